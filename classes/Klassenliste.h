@@ -1,0 +1,26 @@
+#pragma once
+// The names of the class folders of the student-data directory: sorted
+// ignoring ASCII case, each name once (names equal ignoring case count as one).
+
+#include <vector>
+
+#include "platform/Platform.h"
+
+class Klassenliste {
+ public:
+  void Leeren() { namen_.clear(); }
+  // Adds the name at its sorted place; false when it is there already.
+  bool Hinzufuegen(const AnsiString& name);
+  // Removes the name (compared ignoring case); false when it was not there.
+  bool Entfernen(const AnsiString& name);
+  int Anzahl() const { return static_cast<int>(namen_.size()); }
+  const AnsiString& operator[](int i) const { return namen_[static_cast<std::size_t>(i)]; }
+  const std::vector<AnsiString>& Namen() const { return namen_; }
+
+ private:
+  std::vector<AnsiString> namen_;
+};
+
+// GetDirs: fills the list with the directories in `pfad` that are not hidden;
+// an empty `pfad` leaves the list as it is.
+void GetDirs(Platform& platform, const AnsiString& pfad, Klassenliste& liste);

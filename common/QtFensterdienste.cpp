@@ -1,0 +1,73 @@
+#include "common/QtFensterdienste.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+#include "common/Anwendung.h"
+#include "common/Texte.h"
+
+QWidget* QtFensterdienste::Eltern() const {
+  if (QWidget* aktiv = QApplication::activeModalWidget()) return aktiv;
+  if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+  return hauptfenster_;
+}
+
+void QtFensterdienste::Info(const AnsiString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAnwendungstitel),
+                  MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.exec();
+}
+
+void QtFensterdienste::Fehler(const AnsiString& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kAnwendungstitel),
+                  MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.exec();
+}
+
+bool QtFensterdienste::Frage(const AnsiString& text, bool jaVorgabe) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
+                  MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
+  QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+  QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  box.setDefaultButton(jaVorgabe ? ja : nein);
+  box.setEscapeButton(nein);
+  box.exec();
+  return box.clickedButton() == ja;
+}
+
+std::optional<AnsiString> QtFensterdienste::Eingabe(const AnsiString& titel,
+                                                    const AnsiString& prompt,
+                                                    const AnsiString& vorgabe) {
+  QInputDialog dlg(Eltern());
+  dlg.setWindowTitle(VonAnsi(titel));
+  dlg.setLabelText(MitZeilenumbruechen(VonAnsi(prompt)));
+  dlg.setTextValue(VonAnsi(vorgabe));
+  dlg.setOkButtonText(QStringLiteral("OK"));
+  dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+  dlg.setMinimumWidth(420);
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return ZuAnsi(dlg.textValue());
+}
+
+int QtFensterdienste::ZeigeModal(QDialog& fenster) { return fenster.exec(); }
+
+QString QtFensterdienste::OrdnerWaehlen(QWidget* eltern, const QString& titel) {
+  return QFileDialog::getExistingDirectory(eltern ? eltern : Eltern(), titel, QStringLiteral("/"),
+                                           QFileDialog::ShowDirsOnly);
+}
+
+bool QtFensterdienste::DruckerEinrichten(QWidget* eltern, QPrinter& drucker) {
+  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+  if (!standard.isNull()) drucker.setPrinterName(standard.printerName());
+  QPrintDialog dlg(&drucker, eltern ? eltern : Eltern());
+  return dlg.exec() == QDialog::Accepted;
+}

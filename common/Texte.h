@@ -1,0 +1,20 @@
+#pragma once
+// The windows' border of text conversion: Qt's QString on one side,
+// Windows-1252 bytes (AnsiString) on the other.
+
+#include <QString>
+
+#include "platform/AnsiString.h"
+#include "platform/Codec.h"
+
+inline QString VonAnsi(const AnsiString& ansi) {
+  return QString::fromStdString(AnsiZuUtf8(ansi));
+}
+inline AnsiString ZuAnsi(const QString& text) { return Utf8ZuAnsi(text.toStdString()); }
+// A catalogue text (UTF-8) as QString.
+inline QString VonUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
+// CR-only line breaks shown as line breaks in Qt widgets.
+inline QString MitZeilenumbruechen(QString text) {
+  text.replace(QChar('\r'), QChar('\n'));
+  return text;
+}

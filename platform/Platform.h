@@ -1,0 +1,135 @@
+#pragma once
+// The one seam between the program and the operating system. Everything the
+// operations need from the machine (files, directories, environment, clock,
+// random numbers) goes through this interface, so a test can swap in a double
+// that fails on purpose. No POSIX or Win32 type appears here.
+//
+// Paths and names are AnsiString (Windows-1252 bytes); the implementation
+// converts them to the file system's own encoding. Every lookup by name
+// ignores the case of ASCII letters, as the learning programs' file systems
+// do: an exact match is taken first, otherwise the first entry whose name
+// matches ignoring case. Names keep the case they were given when created.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AnsiString.h"
+#include "platform/Zufall.h"
+
+// The native path separator. Rules written for "\" ("append one unless the
+// path ends in one") apply to it unchanged.
+inline constexpr char kTrenner = '/';
+
+// Outcome of a platform call: 0 on success, else the system's error number
+// (errno here). Never thrown.
+struct Ergebnis {
+  int fehler = 0;
+  bool ok() const { return fehler == 0; }
+  explicit operator bool() const { return ok(); }
+  // The system's description of the failure, Windows-1252 ("" on success).
+  AnsiString Grund() const;
+};
+
+// One entry of a directory listing.
+struct Verzeichniseintrag {
+  AnsiString name;         // as stored on disk, converted to Windows-1252
+  bool verzeichnis = false;  // a directory (a symbolic link counts as what it points to)
+  bool versteckt = false;    // hidden: the name starts with "."
+};
+
+// Local wall-clock time.
+struct Zeitpunkt {
+  int jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
+};
+
+// An open file of the platform; only valid between Oeffnen and Schliessen.
+using DateiHandle = std::intptr_t;
+
+enum class OeffnenArt {
+  NeuExklusiv,   // create; fails with EEXIST when a file of that name exists in any case
+  NeuOderLeeren  // create or truncate an existing file (of that name in any case)
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // ---- Files -------------------------------------------------------------
+  // Reads the whole file into `inhalt`. Fails (inhalt untouched) when the file
+  // is missing or cannot be opened or read.
+  virtual Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) = 0;
+  // Opens a file for writing; see OeffnenArt. New files get mode 0666 & ~umask.
+  virtual Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) = 0;
+  // Writes at most daten.size() bytes; `geschrieben` tells how many went out.
+  // A short write without error is possible; callers loop.
+  virtual Ergebnis Schreiben(DateiHandle handle, std::string_view daten,
+                             std::size_t& geschrieben) = 0;
+  // Flushes the file's data to the disk.
+  virtual Ergebnis Synchronisieren(DateiHandle handle) = 0;
+  // Closes the handle; it is invalid afterwards even when this fails.
+  virtual Ergebnis Schliessen(DateiHandle handle) = 0;
+  // Deletes a file. Fails for a read-only file (EACCES), as on Windows, where
+  // the attribute protects the file from deletion.
+  virtual Ergebnis Loeschen(const AnsiString& pfad) = 0;
+  // Renames a file or directory. Never replaces: fails with EEXIST when the
+  // new name exists in any letter case, unless it is the same entry (a change
+  // of case only). Works on read-only files.
+  virtual Ergebnis Umbenennen(const AnsiString& alt, const AnsiString& neu) = 0;
+  // Renames `alt` over `ziel`, replacing it atomically (the last step of a
+  // safe write). `ziel` is looked up ignoring case, so the existing entry is
+  // replaced under its own name.
+  virtual Ergebnis Ersetzen(const AnsiString& alt, const AnsiString& ziel) = 0;
+  // Gives `ziel` the permission bits (read-only state included) of `vorbild`.
+  virtual Ergebnis RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) = 0;
+
+  // ---- Attributes --------------------------------------------------------
+  virtual bool DateiExistiert(const AnsiString& pfad) = 0;        // a file, not a directory
+  virtual bool VerzeichnisExistiert(const AnsiString& pfad) = 0;  // a directory
+  // Read-only means nobody may write the file. Fails when the entry is missing.
+  virtual Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) = 0;
+  // Gives the owner write permission back. Fails when the entry is missing.
+  virtual Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) = 0;
+  // Last modification, local time.
+  virtual Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) = 0;
+
+  // ---- Directories -------------------------------------------------------
+  // Calls `besuch` for each entry; "." and ".." are not delivered. The entry
+  // object is reused between calls. Fails when the listing cannot start; an
+  // error later ends the listing with what was delivered so far.
+  virtual Ergebnis Auflisten(const AnsiString& pfad,
+                             const std::function<void(const Verzeichniseintrag&)>& besuch) = 0;
+  // Creates the directory with every missing parent. Succeeds when it exists.
+  virtual Ergebnis VerzeichnisAnlegen(const AnsiString& pfad) = 0;
+  // Removes an empty directory; fails when anything is left in it.
+  virtual Ergebnis VerzeichnisEntfernen(const AnsiString& pfad) = 0;
+  virtual AnsiString AktuellesVerzeichnis() = 0;
+  virtual Ergebnis VerzeichnisWechseln(const AnsiString& pfad) = 0;
+  // The roots a user browses: "/" first, then the home directory and the
+  // mounted removable and network file systems.
+  virtual std::vector<AnsiString> Laufwerke() = 0;
+
+  // ---- Environment -------------------------------------------------------
+  // A variable's value; a missing one reads as "".
+  virtual AnsiString Umgebung(const AnsiString& name) = 0;
+  // USERNAME, else the login name.
+  virtual AnsiString Benutzername() = 0;
+  // APPDATA, else $XDG_DATA_HOME, else ~/.local/share.
+  virtual AnsiString AnwendungsdatenOrdner() = 0;
+  // Effective user root, or member of group sudo, wheel or admin.
+  virtual bool IstAdministrator() = 0;
+  // The operating system's major version in Windows numbering; 0 on Linux,
+  // where no program-files folder exists and the rule blocks nothing.
+  virtual int BetriebssystemVersion() = 0;
+  // The program-files folder with a separator at its end, or "" when none.
+  virtual AnsiString ProgrammeVerzeichnis() = 0;
+  virtual Zeitpunkt Jetzt() = 0;
+
+  // The program's one pseudo-random generator.
+  virtual Zufall& Zufallsgenerator() = 0;
+};
+
+// `pfad` with a separator appended unless it already ends in one (or is empty).
+AnsiString MitTrenner(const AnsiString& pfad);

@@ -1,0 +1,12 @@
+#pragma once
+#include <string_view>
+
+#include "platform/Platform.h"
+
+// Writes `inhalt` to `pfad` without ever leaving a truncated file: a
+// temporary file in the same directory, flushed to disk, then renamed over
+// the old one, whose permission bits it takes over (a new file gets the
+// default ones). On failure the temporary file is removed and the old file is
+// left byte for byte. Built only from Platform calls, so a fault-injecting
+// double can fail any step.
+Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt);

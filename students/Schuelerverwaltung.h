@@ -1,0 +1,64 @@
+#pragma once
+// File operations behind the student manager and the new-students window:
+// listing, renaming and deleting student files, cleaning names, creating the
+// files for a list of names, and the class list "klasse.txt".
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Dialoge.h"
+#include "platform/Platform.h"
+
+// Names (without ".LZK", any case) of the student files directly in `pfad`,
+// hidden ones included, sorted ignoring letter case. Empty when the directory
+// is missing or cannot be listed.
+std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString& pfad);
+
+// Deletes pfad + name + ".lzk" (any case); false when that fails.
+bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name);
+
+enum class Umbenennergebnis {
+  unveraendert,  // blank, or equal to the current name ignoring case: nothing to do
+  zuLang,        // more than 42 characters: entry 23, ask again
+  ungueltig,     // holds "\", "/" or ":": entry 24
+  vorhanden,     // a student file of that name exists: entry 45, ask again
+  fehlgeschlagen,  // the rename failed: entry 24
+  umbenannt
+};
+// The answer of the rename input box with blanks and control characters
+// removed at both ends and inner runs of blanks made single.
+AnsiString UmbenennEingabeBereinigen(const AnsiString& eingabe);
+// Renames pfad + aktuell + ".LZK" to pfad + neu + ".LZK" after the checks of
+// the student manager; `neu` is already cleaned. Never replaces a file.
+Umbenennergebnis SchuelerdateiUmbenennen(Platform& platform, const AnsiString& pfad,
+                                         const AnsiString& aktuell, const AnsiString& neu);
+
+// Cleans one line of a name list into a file name (may give "").
+AnsiString SchuelerNameBereinigen(const AnsiString& zeile);
+
+struct AnlegeZaehler {
+  int angelegt = 0;
+  int fehlgeschlagen = 0;
+};
+// Creates the student files for every line of `zeilen` in `pfad` (cleaned,
+// empty names and existing files passed over). Lists the directory once.
+AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
+                                     const std::vector<AnsiString>& zeilen);
+// The final message of creating: entry 27, with "Bei n Datei(en) traten
+// Fehler auf! " before it when some failed.
+AnsiString AnlegeMeldung(const AnlegeZaehler& zaehler);
+
+enum class TextKodierung { Ansi, Utf8, Utf16LE, Utf16BE };
+// The name list as the window holds it: Unicode text (UTF-8) and the encoding
+// it is saved in.
+struct Klassentext {
+  std::string text;  // UTF-8; lines separated by "\n" (or CR LF as read)
+  TextKodierung kodierung = TextKodierung::Ansi;
+};
+// Reads pfad + "klasse.txt" (any case); nullopt when there is none or it
+// cannot be read.
+std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& pfad);
+// Writes the list as pfad + "klasse.txt" safely: lines separated by CR LF, a
+// final break only where the text has one, in its encoding with its mark.
+Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste);

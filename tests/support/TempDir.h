@@ -1,0 +1,33 @@
+#pragma once
+// A fresh directory under the system's temporary folder, removed with
+// everything in it when the object goes (write bits are given back first,
+// so read-only files and directories go too).
+
+#include <filesystem>
+#include <string>
+
+#include "platform/AnsiString.h"
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return pfad_; }
+  // The directory as AnsiString with a final separator (for the operations).
+  AnsiString ansi() const { return pfad_.string() + "/"; }
+  // Full path of `name` inside the directory.
+  std::string operator/(const std::string& name) const { return (pfad_ / name).string(); }
+
+  // Small helpers for fixtures.
+  void Schreibe(const std::string& name, const std::string& bytes) const;
+  std::string Lies(const std::string& name) const;
+  bool Existiert(const std::string& name) const;
+  // Names of the entries in the directory (or a sub-directory), sorted.
+  std::vector<std::string> Eintraege(const std::string& unter = "") const;
+
+ private:
+  std::filesystem::path pfad_;
+};

@@ -1,0 +1,99 @@
+#pragma once
+// The test double of the platform: passes every call to the real one (real
+// files in temporary directories), but
+//  - makes the Nth call of an operation fail with a chosen error number,
+//  - lets the Nth Schreiben write only part of the bytes,
+//  - answers environment, user, administrator, Windows facts and the clock
+//    from values the test sets (defaults: user "lehrer", APPDATA unset,
+//    administrator, version 0, no program-files folder, 01.02.2026 08:09:10),
+//  - owns a generator seeded with a fixed value.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/PosixPlatform.h"
+
+enum class Op {
+  DateiLesen, Oeffnen, Schreiben, Synchronisieren, Schliessen, Loeschen, Umbenennen, Ersetzen,
+  RechteUebernehmen, IstSchreibgeschuetzt, SchreibschutzEntfernen, LetzteAenderung, Auflisten,
+  VerzeichnisAnlegen, VerzeichnisEntfernen
+};
+
+class TestPlatform : public Platform {
+ public:
+  TestPlatform();
+
+  // The nth call (1 = the next one from now) of `op` fails with `fehler`
+  // without doing anything. Several can be armed.
+  void FehlerBei(Op op, int n, int fehler);
+  // Every call of `op` from now on fails with `fehler`.
+  void ImmerFehler(Op op, int fehler);
+  // The nth Schreiben from now writes only `bytes` bytes and reports success.
+  void KurzSchreiben(int n, std::size_t bytes);
+  void FehlerZuruecksetzen();
+  // How many times `op` was called since construction.
+  int Aufrufe(Op op) const;
+
+  void SetzeUmgebung(const AnsiString& name, std::optional<AnsiString> wert);
+  void SetzeBenutzer(const AnsiString& name) { benutzer_ = name; }
+  void SetzeAnwendungsdaten(const AnsiString& ordner) { appdata_ = ordner; }
+  void SetzeAdministrator(bool admin) { admin_ = admin; }
+  void SetzeWindows(int version, const AnsiString& programme) {
+    version_ = version;
+    programme_ = programme;
+  }
+  void SetzeJetzt(const Zeitpunkt& z) { jetzt_ = z; }
+  void SetzeLaufwerke(std::vector<AnsiString> l) { laufwerke_ = std::move(l); }
+  PosixPlatform& Echt() { return echt_; }
+
+  Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) override;
+  Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override;
+  Ergebnis Schreiben(DateiHandle handle, std::string_view daten, std::size_t& geschrieben) override;
+  Ergebnis Synchronisieren(DateiHandle handle) override;
+  Ergebnis Schliessen(DateiHandle handle) override;
+  Ergebnis Loeschen(const AnsiString& pfad) override;
+  Ergebnis Umbenennen(const AnsiString& alt, const AnsiString& neu) override;
+  Ergebnis Ersetzen(const AnsiString& alt, const AnsiString& ziel) override;
+  Ergebnis RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) override;
+  bool DateiExistiert(const AnsiString& pfad) override;
+  bool VerzeichnisExistiert(const AnsiString& pfad) override;
+  Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) override;
+  Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) override;
+  Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) override;
+  Ergebnis Auflisten(const AnsiString& pfad,
+                     const std::function<void(const Verzeichniseintrag&)>& besuch) override;
+  Ergebnis VerzeichnisAnlegen(const AnsiString& pfad) override;
+  Ergebnis VerzeichnisEntfernen(const AnsiString& pfad) override;
+  AnsiString AktuellesVerzeichnis() override;
+  Ergebnis VerzeichnisWechseln(const AnsiString& pfad) override;
+  std::vector<AnsiString> Laufwerke() override;
+  AnsiString Umgebung(const AnsiString& name) override;
+  AnsiString Benutzername() override;
+  AnsiString AnwendungsdatenOrdner() override;
+  bool IstAdministrator() override { return admin_; }
+  int BetriebssystemVersion() override { return version_; }
+  AnsiString ProgrammeVerzeichnis() override { return programme_; }
+  Zeitpunkt Jetzt() override { return jetzt_; }
+  Zufall& Zufallsgenerator() override { return zufall_; }
+
+ private:
+  // Counts the call; answers the armed error for it, or 0.
+  int Pruefe(Op op);
+
+  PosixPlatform echt_;
+  Zufall zufall_{12345};
+  std::map<Op, int> aufrufe_;
+  std::map<std::pair<Op, int>, int> fehler_;  // (op, absolute call number) -> errno
+  std::map<Op, int> immer_;
+  std::map<int, std::size_t> kurz_;           // absolute Schreiben call number -> bytes
+  std::map<AnsiString, std::optional<AnsiString>> umgebung_;
+  AnsiString benutzer_ = "lehrer";
+  AnsiString appdata_;
+  bool admin_ = true;
+  int version_ = 0;
+  AnsiString programme_;
+  Zeitpunkt jetzt_{2026, 2, 1, 8, 9, 10};
+  std::optional<std::vector<AnsiString>> laufwerke_;
+};
