@@ -1,1 +1,184 @@
-// placeholder, filled in next
+#include "platform/Codec.h"
+
+#include <array>
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F. The five bytes 1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 control of the same value, so
+// every byte decodes to something and encodes back to itself.
+constexpr std::array<char16_t, 32> kObereSteuerzeichen = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+constexpr char32_t kErsatz = U'?';
+
+bool NurAscii(std::string_view text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+void Utf8Anhaengen(char32_t cp, std::string& ziel) {
+  if (cp < 0x80) {
+    ziel.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    ziel.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    ziel.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    ziel.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    ziel.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    ziel.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    ziel.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    ziel.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    ziel.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    ziel.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// Decodes one UTF-8 sequence at `pos` and moves `pos` past it. An invalid
+// sequence gives kErsatz and consumes its longest valid beginning (at least
+// one byte), so each invalid sequence yields exactly one replacement.
+char32_t Utf8Naechstes(std::string_view b, std::size_t& pos) {
+  const unsigned char c = static_cast<unsigned char>(b[pos++]);
+  if (c < 0x80) return c;
+  int folge;
+  char32_t cp;
+  unsigned char min2 = 0x80, max2 = 0xBF;  // allowed range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    folge = 1;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    folge = 2;
+    cp = c & 0x0F;
+    if (c == 0xE0) min2 = 0xA0;  // overlong
+    if (c == 0xED) max2 = 0x9F;  // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    folge = 3;
+    cp = c & 0x07;
+    if (c == 0xF0) min2 = 0x90;  // overlong
+    if (c == 0xF4) max2 = 0x8F;  // beyond U+10FFFF
+  } else {
+    return kErsatz;  // continuation byte, C0/C1 or F5..FF as a lead
+  }
+  for (int i = 0; i < folge; ++i) {
+    if (pos >= b.size()) return kErsatz;
+    const unsigned char f = static_cast<unsigned char>(b[pos]);
+    const unsigned char lo = i == 0 ? min2 : 0x80, hi = i == 0 ? max2 : 0xBF;
+    if (f < lo || f > hi) return kErsatz;  // the offending byte starts the next sequence
+    cp = (cp << 6) | (f & 0x3F);
+    ++pos;
+  }
+  return cp;
+}
+
+}  // namespace
+
+char32_t AnsiZuUnicode(unsigned char c) {
+  if (c >= 0x80 && c <= 0x9F) return kObereSteuerzeichen[c - 0x80];
+  return c;
+}
+
+char AnsiAusUnicode(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (std::size_t i = 0; i < kObereSteuerzeichen.size(); ++i)
+    if (kObereSteuerzeichen[i] == cp) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+std::string AnsiZuUtf8(std::string_view ansi) {
+  if (NurAscii(ansi)) return std::string(ansi);
+  std::string ergebnis;
+  ergebnis.reserve(ansi.size() + ansi.size() / 2);
+  for (unsigned char c : ansi) Utf8Anhaengen(AnsiZuUnicode(c), ergebnis);
+  return ergebnis;
+}
+
+void Utf8ZuAnsiIn(std::string_view utf8, AnsiString& ziel) {
+  if (NurAscii(utf8)) {
+    ziel.assign(utf8);
+    return;
+  }
+  ziel.clear();
+  for (std::size_t pos = 0; pos < utf8.size();)
+    ziel.push_back(AnsiAusUnicode(Utf8Naechstes(utf8, pos)));
+}
+
+AnsiString Utf8ZuAnsi(std::string_view utf8) {
+  AnsiString ergebnis;
+  Utf8ZuAnsiIn(utf8, ergebnis);
+  return ergebnis;
+}
+
+std::u32string Utf8Dekodieren(std::string_view bytes) {
+  std::u32string ergebnis;
+  ergebnis.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) ergebnis.push_back(Utf8Naechstes(bytes, pos));
+  return ergebnis;
+}
+
+std::u32string Utf16Dekodieren(std::string_view bytes, bool bigEndian) {
+  std::u32string ergebnis;
+  ergebnis.reserve(bytes.size() / 2 + 1);
+  const std::size_t einheiten = bytes.size() / 2;
+  auto einheit = [&](std::size_t i) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[2 * i]);
+    const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
+    return bigEndian ? (char32_t(a) << 8 | b) : (char32_t(b) << 8 | a);
+  };
+  for (std::size_t i = 0; i < einheiten; ++i) {
+    const char32_t u = einheit(i);
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (i + 1 < einheiten) {
+        const char32_t u2 = einheit(i + 1);
+        if (u2 >= 0xDC00 && u2 <= 0xDFFF) {
+          ergebnis.push_back(0x10000 + ((u - 0xD800) << 10) + (u2 - 0xDC00));
+          ++i;
+          continue;
+        }
+      }
+      ergebnis.push_back(kErsatz);  // high surrogate without its partner
+    } else if (u >= 0xDC00 && u <= 0xDFFF) {
+      ergebnis.push_back(kErsatz);  // low surrogate on its own
+    } else {
+      ergebnis.push_back(u);
+    }
+  }
+  if (bytes.size() % 2 != 0) ergebnis.push_back(kErsatz);
+  return ergebnis;
+}
+
+std::string Utf8Kodieren(std::u32string_view text) {
+  std::string ergebnis;
+  ergebnis.reserve(text.size());
+  for (char32_t cp : text) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kErsatz;
+    Utf8Anhaengen(cp, ergebnis);
+  }
+  return ergebnis;
+}
+
+std::string Utf16Kodieren(std::u32string_view text, bool bigEndian) {
+  std::string ergebnis;
+  ergebnis.reserve(text.size() * 2);
+  auto einheit = [&](char32_t u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    ergebnis.push_back(bigEndian ? hi : lo);
+    ergebnis.push_back(bigEndian ? lo : hi);
+  };
+  for (char32_t cp : text) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kErsatz;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      einheit(0xD800 + (cp >> 10));
+      einheit(0xDC00 + (cp & 0x3FF));
+    } else {
+      einheit(cp);
+    }
+  }
+  return ergebnis;
+}

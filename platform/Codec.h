@@ -16,6 +16,8 @@ char AnsiAusUnicode(char32_t cp);
 
 std::string AnsiZuUtf8(std::string_view ansi);
 AnsiString Utf8ZuAnsi(std::string_view utf8);
+// The same into an existing string, reusing its storage (directory listings).
+void Utf8ZuAnsiIn(std::string_view utf8, AnsiString& ziel);
 
 // Strict decoders: each invalid sequence (or unpaired surrogate, or an odd
 // last byte of UTF-16) gives one "?".

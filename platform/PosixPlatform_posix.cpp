@@ -1,1 +1,527 @@
-// placeholder, filled in next
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/Codec.h"
+#include "platform/PosixPlatform.h"
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+
+namespace {
+
+// ---- Names ignoring case ---------------------------------------------------
+
+// Case folding of the ASCII letters only. Comparing UTF-8 bytes this way gives
+// the same answer as comparing the Windows-1252 forms, since every other byte
+// is compared unchanged.
+bool GleicheNamen(std::string_view a, std::string_view b) { return GleichOhneFall(a, b); }
+
+// Closes a DIR* when the scope ends.
+struct Verzeichnis {
+  DIR* d;
+  explicit Verzeichnis(const std::string& pfad) : d(opendir(pfad.empty() ? "." : pfad.c_str())) {}
+  ~Verzeichnis() {
+    if (d) closedir(d);
+  }
+  Verzeichnis(const Verzeichnis&) = delete;
+  Verzeichnis& operator=(const Verzeichnis&) = delete;
+};
+
+// The first entry of `ordner` whose name equals `name` ignoring case, or "".
+std::string SucheOhneFall(const std::string& ordner, std::string_view name) {
+  Verzeichnis v(ordner);
+  if (!v.d) return {};
+  while (dirent* e = readdir(v.d))
+    if (GleicheNamen(e->d_name, name)) return e->d_name;
+  return {};
+}
+
+std::string Verbinden(const std::string& ordner, std::string_view name) {
+  std::string pfad = ordner;
+  if (!pfad.empty() && pfad.back() != '/') pfad.push_back('/');
+  pfad.append(name);
+  return pfad;
+}
+
+bool IstPunktname(std::string_view teil) { return teil == "." || teil == ".."; }
+
+// A path resolved ignoring case: each component that exists exactly is kept;
+// one that does not is replaced by the first entry equal ignoring case; from
+// the first component that matches nothing on, the rest stays as given.
+struct Aufgeloest {
+  std::string pfad;       // UTF-8, for the system calls
+  bool gefunden = false;  // the entry exists (lstat succeeded)
+  int fehler = 0;         // why not, when !gefunden
+  struct stat st {};      // lstat of the entry, when gefunden
+};
+
+// With `anlegen`, missing directories are created on the way (mkdir -p);
+// `fehler` then holds the errno of the first mkdir that failed.
+Aufgeloest Aufloesen(const AnsiString& ansi, bool anlegen = false) {
+  Aufgeloest a;
+  const std::string utf8 = AnsiZuUtf8(ansi);
+  if (utf8.empty()) {
+    a.fehler = ENOENT;
+    return a;
+  }
+  if (lstat(utf8.c_str(), &a.st) == 0) {
+    a.pfad = utf8;
+    a.gefunden = true;
+    return a;
+  }
+  std::string ergebnis;
+  std::size_t pos = 0;
+  if (utf8[0] == '/') {
+    ergebnis = "/";
+    pos = 1;
+  }
+  bool vorhanden = true;  // every component so far exists
+  while (pos < utf8.size()) {
+    std::size_t ende = utf8.find('/', pos);
+    if (ende == std::string::npos) ende = utf8.size();
+    const std::string_view teil(utf8.data() + pos, ende - pos);
+    pos = ende + 1;
+    if (teil.empty()) continue;
+    std::string kandidat = Verbinden(ergebnis, teil);
+    if (vorhanden && !IstPunktname(teil)) {
+      struct stat st;
+      if (lstat(kandidat.c_str(), &st) != 0) {
+        const std::string treffer = SucheOhneFall(ergebnis, teil);
+        if (!treffer.empty()) {
+          kandidat = Verbinden(ergebnis, treffer);
+        } else if (anlegen) {
+          if (mkdir(kandidat.c_str(), 0777) != 0 && errno != EEXIST) {
+            a.pfad = utf8;
+            a.fehler = errno;
+            return a;
+          }
+        } else {
+          vorhanden = false;
+        }
+      }
+    }
+    ergebnis = std::move(kandidat);
+  }
+  if (utf8.back() == '/' && ergebnis.back() != '/') ergebnis.push_back('/');
+  a.pfad = std::move(ergebnis);
+  if (lstat(a.pfad.c_str(), &a.st) == 0)
+    a.gefunden = true;
+  else
+    a.fehler = errno;
+  return a;
+}
+
+std::string Pfad(const AnsiString& ansi) { return Aufloesen(ansi).pfad; }
+
+// Splits a UTF-8 path into its directory ("" for the current one) and its
+// last component; separators at the end are ignored.
+std::pair<std::string, std::string> Teilen(std::string pfad) {
+  while (pfad.size() > 1 && pfad.back() == '/') pfad.pop_back();
+  const std::size_t schnitt = pfad.rfind('/');
+  if (schnitt == std::string::npos) return {"", pfad};
+  if (schnitt == 0) return {"/", pfad.substr(1)};
+  return {pfad.substr(0, schnitt), pfad.substr(schnitt + 1)};
+}
+
+Ergebnis Fehler(int e) { return Ergebnis{e}; }
+Ergebnis AusRueckgabe(int rc) { return Ergebnis{rc == 0 ? 0 : errno}; }
+
+bool Schreibgeschuetzt(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
+bool SelbesObjekt(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when `ordner` holds an entry equal to `name` ignoring case other than
+// the one called `ausnahme` (an empty `ausnahme` excepts nothing).
+bool NameBelegt(const std::string& ordner, std::string_view name, std::string_view ausnahme) {
+  struct stat st;
+  if (name != ausnahme && lstat(Verbinden(ordner, name).c_str(), &st) == 0) return true;
+  Verzeichnis v(ordner);
+  if (!v.d) return false;
+  while (dirent* e = readdir(v.d)) {
+    const std::string_view n = e->d_name;
+    if (n != ausnahme && GleicheNamen(n, name)) return true;
+  }
+  return false;
+}
+
+int RenameNoReplace(const char* alt, const char* neu) {
+#ifdef SYS_renameat2
+  return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, alt, AT_FDCWD, neu, RENAME_NOREPLACE));
+#else
+  errno = ENOSYS;
+  return -1;
+#endif
+}
+
+void OrdnerSynchronisieren(const std::string& ordner) {
+  const int fd = open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // best effort: some file systems refuse it for directories
+  close(fd);
+}
+
+Zeitpunkt AlsZeitpunkt(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return Zeitpunkt{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+AnsiString UmgebungRoh(const char* name) {
+  const char* wert = std::getenv(name);
+  return wert ? Utf8ZuAnsi(wert) : AnsiString();
+}
+
+const passwd* EigenerEintrag(passwd& pw, std::string& puffer) {
+  long groesse = sysconf(_SC_GETPW_R_SIZE_MAX);
+  puffer.resize(groesse > 0 ? static_cast<std::size_t>(groesse) : 16384);
+  passwd* ergebnis = nullptr;
+  while (getpwuid_r(geteuid(), &pw, puffer.data(), puffer.size(), &ergebnis) == ERANGE)
+    puffer.resize(puffer.size() * 2);
+  return ergebnis;
+}
+
+// Undoes the octal escapes (\040 for a blank) of /proc/self/mounts.
+std::string MountPfad(std::string_view roh) {
+  const auto oktal = [&](std::size_t k) { return roh[k] >= '0' && roh[k] <= '7'; };
+  std::string pfad;
+  for (std::size_t i = 0; i < roh.size(); ++i) {
+    if (roh[i] == '\\' && i + 3 < roh.size() && oktal(i + 1) && oktal(i + 2) && oktal(i + 3)) {
+      pfad.push_back(
+          static_cast<char>((roh[i + 1] - '0') * 64 + (roh[i + 2] - '0') * 8 + (roh[i + 3] - '0')));
+      i += 3;
+    } else {
+      pfad.push_back(roh[i]);
+    }
+  }
+  return pfad;
+}
+
+bool Unter(std::string_view pfad, std::string_view wurzel) {
+  return pfad.size() > wurzel.size() && pfad.substr(0, wurzel.size()) == wurzel &&
+         pfad[wurzel.size()] == '/';
+}
+
+}  // namespace
+
+PosixPlatform::PosixPlatform()
+    : zufall_(static_cast<std::uint32_t>(
+          std::chrono::system_clock::now().time_since_epoch().count() ^
+          (std::chrono::steady_clock::now().time_since_epoch().count() << 7) ^ getpid())) {}
+
+// ---- Files ------------------------------------------------------------------
+
+Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) {
+  const int fd = open(Pfad(pfad).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fehler(errno);
+  std::string gelesen;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && st.st_size > 0) gelesen.reserve(static_cast<std::size_t>(st.st_size));
+  char puffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, puffer, sizeof puffer);
+    if (n > 0) {
+      gelesen.append(puffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      const int e = errno;
+      close(fd);
+      return Fehler(e);
+    }
+  }
+  close(fd);
+  inhalt.swap(gelesen);
+  return {};
+}
+
+Ergebnis PosixPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) {
+  const Aufgeloest a = Aufloesen(pfad);
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+  if (art == OeffnenArt::NeuExklusiv) {
+    if (a.gefunden) return Fehler(EEXIST);
+    flags |= O_EXCL;
+  } else {
+    flags |= O_TRUNC;
+  }
+  int fd;
+  do fd = open(a.pfad.c_str(), flags, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return Fehler(errno);
+  handle = fd;
+  return {};
+}
+
+Ergebnis PosixPlatform::Schreiben(DateiHandle handle, std::string_view daten,
+                                  std::size_t& geschrieben) {
+  geschrieben = 0;
+  ssize_t n;
+  do n = write(static_cast<int>(handle), daten.data(), daten.size());
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return Fehler(errno);
+  geschrieben = static_cast<std::size_t>(n);
+  return {};
+}
+
+Ergebnis PosixPlatform::Synchronisieren(DateiHandle handle) {
+  return AusRueckgabe(fsync(static_cast<int>(handle)));
+}
+
+Ergebnis PosixPlatform::Schliessen(DateiHandle handle) {
+  // On Linux the descriptor is gone even when close reports EINTR; never retry.
+  if (close(static_cast<int>(handle)) != 0 && errno != EINTR) return Fehler(errno);
+  return {};
+}
+
+Ergebnis PosixPlatform::Loeschen(const AnsiString& pfad) {
+  const Aufgeloest a = Aufloesen(pfad);
+  if (!a.gefunden) return Fehler(a.fehler);
+  // The read-only state protects a file from deletion, as on Windows, even
+  // for a user whom the directory's permissions would let delete it.
+  if (!S_ISLNK(a.st.st_mode) && !S_ISDIR(a.st.st_mode) && Schreibgeschuetzt(a.st))
+    return Fehler(EACCES);
+  return AusRueckgabe(unlink(a.pfad.c_str()));
+}
+
+Ergebnis PosixPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu) {
+  const Aufgeloest quelle = Aufloesen(alt);
+  if (!quelle.gefunden) return Fehler(quelle.fehler);
+  const Aufgeloest ziel = Aufloesen(neu);
+  // The new name is used as given; only its directory is looked up.
+  auto [zielOrdner, zielName] = Teilen(ziel.pfad);
+  {
+    auto [gegebenOrdner, gegebenName] = Teilen(AnsiZuUtf8(neu));
+    zielName = gegebenName;
+  }
+  if (zielName.empty() || IstPunktname(zielName)) return Fehler(EINVAL);
+  auto [quellOrdner, quellName] = Teilen(quelle.pfad);
+  struct stat qo, zo;
+  const bool selberOrdner = stat(quellOrdner.empty() ? "." : quellOrdner.c_str(), &qo) == 0 &&
+                            stat(zielOrdner.empty() ? "." : zielOrdner.c_str(), &zo) == 0 &&
+                            SelbesObjekt(qo, zo);
+  if (selberOrdner && zielName == quellName) return {};  // the same name: nothing to do
+  // The source itself may match the new name (a change of case only).
+  if (NameBelegt(zielOrdner, zielName, selberOrdner ? std::string_view(quellName) : ""))
+    return Fehler(EEXIST);
+  const std::string zielPfad = Verbinden(zielOrdner, zielName);
+  if (RenameNoReplace(quelle.pfad.c_str(), zielPfad.c_str()) == 0) return {};
+  const int e = errno;
+  if (e == EEXIST && selberOrdner && GleicheNamen(zielName, quellName))
+    // A file system that ignores case itself sees the source as the target.
+    return AusRueckgabe(rename(quelle.pfad.c_str(), zielPfad.c_str()));
+  if (e != EINVAL && e != ENOSYS && e != ENOTSUP) return Fehler(e);
+  // No RENAME_NOREPLACE here: a new link never replaces, then drop the old one.
+  if (!S_ISDIR(quelle.st.st_mode)) {
+    if (link(quelle.pfad.c_str(), zielPfad.c_str()) == 0) {
+      if (unlink(quelle.pfad.c_str()) != 0) {
+        const int u = errno;
+        unlink(zielPfad.c_str());
+        return Fehler(u);
+      }
+      return {};
+    }
+    if (errno == EEXIST) return Fehler(EEXIST);
+  }
+  // Directories, and file systems without hard links: the check above is all
+  // the protection left.
+  return AusRueckgabe(rename(quelle.pfad.c_str(), zielPfad.c_str()));
+}
+
+Ergebnis PosixPlatform::Ersetzen(const AnsiString& alt, const AnsiString& ziel) {
+  const Aufgeloest quelle = Aufloesen(alt);
+  if (!quelle.gefunden) return Fehler(quelle.fehler);
+  const std::string zielPfad = Pfad(ziel);
+  if (rename(quelle.pfad.c_str(), zielPfad.c_str()) != 0) return Fehler(errno);
+  OrdnerSynchronisieren(Teilen(zielPfad).first);
+  return {};
+}
+
+Ergebnis PosixPlatform::RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) {
+  struct stat st;
+  if (stat(Pfad(vorbild).c_str(), &st) != 0) return Fehler(errno);
+  return AusRueckgabe(chmod(Pfad(ziel).c_str(), st.st_mode & 07777));
+}
+
+// ---- Attributes -------------------------------------------------------------
+
+bool PosixPlatform::DateiExistiert(const AnsiString& pfad) {
+  struct stat st;
+  return stat(Pfad(pfad).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool PosixPlatform::VerzeichnisExistiert(const AnsiString& pfad) {
+  struct stat st;
+  return stat(Pfad(pfad).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+Ergebnis PosixPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) {
+  struct stat st;
+  if (stat(Pfad(pfad).c_str(), &st) != 0) return Fehler(errno);
+  schreibgeschuetzt = Schreibgeschuetzt(st);
+  return {};
+}
+
+Ergebnis PosixPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
+  const std::string p = Pfad(pfad);
+  struct stat st;
+  if (stat(p.c_str(), &st) != 0) return Fehler(errno);
+  return AusRueckgabe(chmod(p.c_str(), (st.st_mode & 07777) | S_IWUSR));
+}
+
+Ergebnis PosixPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) {
+  struct stat st;
+  if (stat(Pfad(pfad).c_str(), &st) != 0) return Fehler(errno);
+  zeit = AlsZeitpunkt(st.st_mtime);
+  return {};
+}
+
+// ---- Directories ------------------------------------------------------------
+
+Ergebnis PosixPlatform::Auflisten(const AnsiString& pfad,
+                                  const std::function<void(const Verzeichniseintrag&)>& besuch) {
+  Verzeichnis v(Pfad(pfad));
+  if (!v.d) return Fehler(errno);
+  const int fd = dirfd(v.d);
+  Verzeichniseintrag eintrag;
+  while (dirent* e = readdir(v.d)) {
+    const char* n = e->d_name;
+    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      struct stat st;  // follows a link: it counts as what it points to
+      eintrag.verzeichnis = fstatat(fd, n, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    } else {
+      eintrag.verzeichnis = e->d_type == DT_DIR;
+    }
+    eintrag.versteckt = n[0] == '.';
+    Utf8ZuAnsiIn(n, eintrag.name);
+    besuch(eintrag);
+  }
+  return {};
+}
+
+Ergebnis PosixPlatform::VerzeichnisAnlegen(const AnsiString& pfad) {
+  const Aufgeloest a = Aufloesen(pfad, true);
+  if (!a.gefunden) return Fehler(a.fehler);
+  struct stat st;
+  if (stat(a.pfad.c_str(), &st) != 0) return Fehler(errno);
+  return S_ISDIR(st.st_mode) ? Ergebnis{} : Fehler(EEXIST);
+}
+
+Ergebnis PosixPlatform::VerzeichnisEntfernen(const AnsiString& pfad) {
+  return AusRueckgabe(rmdir(Pfad(pfad).c_str()));
+}
+
+AnsiString PosixPlatform::AktuellesVerzeichnis() {
+  std::string puffer(4096, '\0');
+  while (!getcwd(puffer.data(), puffer.size())) {
+    if (errno != ERANGE) return {};
+    puffer.resize(puffer.size() * 2);
+  }
+  return Utf8ZuAnsi(puffer.c_str());
+}
+
+Ergebnis PosixPlatform::VerzeichnisWechseln(const AnsiString& pfad) {
+  return AusRueckgabe(chdir(Pfad(pfad).c_str()));
+}
+
+std::vector<AnsiString> PosixPlatform::Laufwerke() {
+  std::vector<AnsiString> liste;
+  auto dazu = [&](const AnsiString& pfad) {
+    if (pfad.empty()) return;
+    for (const AnsiString& l : liste)
+      if (l == pfad) return;
+    liste.push_back(pfad);
+  };
+  dazu("/");
+  dazu(UmgebungRoh("HOME"));
+  if (FILE* f = std::fopen("/proc/self/mounts", "re")) {
+    char* zeile = nullptr;
+    std::size_t laenge = 0;
+    while (getline(&zeile, &laenge, f) > 0) {
+      char geraet[4096], ort[4096], typ[256];
+      if (std::sscanf(zeile, "%4095s %4095s %255s", geraet, ort, typ) != 3) continue;
+      const std::string pfad = MountPfad(ort);
+      const std::string_view t = typ;
+      const bool wechselbar = Unter(pfad, "/media") || Unter(pfad, "/mnt") ||
+                              Unter(pfad, "/run/media") || pfad == "/media" || pfad == "/mnt";
+      const bool netz =
+          t == "nfs" || t == "nfs4" || t == "cifs" || t == "smb3" || t == "fuse.sshfs";
+      if (wechselbar || netz) dazu(Utf8ZuAnsi(pfad));
+    }
+    std::free(zeile);
+    std::fclose(f);
+  }
+  return liste;
+}
+
+// ---- Environment ------------------------------------------------------------
+
+AnsiString PosixPlatform::Umgebung(const AnsiString& name) {
+  return UmgebungRoh(AnsiZuUtf8(name).c_str());
+}
+
+AnsiString PosixPlatform::Benutzername() {
+  AnsiString name = UmgebungRoh("USERNAME");
+  if (!name.empty()) return name;
+  passwd pw;
+  std::string puffer;
+  if (const passwd* p = EigenerEintrag(pw, puffer); p && p->pw_name) return Utf8ZuAnsi(p->pw_name);
+  return {};
+}
+
+AnsiString PosixPlatform::AnwendungsdatenOrdner() {
+  AnsiString ordner = UmgebungRoh("APPDATA");
+  if (!ordner.empty()) return ordner;
+  ordner = UmgebungRoh("XDG_DATA_HOME");
+  if (!ordner.empty()) return ordner;
+  AnsiString heim = UmgebungRoh("HOME");
+  if (heim.empty()) {
+    passwd pw;
+    std::string puffer;
+    if (const passwd* p = EigenerEintrag(pw, puffer); p && p->pw_dir) heim = Utf8ZuAnsi(p->pw_dir);
+  }
+  while (heim.size() > 1 && heim.back() == '/') heim.pop_back();
+  if (heim == "/") heim.clear();
+  return heim + "/.local/share";
+}
+
+bool PosixPlatform::IstAdministrator() {
+  if (geteuid() == 0) return true;
+  const int anzahl = getgroups(0, nullptr);
+  std::vector<gid_t> gruppen(anzahl > 0 ? static_cast<std::size_t>(anzahl) : 0);
+  const int gelesen = anzahl > 0 ? getgroups(anzahl, gruppen.data()) : 0;
+  gruppen.resize(gelesen > 0 ? static_cast<std::size_t>(gelesen) : 0);
+  gruppen.push_back(getegid());
+  for (const char* name : {"sudo", "wheel", "admin"}) {
+    group gr;
+    group* treffer = nullptr;
+    std::vector<char> puffer(16384);
+    while (getgrnam_r(name, &gr, puffer.data(), puffer.size(), &treffer) == ERANGE)
+      puffer.resize(puffer.size() * 2);
+    if (!treffer) continue;
+    for (gid_t g : gruppen)
+      if (g == treffer->gr_gid) return true;
+  }
+  return false;
+}
+
+int PosixPlatform::BetriebssystemVersion() { return 0; }
+
+AnsiString PosixPlatform::ProgrammeVerzeichnis() { return {}; }
+
+Zeitpunkt PosixPlatform::Jetzt() { return AlsZeitpunkt(std::time(nullptr)); }

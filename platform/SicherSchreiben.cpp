@@ -1,1 +1,59 @@
-// placeholder, filled in next
+#include "platform/SicherSchreiben.h"
+
+#include <cerrno>
+
+namespace {
+
+// How many temporary names are tried before giving up on EEXIST.
+constexpr int kVersuche = 8;
+// Longest part of the file name copied into the temporary name, so the
+// temporary name stays within the file system's limit for long names.
+constexpr std::size_t kNamensteil = 100;
+
+// "." + file name + ".tmp" + random digits, in the directory of `pfad`.
+AnsiString TemporaererName(Platform& platform, const AnsiString& pfad) {
+  const std::size_t schnitt = pfad.rfind(kTrenner);
+  const std::size_t anfang = schnitt == AnsiString::npos ? 0 : schnitt + 1;
+  return pfad.substr(0, anfang) + "." + pfad.substr(anfang, kNamensteil) + ".tmp" +
+         Dezimal(platform.Zufallsgenerator().Ganzzahl(1000000000));
+}
+
+Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view inhalt) {
+  while (!inhalt.empty()) {
+    std::size_t geschrieben = 0;
+    const Ergebnis e = platform.Schreiben(handle, inhalt, geschrieben);
+    if (!e) return e;
+    if (geschrieben == 0 || geschrieben > inhalt.size()) return Ergebnis{EIO};  // no progress
+    inhalt.remove_prefix(geschrieben);
+  }
+  return {};
+}
+
+}  // namespace
+
+Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt) {
+  AnsiString temp;
+  DateiHandle handle = 0;
+  Ergebnis e;
+  for (int versuch = 0; versuch < kVersuche; ++versuch) {
+    temp = TemporaererName(platform, pfad);
+    e = platform.Oeffnen(temp, OeffnenArt::NeuExklusiv, handle);
+    if (e.fehler != EEXIST) break;
+  }
+  if (!e) return e;  // nothing was created
+
+  bool offen = true;
+  e = AllesSchreiben(platform, handle, inhalt);
+  if (e) e = platform.Synchronisieren(handle);
+  if (e) {
+    offen = false;  // the handle is gone even when closing fails
+    e = platform.Schliessen(handle);
+  }
+  if (e && platform.DateiExistiert(pfad)) e = platform.RechteUebernehmen(pfad, temp);
+  if (e) e = platform.Ersetzen(temp, pfad);
+  if (e) return e;
+
+  if (offen) platform.Schliessen(handle);
+  platform.Loeschen(temp);
+  return e;
+}

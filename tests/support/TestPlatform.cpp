@@ -1,1 +1,156 @@
-// placeholder, filled in next
+#include "support/TestPlatform.h"
+
+TestPlatform::TestPlatform() = default;
+
+void TestPlatform::FehlerBei(Op op, int n, int fehler) { fehler_[{op, aufrufe_[op] + n}] = fehler; }
+
+void TestPlatform::ImmerFehler(Op op, int fehler) { immer_[op] = fehler; }
+
+void TestPlatform::KurzSchreiben(int n, std::size_t bytes) {
+  kurz_[aufrufe_[Op::Schreiben] + n] = bytes;
+}
+
+void TestPlatform::FehlerZuruecksetzen() {
+  fehler_.clear();
+  immer_.clear();
+  kurz_.clear();
+}
+
+int TestPlatform::Aufrufe(Op op) const {
+  const auto it = aufrufe_.find(op);
+  return it == aufrufe_.end() ? 0 : it->second;
+}
+
+void TestPlatform::SetzeUmgebung(const AnsiString& name, std::optional<AnsiString> wert) {
+  umgebung_[name] = std::move(wert);
+}
+
+int TestPlatform::Pruefe(Op op) {
+  const int nummer = ++aufrufe_[op];
+  if (const auto it = fehler_.find({op, nummer}); it != fehler_.end()) {
+    const int fehler = it->second;
+    fehler_.erase(it);
+    return fehler;
+  }
+  if (const auto it = immer_.find(op); it != immer_.end()) return it->second;
+  return 0;
+}
+
+Ergebnis TestPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) {
+  if (int f = Pruefe(Op::DateiLesen)) return Ergebnis{f};
+  return echt_.DateiLesen(pfad, inhalt);
+}
+
+Ergebnis TestPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) {
+  if (int f = Pruefe(Op::Oeffnen)) return Ergebnis{f};
+  return echt_.Oeffnen(pfad, art, handle);
+}
+
+Ergebnis TestPlatform::Schreiben(DateiHandle handle, std::string_view daten,
+                                 std::size_t& geschrieben) {
+  geschrieben = 0;
+  if (int f = Pruefe(Op::Schreiben)) return Ergebnis{f};
+  if (const auto it = kurz_.find(aufrufe_[Op::Schreiben]); it != kurz_.end()) {
+    daten = daten.substr(0, it->second);
+    kurz_.erase(it);
+    // Writes exactly the shortened part, looping like a caller would.
+    while (!daten.empty()) {
+      std::size_t n = 0;
+      const Ergebnis e = echt_.Schreiben(handle, daten, n);
+      if (!e) return e;
+      geschrieben += n;
+      daten.remove_prefix(n);
+    }
+    return {};
+  }
+  return echt_.Schreiben(handle, daten, geschrieben);
+}
+
+Ergebnis TestPlatform::Synchronisieren(DateiHandle handle) {
+  if (int f = Pruefe(Op::Synchronisieren)) return Ergebnis{f};
+  return echt_.Synchronisieren(handle);
+}
+
+Ergebnis TestPlatform::Schliessen(DateiHandle handle) {
+  // The handle is invalid after Schliessen even when it fails, so a failed
+  // call still closes the real file (no descriptor leaks from a test).
+  const int f = Pruefe(Op::Schliessen);
+  const Ergebnis e = echt_.Schliessen(handle);
+  return f ? Ergebnis{f} : e;
+}
+
+Ergebnis TestPlatform::Loeschen(const AnsiString& pfad) {
+  if (int f = Pruefe(Op::Loeschen)) return Ergebnis{f};
+  return echt_.Loeschen(pfad);
+}
+
+Ergebnis TestPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu) {
+  if (int f = Pruefe(Op::Umbenennen)) return Ergebnis{f};
+  return echt_.Umbenennen(alt, neu);
+}
+
+Ergebnis TestPlatform::Ersetzen(const AnsiString& alt, const AnsiString& ziel) {
+  if (int f = Pruefe(Op::Ersetzen)) return Ergebnis{f};
+  return echt_.Ersetzen(alt, ziel);
+}
+
+Ergebnis TestPlatform::RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) {
+  if (int f = Pruefe(Op::RechteUebernehmen)) return Ergebnis{f};
+  return echt_.RechteUebernehmen(vorbild, ziel);
+}
+
+bool TestPlatform::DateiExistiert(const AnsiString& pfad) { return echt_.DateiExistiert(pfad); }
+
+bool TestPlatform::VerzeichnisExistiert(const AnsiString& pfad) {
+  return echt_.VerzeichnisExistiert(pfad);
+}
+
+Ergebnis TestPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) {
+  if (int f = Pruefe(Op::IstSchreibgeschuetzt)) return Ergebnis{f};
+  return echt_.IstSchreibgeschuetzt(pfad, schreibgeschuetzt);
+}
+
+Ergebnis TestPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
+  if (int f = Pruefe(Op::SchreibschutzEntfernen)) return Ergebnis{f};
+  return echt_.SchreibschutzEntfernen(pfad);
+}
+
+Ergebnis TestPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) {
+  if (int f = Pruefe(Op::LetzteAenderung)) return Ergebnis{f};
+  return echt_.LetzteAenderung(pfad, zeit);
+}
+
+Ergebnis TestPlatform::Auflisten(const AnsiString& pfad,
+                                 const std::function<void(const Verzeichniseintrag&)>& besuch) {
+  if (int f = Pruefe(Op::Auflisten)) return Ergebnis{f};
+  return echt_.Auflisten(pfad, besuch);
+}
+
+Ergebnis TestPlatform::VerzeichnisAnlegen(const AnsiString& pfad) {
+  if (int f = Pruefe(Op::VerzeichnisAnlegen)) return Ergebnis{f};
+  return echt_.VerzeichnisAnlegen(pfad);
+}
+
+Ergebnis TestPlatform::VerzeichnisEntfernen(const AnsiString& pfad) {
+  if (int f = Pruefe(Op::VerzeichnisEntfernen)) return Ergebnis{f};
+  return echt_.VerzeichnisEntfernen(pfad);
+}
+
+AnsiString TestPlatform::AktuellesVerzeichnis() { return echt_.AktuellesVerzeichnis(); }
+
+Ergebnis TestPlatform::VerzeichnisWechseln(const AnsiString& pfad) {
+  return echt_.VerzeichnisWechseln(pfad);
+}
+
+std::vector<AnsiString> TestPlatform::Laufwerke() {
+  return laufwerke_ ? *laufwerke_ : echt_.Laufwerke();
+}
+
+AnsiString TestPlatform::Umgebung(const AnsiString& name) {
+  const auto it = umgebung_.find(name);
+  return it != umgebung_.end() && it->second ? *it->second : AnsiString();
+}
+
+AnsiString TestPlatform::Benutzername() { return benutzer_; }
+
+AnsiString TestPlatform::AnwendungsdatenOrdner() { return appdata_; }
