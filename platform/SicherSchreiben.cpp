@@ -49,11 +49,18 @@ Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::s
     offen = false;  // the handle is gone even when closing fails
     e = platform.Schliessen(handle);
   }
-  if (e && platform.DateiExistiert(pfad)) e = platform.RechteUebernehmen(pfad, temp);
+  bool rechteKopiert = false;
+  if (e && platform.DateiExistiert(pfad)) {
+    e = platform.RechteUebernehmen(pfad, temp);
+    rechteKopiert = e.ok();
+  }
   if (e) e = platform.Ersetzen(temp, pfad);
   if (e) return e;
 
   if (offen) platform.Schliessen(handle);
+  // A read-only state copied from the old file would protect the temporary
+  // file from deletion.
+  if (rechteKopiert) platform.SchreibschutzEntfernen(temp);
   platform.Loeschen(temp);
   return e;
 }

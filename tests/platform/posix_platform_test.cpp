@@ -1,0 +1,412 @@
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/PosixPlatform.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  // Full path of `name` in the temporary directory, as the operations pass it.
+  AnsiString P(const std::string& name) const { return dir.ansi() + name; }
+  std::string Lies(const AnsiString& name) {
+    std::string inhalt;
+    const Ergebnis e = platform.DateiLesen(P(name), inhalt);
+    return e ? inhalt : "<" + std::to_string(e.fehler) + ">";
+  }
+  mode_t Modus(const std::string& name) const {
+    struct stat st {};
+    lstat((dir / name).c_str(), &st);
+    return st.st_mode & 07777;
+  }
+  void ErstelleNeu(const AnsiString& name, std::string_view inhalt) {
+    DateiHandle h = 0;
+    ASSERT_TRUE(platform.Oeffnen(P(name), OeffnenArt::NeuExklusiv, h));
+    std::size_t n = 0;
+    ASSERT_TRUE(platform.Schreiben(h, inhalt, n));
+    ASSERT_EQ(n, inhalt.size());
+    ASSERT_TRUE(platform.Synchronisieren(h));
+    ASSERT_TRUE(platform.Schliessen(h));
+  }
+
+  TempDir dir;
+  PosixPlatform platform;
+};
+
+using Namen = std::vector<std::string>;
+
+TEST_F(PlatformTest, LookupTakesExactMatchFirstThenIgnoresCase) {
+  dir.Schreibe("a.lzk", "klein");
+  dir.Schreibe("A.LZK", "gross");
+  dir.Schreibe("Sub/Anna.lzk", "anna");
+  EXPECT_EQ(Lies("a.lzk"), "klein");
+  EXPECT_EQ(Lies("A.LZK"), "gross");
+  const std::string beliebig = Lies("a.LZK");
+  EXPECT_TRUE(beliebig == "klein" || beliebig == "gross") << beliebig;
+  // Every component of the path ignores case.
+  EXPECT_EQ(Lies("SUB/ANNA.LZK"), "anna");
+  EXPECT_EQ(Lies("sub/anna.lzk"), "anna");
+  EXPECT_TRUE(platform.DateiExistiert(P("sUb/aNNa.Lzk")));
+  EXPECT_FALSE(platform.DateiExistiert(P("SUB")));
+  EXPECT_TRUE(platform.VerzeichnisExistiert(P("SUB")));
+  EXPECT_TRUE(platform.VerzeichnisExistiert(P("sub/")));
+  EXPECT_FALSE(platform.VerzeichnisExistiert(P("sub/anna.lzk")));
+  EXPECT_FALSE(platform.DateiExistiert(P("sub/bert.lzk")));
+
+  // Deleting by exact name takes the exact entry, not its twin.
+  ASSERT_TRUE(platform.Loeschen(P("A.LZK")));
+  EXPECT_EQ(dir.Eintraege(), (Namen{"Sub", "a.lzk"}));
+  ASSERT_TRUE(platform.Loeschen(P("sub/ANNA.lzk")));
+  EXPECT_EQ(dir.Eintraege("Sub"), Namen{});
+  EXPECT_EQ(platform.Loeschen(P("sub/ANNA.lzk")).fehler, ENOENT);
+}
+
+TEST_F(PlatformTest, DateiLesenFailureLeavesContentUntouched) {
+  std::string inhalt = "vorher";
+  EXPECT_EQ(platform.DateiLesen(P("fehlt.ini"), inhalt).fehler, ENOENT);
+  EXPECT_EQ(inhalt, "vorher");
+  fs::create_directory(dir.path() / "ordner");
+  EXPECT_FALSE(platform.DateiLesen(P("ordner"), inhalt));
+  EXPECT_EQ(inhalt, "vorher");
+}
+
+TEST_F(PlatformTest, NamesAreConvertedBetween1252AndUtf8) {
+  ErstelleNeu(
+      "M\xFC"
+      "ller \x80.lzk",
+      "x");
+  EXPECT_EQ(dir.Eintraege(), Namen{"Müller €.lzk"});
+  std::vector<AnsiString> gelistet;
+  ASSERT_TRUE(platform.Auflisten(dir.ansi(),
+                                 [&](const Verzeichniseintrag& e) { gelistet.push_back(e.name); }));
+  EXPECT_EQ(gelistet, std::vector<AnsiString>{"M\xFCller \x80.lzk"});
+  // Only ASCII letters fold: "ü" does not match "Ü".
+  EXPECT_TRUE(platform.DateiExistiert(P("M\xFCLLER \x80.LZK")));
+  EXPECT_FALSE(platform.DateiExistiert(P("M\xDCller \x80.lzk")));
+}
+
+TEST_F(PlatformTest, NeuExklusivRefusesAnyCaseAndNeuOderLeerenKeepsTheName) {
+  dir.Schreibe("anna.lzk", "alt");
+  DateiHandle h = 0;
+  EXPECT_EQ(platform.Oeffnen(P("ANNA.LZK"), OeffnenArt::NeuExklusiv, h).fehler, EEXIST);
+  EXPECT_EQ(platform.Oeffnen(P("anna.lzk"), OeffnenArt::NeuExklusiv, h).fehler, EEXIST);
+  EXPECT_EQ(dir.Lies("anna.lzk"), "alt");
+
+  ASSERT_TRUE(platform.Oeffnen(P("Anna.Lzk"), OeffnenArt::NeuOderLeeren, h));
+  std::size_t n = 0;
+  ASSERT_TRUE(platform.Schreiben(h, "neu", n));
+  ASSERT_TRUE(platform.Schliessen(h));
+  EXPECT_EQ(dir.Eintraege(), Namen{"anna.lzk"});
+  EXPECT_EQ(dir.Lies("anna.lzk"), "neu");
+
+  // A new file keeps the case it was given and gets 0666 minus the umask.
+  const mode_t maske = umask(022);
+  ErstelleNeu("Bert.LZK", "b");
+  umask(maske);
+  EXPECT_EQ(dir.Eintraege(), (Namen{"Bert.LZK", "anna.lzk"}));
+  EXPECT_EQ(Modus("Bert.LZK"), 0644u);
+  // The descriptor is not inherited by programs started later.
+  ASSERT_TRUE(platform.Oeffnen(P("c"), OeffnenArt::NeuExklusiv, h));
+  EXPECT_TRUE(fcntl(static_cast<int>(h), F_GETFD) & FD_CLOEXEC);
+  platform.Schliessen(h);
+}
+
+TEST_F(PlatformTest, UmbenennenNeverReplacesButAllowsACaseChange) {
+  dir.Schreibe("anna.lzk", "anna");
+  dir.Schreibe("bert.lzk", "bert");
+  EXPECT_EQ(platform.Umbenennen(P("anna.lzk"), P("bert.lzk")).fehler, EEXIST);
+  EXPECT_EQ(platform.Umbenennen(P("anna.lzk"), P("BERT.LZK")).fehler, EEXIST);
+  EXPECT_EQ(platform.Umbenennen(P("fehlt.lzk"), P("x.lzk")).fehler, ENOENT);
+  EXPECT_EQ(dir.Eintraege(), (Namen{"anna.lzk", "bert.lzk"}));
+  EXPECT_EQ(dir.Lies("bert.lzk"), "bert");
+
+  // Case-only change of the same entry; the source is found ignoring case.
+  ASSERT_TRUE(platform.Umbenennen(P("ANNA.lzk"), P("Anna.LZK")));
+  EXPECT_EQ(dir.Eintraege(), (Namen{"Anna.LZK", "bert.lzk"}));
+  EXPECT_EQ(dir.Lies("Anna.LZK"), "anna");
+  ASSERT_TRUE(platform.Umbenennen(P("Anna.LZK"), P("Anna.LZK")));
+
+  // A read-only file can be renamed; the name can move to a sub-directory.
+  fs::create_directory(dir.path() / "Klasse");
+  chmod((dir / "bert.lzk").c_str(), 0444);
+  ASSERT_TRUE(platform.Umbenennen(P("bert.lzk"), P("KLASSE/Bert2.lzk")));
+  EXPECT_EQ(dir.Eintraege("Klasse"), Namen{"Bert2.lzk"});
+  // Directories too, and not over one that exists in another case.
+  fs::create_directory(dir.path() / "5a");
+  EXPECT_EQ(platform.Umbenennen(P("5a"), P("klasse")).fehler, EEXIST);
+  ASSERT_TRUE(platform.Umbenennen(P("5A"), P("5b")));
+  EXPECT_EQ(dir.Eintraege(), (Namen{"5b", "Anna.LZK", "Klasse"}));
+}
+
+TEST_F(PlatformTest, CaseOnlyRenameRefusedWhenAnotherEntryHasThatName) {
+  dir.Schreibe("anna.lzk", "1");
+  dir.Schreibe("ANNA.LZK", "2");
+  EXPECT_EQ(platform.Umbenennen(P("anna.lzk"), P("Anna.lzk")).fehler, EEXIST);
+  EXPECT_EQ(dir.Eintraege(), (Namen{"ANNA.LZK", "anna.lzk"}));
+}
+
+TEST_F(PlatformTest, ReadOnlyFilesResistDeletion) {
+  dir.Schreibe("nur.lzk", "x");
+  bool rs = true;
+  ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("NUR.lzk"), rs));
+  EXPECT_FALSE(rs);
+  chmod((dir / "nur.lzk").c_str(), 0444);
+  ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("NUR.lzk"), rs));
+  EXPECT_TRUE(rs);
+  // EACCES even for root, whom the permissions would not stop.
+  EXPECT_EQ(platform.Loeschen(P("nur.lzk")).fehler, EACCES);
+  EXPECT_TRUE(dir.Existiert("nur.lzk"));
+
+  ASSERT_TRUE(platform.SchreibschutzEntfernen(P("Nur.Lzk")));
+  EXPECT_EQ(Modus("nur.lzk"), 0644u);
+  ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("nur.lzk"), rs));
+  EXPECT_FALSE(rs);
+  EXPECT_TRUE(platform.Loeschen(P("nur.lzk")));
+
+  // Group write alone is enough to count as writable.
+  dir.Schreibe("gruppe", "g");
+  chmod((dir / "gruppe").c_str(), 0464);
+  ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("gruppe"), rs));
+  EXPECT_FALSE(rs);
+  EXPECT_EQ(platform.IstSchreibgeschuetzt(P("fehlt"), rs).fehler, ENOENT);
+  EXPECT_EQ(platform.SchreibschutzEntfernen(P("fehlt")).fehler, ENOENT);
+}
+
+TEST_F(PlatformTest, RechteUebernehmenCopiesPermissionBits) {
+  dir.Schreibe("vorbild", "v");
+  dir.Schreibe("ziel", "z");
+  chmod((dir / "vorbild").c_str(), 0440);
+  ASSERT_TRUE(platform.RechteUebernehmen(P("VORBILD"), P("Ziel")));
+  EXPECT_EQ(Modus("ziel"), 0440u);
+  EXPECT_EQ(platform.RechteUebernehmen(P("fehlt"), P("ziel")).fehler, ENOENT);
+}
+
+TEST_F(PlatformTest, ErsetzenReplacesTheTargetUnderItsOwnName) {
+  dir.Schreibe("netzwerk.ini", "alt");
+  dir.Schreibe(".tmp1", "neu");
+  ASSERT_TRUE(platform.Ersetzen(P(".tmp1"), P("NETZWERK.INI")));
+  EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
+  EXPECT_EQ(dir.Lies("netzwerk.ini"), "neu");
+  EXPECT_EQ(platform.Ersetzen(P(".tmp1"), P("netzwerk.ini")).fehler, ENOENT);
+}
+
+TEST_F(PlatformTest, AuflistenReportsDirectoriesHiddenEntriesAndLinks) {
+  dir.Schreibe("datei.lzk", "");
+  dir.Schreibe(".versteckt", "");
+  fs::create_directory(dir.path() / "Klasse5");
+  fs::create_directory(dir.path() / ".hiddendir");
+  fs::create_directory_symlink(dir.path() / "Klasse5", dir.path() / "link_ordner");
+  fs::create_symlink(dir.path() / "datei.lzk", dir.path() / "link_datei");
+  fs::create_symlink(dir.path() / "nirgends", dir.path() / "link_kaputt");
+  struct Erwartet {
+    bool verzeichnis, versteckt;
+    bool operator==(const Erwartet&) const = default;
+  };
+  std::map<std::string, Erwartet> gesehen;
+  const Verzeichniseintrag* objekt = nullptr;
+  bool immerDasselbe = true;
+  ASSERT_TRUE(platform.Auflisten(P("klasse5/.."), [&](const Verzeichniseintrag& e) {
+    if (objekt && objekt != &e) immerDasselbe = false;
+    objekt = &e;
+    EXPECT_TRUE(gesehen.emplace(e.name, Erwartet{e.verzeichnis, e.versteckt}).second) << e.name;
+  }));
+  EXPECT_TRUE(immerDasselbe);
+  const std::map<std::string, Erwartet> soll = {
+      {"datei.lzk", {false, false}},   {".versteckt", {false, true}},
+      {"Klasse5", {true, false}},      {".hiddendir", {true, true}},
+      {"link_ordner", {true, false}},  {"link_datei", {false, false}},
+      {"link_kaputt", {false, false}},
+  };
+  EXPECT_EQ(gesehen.size(), soll.size());
+  for (const auto& [name, e] : soll) {
+    ASSERT_TRUE(gesehen.count(name)) << name;
+    EXPECT_EQ(gesehen[name].verzeichnis, e.verzeichnis) << name;
+    EXPECT_EQ(gesehen[name].versteckt, e.versteckt) << name;
+  }
+  EXPECT_EQ(platform.Auflisten(P("fehlt"), [](const Verzeichniseintrag&) {}).fehler, ENOENT);
+  EXPECT_EQ(platform.Auflisten(P("datei.lzk"), [](const Verzeichniseintrag&) {}).fehler, ENOTDIR);
+}
+
+TEST_F(PlatformTest, VerzeichnisAnlegenCreatesLevelsAndReusesAnyCase) {
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(P("Daten/Quendal/5a")));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "Daten/Quendal/5a"));
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(P("DATEN/quendal/5B/")));
+  EXPECT_EQ(dir.Eintraege(), Namen{"Daten"});
+  EXPECT_EQ(dir.Eintraege("Daten/Quendal"), (Namen{"5B", "5a"}));
+  EXPECT_TRUE(platform.VerzeichnisAnlegen(P("daten")));  // exists: fine
+
+  dir.Schreibe("datei", "x");
+  EXPECT_EQ(platform.VerzeichnisAnlegen(P("datei")).fehler, EEXIST);
+  EXPECT_EQ(platform.VerzeichnisAnlegen(P("datei/unter")).fehler, ENOTDIR);
+
+  EXPECT_EQ(platform.VerzeichnisEntfernen(P("daten")).fehler, ENOTEMPTY);
+  ASSERT_TRUE(platform.VerzeichnisEntfernen(P("daten/quendal/5b")));
+  EXPECT_EQ(dir.Eintraege("Daten/Quendal"), Namen{"5a"});
+}
+
+TEST_F(PlatformTest, LetzteAenderungIsLocalTime) {
+  dir.Schreibe("f", "");
+  std::tm tm{};
+  tm.tm_year = 2020 - 1900;
+  tm.tm_mon = 2;
+  tm.tm_mday = 4;
+  tm.tm_hour = 5;
+  tm.tm_min = 6;
+  tm.tm_sec = 7;
+  tm.tm_isdst = -1;
+  const utimbuf zeiten{std::mktime(&tm), std::mktime(&tm)};
+  ASSERT_EQ(utime((dir / "f").c_str(), &zeiten), 0);
+  Zeitpunkt z;
+  ASSERT_TRUE(platform.LetzteAenderung(P("F"), z));
+  EXPECT_EQ((std::vector<int>{z.jahr, z.monat, z.tag, z.stunde, z.minute, z.sekunde}),
+            (std::vector<int>{2020, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(platform.LetzteAenderung(P("fehlt"), z).fehler, ENOENT);
+}
+
+TEST_F(PlatformTest, VerzeichnisWechselnFindsAnyCase) {
+  fs::create_directory(dir.path() / "Arbeit");
+  const AnsiString vorher = platform.AktuellesVerzeichnis();
+  ASSERT_TRUE(platform.VerzeichnisWechseln(P("ARBEIT")));
+  EXPECT_EQ(platform.AktuellesVerzeichnis(), fs::canonical(dir.path() / "Arbeit").string());
+  dir.Schreibe("Arbeit/x.ini", "rel");
+  EXPECT_TRUE(platform.DateiExistiert("X.INI"));  // relative to the current directory
+  ASSERT_TRUE(platform.VerzeichnisWechseln(vorher));
+  EXPECT_EQ(platform.VerzeichnisWechseln(P("fehlt")).fehler, ENOENT);
+}
+
+// Runs `aktion` in a child process as the user nobody and gives back its result.
+int AlsNobody(const std::function<int()>& aktion) {
+  int rohr[2];
+  if (pipe(rohr) != 0) return -1;
+  const pid_t kind = fork();
+  if (kind == 0) {
+    close(rohr[0]);
+    int ergebnis = -1;
+    if (setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 65534) == 0 &&
+        setresuid(65534, 65534, 65534) == 0)
+      ergebnis = aktion();
+    (void)!write(rohr[1], &ergebnis, sizeof ergebnis);
+    _exit(0);
+  }
+  close(rohr[1]);
+  int ergebnis = -1;
+  if (read(rohr[0], &ergebnis, sizeof ergebnis) != sizeof ergebnis) ergebnis = -1;
+  close(rohr[0]);
+  waitpid(kind, nullptr, 0);
+  return ergebnis;
+}
+
+TEST_F(PlatformTest, OeffnenInADirectoryWithoutWriteRightGivesEacces) {
+  const fs::path gesperrt = dir.path() / "gesperrt";
+  fs::create_directory(gesperrt);
+  chmod(dir.path().c_str(), 0755);
+  chmod(gesperrt.c_str(), 0555);
+  const AnsiString ziel = P("GESPERRT/neu.lzk");
+  auto versuch = [&] {
+    PosixPlatform p;
+    DateiHandle h = 0;
+    const Ergebnis e = p.Oeffnen(ziel, OeffnenArt::NeuExklusiv, h);
+    if (e) p.Schliessen(h);
+    return e.fehler;
+  };
+  int fehler;
+  if (geteuid() == 0) {
+    fehler = AlsNobody(versuch);
+  } else {
+    if (access(gesperrt.c_str(), W_OK) == 0) GTEST_SKIP() << "directory writable despite mode 0555";
+    fehler = versuch();
+  }
+  EXPECT_EQ(fehler, EACCES);
+  EXPECT_EQ(dir.Eintraege("gesperrt"), Namen{});
+}
+
+// Sets or removes an environment variable for one test and restores it.
+class Umgebungswert {
+ public:
+  Umgebungswert(const char* name, const char* wert) : name_(name) {
+    if (const char* alt = std::getenv(name)) alt_ = alt;
+    wert ? setenv(name, wert, 1) : unsetenv(name);
+  }
+  ~Umgebungswert() { alt_ ? setenv(name_, alt_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> alt_;
+};
+
+TEST(PlatformUmgebung, VariablesUserAndApplicationData) {
+  PosixPlatform platform;
+  {
+    Umgebungswert a("QN_TEST_WERT",
+                    "Gr\xC3\xBC\xC3\x9F"
+                    "e");
+    EXPECT_EQ(platform.Umgebung("QN_TEST_WERT"),
+              "Gr\xFC\xDF"
+              "e");
+  }
+  EXPECT_EQ(platform.Umgebung("QN_TEST_WERT"), "");
+
+  {
+    Umgebungswert u("USERNAME", "lehrerin");
+    EXPECT_EQ(platform.Benutzername(), "lehrerin");
+  }
+  {
+    Umgebungswert u("USERNAME", nullptr);
+    EXPECT_FALSE(platform.Benutzername().empty());
+  }
+
+  Umgebungswert heim("HOME", "/home/lehrer");
+  {
+    Umgebungswert a("APPDATA", "/srv/appdata");
+    Umgebungswert x("XDG_DATA_HOME", "/xdg");
+    EXPECT_EQ(platform.AnwendungsdatenOrdner(), "/srv/appdata");
+  }
+  Umgebungswert a("APPDATA", nullptr);
+  {
+    Umgebungswert x("XDG_DATA_HOME", "/xdg");
+    EXPECT_EQ(platform.AnwendungsdatenOrdner(), "/xdg");
+  }
+  Umgebungswert x("XDG_DATA_HOME", nullptr);
+  EXPECT_EQ(platform.AnwendungsdatenOrdner(), "/home/lehrer/.local/share");
+}
+
+TEST(PlatformUmgebung, FactsOfThisSystem) {
+  PosixPlatform platform;
+  EXPECT_EQ(platform.BetriebssystemVersion(), 0);
+  EXPECT_EQ(platform.ProgrammeVerzeichnis(), "");
+  if (geteuid() == 0) {
+    EXPECT_TRUE(platform.IstAdministrator());
+  }
+
+  Umgebungswert heim("HOME", "/");
+  const std::vector<AnsiString> laufwerke = platform.Laufwerke();
+  ASSERT_FALSE(laufwerke.empty());
+  EXPECT_EQ(laufwerke.front(), "/");
+  EXPECT_EQ(std::set<AnsiString>(laufwerke.begin(), laufwerke.end()).size(), laufwerke.size());
+
+  const std::time_t vorher = std::time(nullptr);
+  const Zeitpunkt z = platform.Jetzt();
+  std::tm tm{};
+  localtime_r(&vorher, &tm);
+  EXPECT_EQ(z.jahr, tm.tm_year + 1900);
+  EXPECT_GE(z.monat, 1);
+  EXPECT_LE(z.monat, 12);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "platform/SicherSchreiben.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+using Namen = std::vector<std::string>;
+
+const std::string kAlt = "alt\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\n\xE4\r\n";
+const std::string kNeu(100000, 'n');  // long enough for several write calls
+
+class SicherSchreibenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Schreibe("netzwerk.ini", kAlt);
+    chmod((dir / "netzwerk.ini").c_str(), 0640);
+  }
+  mode_t Modus(const std::string& name) const {
+    struct stat st {};
+    stat((dir / name).c_str(), &st);
+    return st.st_mode & 07777;
+  }
+  AnsiString Ziel() const { return dir.ansi() + "netzwerk.ini"; }
+
+  TempDir dir;
+  TestPlatform platform;
+};
+
+TEST_F(SicherSchreibenTest, ReplacesContentAndKeepsPermissions) {
+  ASSERT_TRUE(DateiSicherSchreiben(platform, Ziel(), kNeu));
+  EXPECT_EQ(dir.Lies("netzwerk.ini"), kNeu);
+  EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
+  EXPECT_EQ(Modus("netzwerk.ini"), 0640u);
+  EXPECT_EQ(platform.Aufrufe(Op::Synchronisieren), 1);
+  EXPECT_EQ(platform.Aufrufe(Op::Ersetzen), 1);
+}
+
+TEST_F(SicherSchreibenTest, FindsTheOldFileIgnoringCase) {
+  ASSERT_TRUE(DateiSicherSchreiben(platform, dir.ansi() + "NETZWERK.INI", "neu"));
+  EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
+  EXPECT_EQ(dir.Lies("netzwerk.ini"), "neu");
+  EXPECT_EQ(Modus("netzwerk.ini"), 0640u);
+}
+
+TEST_F(SicherSchreibenTest, NewFileGetsDefaultPermissions) {
+  const mode_t maske = umask(022);
+  const Ergebnis e = DateiSicherSchreiben(platform, dir.ansi() + "klasse.txt", "");
+  umask(maske);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(dir.Eintraege(), (Namen{"klasse.txt", "netzwerk.ini"}));
+  EXPECT_EQ(dir.Lies("klasse.txt"), "");
+  EXPECT_EQ(Modus("klasse.txt"), 0644u);
+  EXPECT_EQ(platform.Aufrufe(Op::RechteUebernehmen), 0);
+}
+
+TEST_F(SicherSchreibenTest, ShortWritesAreContinued) {
+  platform.KurzSchreiben(1, 7);
+  platform.KurzSchreiben(2, 1);
+  ASSERT_TRUE(DateiSicherSchreiben(platform, Ziel(), kNeu));
+  EXPECT_EQ(dir.Lies("netzwerk.ini"), kNeu);
+  EXPECT_GE(platform.Aufrufe(Op::Schreiben), 3);
+}
+
+TEST_F(SicherSchreibenTest, TakenTemporaryNameIsRetried) {
+  platform.FehlerBei(Op::Oeffnen, 1, EEXIST);
+  platform.FehlerBei(Op::Oeffnen, 2, EEXIST);
+  ASSERT_TRUE(DateiSicherSchreiben(platform, Ziel(), "neu"));
+  EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 3);
+  EXPECT_EQ(dir.Lies("netzwerk.ini"), "neu");
+}
+
+// Each step of the save made to fail: the old file stays byte for byte with
+// its permissions, and no temporary file is left behind.
+TEST_F(SicherSchreibenTest, FailureAtEveryStepLeavesTheOldFile) {
+  struct Fall {
+    const char* name;
+    std::function<void(TestPlatform&)> scharf;
+    int erwartet;
+  } faelle[] = {
+      {"Oeffnen", [](TestPlatform& p) { p.FehlerBei(Op::Oeffnen, 1, EACCES); }, EACCES},
+      {"Oeffnen always EEXIST", [](TestPlatform& p) { p.ImmerFehler(Op::Oeffnen, EEXIST); },
+       EEXIST},
+      {"first Schreiben", [](TestPlatform& p) { p.FehlerBei(Op::Schreiben, 1, ENOSPC); }, ENOSPC},
+      {"short write then failure",
+       [](TestPlatform& p) {
+         p.KurzSchreiben(1, 10);
+         p.FehlerBei(Op::Schreiben, 2, EIO);
+       },
+       EIO},
+      {"write without progress", [](TestPlatform& p) { p.KurzSchreiben(1, 0); }, EIO},
+      {"Synchronisieren", [](TestPlatform& p) { p.FehlerBei(Op::Synchronisieren, 1, EIO); }, EIO},
+      {"Schliessen", [](TestPlatform& p) { p.FehlerBei(Op::Schliessen, 1, EDQUOT); }, EDQUOT},
+      {"RechteUebernehmen", [](TestPlatform& p) { p.FehlerBei(Op::RechteUebernehmen, 1, EPERM); },
+       EPERM},
+      {"Ersetzen", [](TestPlatform& p) { p.FehlerBei(Op::Ersetzen, 1, EXDEV); }, EXDEV},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TestPlatform p;
+    f.scharf(p);
+    EXPECT_EQ(DateiSicherSchreiben(p, Ziel(), kNeu).fehler, f.erwartet);
+    EXPECT_EQ(dir.Lies("netzwerk.ini"), kAlt);
+    EXPECT_EQ(Modus("netzwerk.ini"), 0640u);
+    EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
+    // Whatever was opened was closed exactly once.
+    EXPECT_LE(p.Aufrufe(Op::Schliessen), 1);
+  }
+}
+
+TEST_F(SicherSchreibenTest, FailedReplaceOfAReadOnlyFileLeavesNoTemporaryFile) {
+  chmod((dir / "netzwerk.ini").c_str(), 0444);
+  platform.FehlerBei(Op::Ersetzen, 1, EXDEV);
+  EXPECT_EQ(DateiSicherSchreiben(platform, Ziel(), kNeu).fehler, EXDEV);
+  EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
+  EXPECT_EQ(dir.Lies("netzwerk.ini"), kAlt);
+  EXPECT_EQ(Modus("netzwerk.ini"), 0444u);
+}
+
+TEST(TestPlatform, ArmedFaultsCountFromTheMomentOfArming) {
+  TempDir dir;
+  TestPlatform p;
+  std::string inhalt;
+  p.DateiLesen(dir.ansi() + "a", inhalt);
+  p.DateiLesen(dir.ansi() + "a", inhalt);
+  EXPECT_EQ(p.Aufrufe(Op::DateiLesen), 2);
+  dir.Schreibe("a", "x");
+  p.FehlerBei(Op::DateiLesen, 2, EIO);  // the 4th call in all
+  EXPECT_TRUE(p.DateiLesen(dir.ansi() + "a", inhalt));
+  EXPECT_EQ(p.DateiLesen(dir.ansi() + "a", inhalt).fehler, EIO);
+  EXPECT_TRUE(p.DateiLesen(dir.ansi() + "a", inhalt));
+  EXPECT_EQ(inhalt, "x");
+
+  p.ImmerFehler(Op::Loeschen, EBUSY);
+  EXPECT_EQ(p.Loeschen(dir.ansi() + "a").fehler, EBUSY);
+  EXPECT_EQ(p.Loeschen(dir.ansi() + "a").fehler, EBUSY);
+  EXPECT_TRUE(dir.Existiert("a"));
+  p.FehlerZuruecksetzen();
+  EXPECT_TRUE(p.Loeschen(dir.ansi() + "a"));
+  EXPECT_EQ(p.Aufrufe(Op::Loeschen), 3);
+  EXPECT_EQ(p.Aufrufe(Op::Umbenennen), 0);
+}
+
+TEST(TestPlatform, KurzSchreibenWritesThePrefixThroughTheRealFile) {
+  TempDir dir;
+  TestPlatform p;
+  DateiHandle h = 0;
+  ASSERT_TRUE(p.Oeffnen(dir.ansi() + "k", OeffnenArt::NeuExklusiv, h));
+  p.KurzSchreiben(1, 3);
+  std::size_t n = 99;
+  ASSERT_TRUE(p.Schreiben(h, "abcdef", n));
+  EXPECT_EQ(n, 3u);
+  ASSERT_TRUE(p.Schreiben(h, "XY", n));
+  EXPECT_EQ(n, 2u);
+  ASSERT_TRUE(p.Schliessen(h));
+  EXPECT_EQ(dir.Lies("k"), "abcXY");
+}
+
+TEST(TestPlatform, EnvironmentComesFromTheSetValuesOnly) {
+  TestPlatform p;
+  EXPECT_EQ(p.Benutzername(), "lehrer");
+  EXPECT_EQ(p.AnwendungsdatenOrdner(), "");
+  EXPECT_TRUE(p.IstAdministrator());
+  EXPECT_EQ(p.BetriebssystemVersion(), 0);
+  EXPECT_EQ(p.ProgrammeVerzeichnis(), "");
+  const Zeitpunkt z = p.Jetzt();
+  EXPECT_EQ((std::vector<int>{z.jahr, z.monat, z.tag, z.stunde, z.minute, z.sekunde}),
+            (std::vector<int>{2026, 2, 1, 8, 9, 10}));
+  EXPECT_EQ(p.Umgebung("PATH"), "");  // never the real environment
+  p.SetzeUmgebung("USERNAME", AnsiString("M\xFCller"));
+  EXPECT_EQ(p.Umgebung("USERNAME"), "M\xFCller");
+  p.SetzeUmgebung("USERNAME", std::nullopt);
+  EXPECT_EQ(p.Umgebung("USERNAME"), "");
+  p.SetzeLaufwerke({"/", "/mnt/stick"});
+  EXPECT_EQ(p.Laufwerke(), (std::vector<AnsiString>{"/", "/mnt/stick"}));
+
+  // The generator is seeded the same way in every double.
+  TestPlatform q;
+  EXPECT_EQ(p.Zufallsgenerator().Ganzzahl(1000000), q.Zufallsgenerator().Ganzzahl(1000000));
+}
+
+}  // namespace
