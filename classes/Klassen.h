@@ -11,6 +11,12 @@
 class Fensterdienste;
 class TLiesmich;
 class TFSchueler;
+class LinkLabel;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QToolBar;
 
 class TKlassenmanager : public QDialog {
   Q_OBJECT
@@ -20,5 +26,73 @@ class TKlassenmanager : public QDialog {
   void Verbinden(TFSchueler* schueler, TLiesmich* hilfe);
   // The student-data directory whose class folders are managed.
   void SetBasisPfad(const AnsiString& s);
-  // (further members: the implementer's)
+
+  // The managed directory; ends with the separator unless it is empty.
+  AnsiString BasisPfad;
+  // The counts of the last scan (of the selected folder, or of BasisPfad
+  // while no class folder exists).
+  int LZK_Count = 0;
+  int Ini_Count = 0;
+  int USR_Count = 0;
+  int Sonstige_Count = 0;
+  int Dir_Count = 0;
+
+  // Shows the list, the selection and the scan of the selected folder.
+  // The selection follows the grid's current row number (kept across
+  // refreshes, limited to the new number of rows).
+  void SetButtons();
+  // The selected class name ("" while the list is empty).
+  const AnsiString& AusgewaehlterName() const { return ausgewaehlt_; }
+  // BasisPfad followed by the selected name, without a final separator;
+  // BasisPfad itself while the list is empty.
+  AnsiString AusgewaehlterOrdner() const;
+
+  // Event handlers, public so that the start-up and tests can drive them.
+  void FormActivate();
+  void StringGrid1Click();
+  void BTN_NeueKlasseClick();
+  void Label5Click();
+  void Btn_UmbenennenClick();
+  void Btn_LoeschenClick();
+  void Btn_LZKClick();
+  void Button2Click();
+  void Label7Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Scans `pfad` into the counters and the status label; returns LZK_Count.
+  int Scannen(const AnsiString& pfad);
+  // Refuses (with its message) a name that could leave the base directory.
+  bool NameGueltig(const AnsiString& name);
+
+  Platform& platform_;
+  Fensterdienste& dienste_;
+  Klassenliste& klassenliste_;
+  TFSchueler* schueler_ = nullptr;
+  TLiesmich* hilfe_ = nullptr;
+
+  AnsiString ausgewaehlt_;
+  int zeile_ = 0;        // the grid's current row number
+  bool fuellt_ = false;  // the grid is being filled: ignore its signals
+
+  QToolBar* ToolBar1;
+  QPushButton* BTN_NeueKlasse;
+  QPushButton* BTN_Close;
+  QFrame* Shape1;
+  QLabel* Label1;
+  QLabel* Label2;
+  LinkLabel* Label7;
+  QLabel* Label3;
+  QTableWidget* StringGrid1;
+  QLabel* LbL_NochNicht;
+  LinkLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label4;
+  QLabel* Ausgewaehlt;
+  QPushButton* Btn_Umbenennen;
+  QPushButton* Btn_Loeschen;
+  QPushButton* Btn_LZK;
+  QLabel* Status;
 };

@@ -1,0 +1,394 @@
+#include "classes/Klassen.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QToolBar>
+#include <algorithm>
+
+#include "common/Fensterdienste.h"
+#include "common/LinkLabel.h"
+#include "common/Meldungen.h"
+#include "common/Readme.h"
+#include "common/Texte.h"
+#include "students/Schueler.h"
+
+namespace {
+
+constexpr int kBreite = 473;
+constexpr int kHoehe = 499;
+
+// The windows' "light caption" colour behind the help link and the pale
+// yellow of information areas behind the class list.
+const QColor kHilfeHintergrund(191, 205, 219);
+const QColor kInfoGelb(255, 255, 225);
+
+QFont Schrift(const char* familie, int pixel, bool fett = false) {
+  QFont f(QString::fromLatin1(familie));
+  f.setPixelSize(pixel);
+  f.setBold(fett);
+  return f;
+}
+
+void Fett(QWidget* w) {
+  QFont f = w->font();
+  f.setBold(true);
+  w->setFont(f);
+}
+
+void Textfarbe(QWidget* w, const QColor& farbe) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, farbe);
+  p.setColor(QPalette::ButtonText, farbe);
+  w->setPalette(p);
+}
+
+template <typename W>
+W* Erzeuge(QWidget* eltern, const char* name, int x, int y, int w, int h) {
+  W* widget = new W(eltern);
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(x, y, w, h);
+  return widget;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text, int x, int y, int w,
+                     int h, bool umbrechen = false) {
+  QLabel* label = Erzeuge<QLabel>(eltern, name, x, y, w, h);
+  label->setText(text);
+  label->setWordWrap(umbrechen);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int w,
+                   int h) {
+  QPushButton* knopf = Erzeuge<QPushButton>(eltern, name, x, y, w, h);
+  knopf->setText(text);
+  // Enter in the grid must never press a button behind the user's back.
+  knopf->setAutoDefault(false);
+  return knopf;
+}
+
+bool NurLeerzeichen(const AnsiString& text) {
+  return text.find_first_not_of(' ') == AnsiString::npos;
+}
+
+}  // namespace
+
+TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
+                                 Klassenliste& klassenliste, QWidget* parent)
+    : QDialog(parent), platform_(platform), dienste_(dienste), klassenliste_(klassenliste) {
+  setObjectName(QStringLiteral("Klassenmanager"));
+  setWindowTitle(QStringLiteral("Klassen verwalten"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  setFixedSize(kBreite, kHoehe);
+  setFont(Schrift("Tahoma", 11));
+
+  // The white band first, so the tool bar and its labels lie above it.
+  Shape1 = Erzeuge<QFrame>(this, "Shape1", 0, 24, 475, 58);
+  Shape1->setFrameShape(QFrame::NoFrame);
+  Shape1->setAutoFillBackground(true);
+  {
+    QPalette p = Shape1->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    Shape1->setPalette(p);
+  }
+
+  ToolBar1 = Erzeuge<QToolBar>(this, "ToolBar1", 0, 0, kBreite, 26);
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setContentsMargins(0, 0, 0, 0);
+  const QFont knopfSchrift = Schrift("Arial", 13, true);
+  BTN_NeueKlasse =
+      Knopf(ToolBar1, "BTN_NeueKlasse", QStringLiteral("Neuer Klassenordner..."), 0, 0, 161, 24);
+  BTN_NeueKlasse->setFont(knopfSchrift);
+  BTN_NeueKlasse->setFixedSize(161, 24);
+  BTN_NeueKlasse->setFlat(true);
+  ToolBar1->addWidget(BTN_NeueKlasse);
+  BTN_Close = Knopf(ToolBar1, "BTN_Close", QStringLiteral("Schließen"), 0, 0, 160, 24);
+  BTN_Close->setFont(knopfSchrift);
+  BTN_Close->setFixedSize(160, 24);
+  BTN_Close->setFlat(true);
+  ToolBar1->addWidget(BTN_Close);
+
+  // The path label wraps below a first line that DejaVu Sans makes too
+  // wide for the room left of the help link.
+  Label1 =
+      Beschriftung(this, "Label1",
+                   QStringLiteral("Dies ist das aktuell vorgegebene Lernzielkontrollverzeichnis "
+                                  "(Hauptverzeichnis):"),
+                   8, 31, 390, 30, true);
+  Label2 = Beschriftung(this, "Label2", QStringLiteral("???"), 8, 62, 463, 18);
+  Fett(Label2);
+  Label7 = new LinkLabel(QStringLiteral("Hilfe"), this);
+  Label7->setObjectName(QStringLiteral("Label7"));
+  Label7->setGeometry(402, 35, 66, 16);
+  Label7->setAlignment(Qt::AlignCenter);
+  Label7->setAutoFillBackground(true);
+  {
+    QPalette p = Label7->palette();
+    p.setColor(QPalette::Window, kHilfeHintergrund);
+    Label7->setPalette(p);
+  }
+
+  Label3 =
+      Beschriftung(this, "Label3", QStringLiteral("Hier sehen Sie die bereits angelegten Klassen:"),
+                   8, 88, 240, 16);
+
+  // The empty-list hint and its link lie in the grid's area, below it.
+  LbL_NochNicht = Beschriftung(this, "LbL_NochNicht", QString(), 24, 208, 193, 129, true);
+  LbL_NochNicht->setAlignment(Qt::AlignCenter);
+  LbL_NochNicht->setFont(Schrift("Arial", 16));
+  Textfarbe(LbL_NochNicht, Qt::gray);
+  Label5 = new LinkLabel(QStringLiteral("Neuen Klassenordner anlegen ..."), this);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  Label5->setGeometry(8, 360, 225, 18);
+  Label5->setAlignment(Qt::AlignCenter);
+  Label5->setFont(Schrift("Arial", 11));
+  {
+    QFont f = Label5->font();
+    f.setUnderline(true);
+    Label5->setFont(f);
+  }
+
+  StringGrid1 = Erzeuge<QTableWidget>(this, "StringGrid1", 8, 106, 225, 385);
+  StringGrid1->setColumnCount(1);
+  StringGrid1->setColumnWidth(0, 200);
+  StringGrid1->horizontalHeader()->hide();
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+  StringGrid1->setShowGrid(true);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid1->setTabKeyNavigation(false);
+  {
+    QPalette p = StringGrid1->palette();
+    p.setColor(QPalette::Base, kInfoGelb);
+    StringGrid1->setPalette(p);
+  }
+
+  Label6 = Beschriftung(
+      this, "Label6",
+      QStringLiteral("Hier können Sie den gerade ausgewählten Klassenordner bearbeiten"), 251, 88,
+      206, 36, true);
+  Label4 = Beschriftung(this, "Label4", QStringLiteral("Momentan ausgewählt:"), 251, 127, 206, 16);
+  Ausgewaehlt = Beschriftung(this, "Ausgewaehlt", QString(), 251, 147, 206, 18);
+  Fett(Ausgewaehlt);
+  Btn_Umbenennen =
+      Knopf(this, "Btn_Umbenennen", QStringLiteral("Diese Klasse umbenennen"), 251, 183, 198, 25);
+  Btn_Loeschen =
+      Knopf(this, "Btn_Loeschen", QStringLiteral("Diese Klasse löschen"), 251, 222, 198, 25);
+  Textfarbe(Btn_Loeschen, Qt::red);
+  Btn_LZK =
+      Knopf(this, "Btn_LZK", QStringLiteral("Vorhandene Schülerdaten ..."), 251, 261, 198, 25);
+  Status = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 186, true);
+  Status->setFont(Schrift("Arial", 13));
+
+  connect(BTN_NeueKlasse, &QPushButton::clicked, this, &TKlassenmanager::BTN_NeueKlasseClick);
+  connect(BTN_Close, &QPushButton::clicked, this, &TKlassenmanager::Button2Click);
+  connect(Label5, &LinkLabel::clicked, this, &TKlassenmanager::Label5Click);
+  connect(Label7, &LinkLabel::clicked, this, &TKlassenmanager::Label7Click);
+  connect(Btn_Umbenennen, &QPushButton::clicked, this, &TKlassenmanager::Btn_UmbenennenClick);
+  connect(Btn_Loeschen, &QPushButton::clicked, this, &TKlassenmanager::Btn_LoeschenClick);
+  connect(Btn_LZK, &QPushButton::clicked, this, &TKlassenmanager::Btn_LZKClick);
+  // Mouse and arrow keys both move the current cell.
+  connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int, int) {
+    if (fuellt_ || zeile < 0) return;
+    zeile_ = zeile;
+    StringGrid1Click();
+  });
+
+  // Tab order follows the reading order of the window.
+  setTabOrder(BTN_NeueKlasse, BTN_Close);
+  setTabOrder(BTN_Close, Label7);
+  setTabOrder(Label7, StringGrid1);
+  setTabOrder(StringGrid1, Label5);
+  setTabOrder(Label5, Btn_Umbenennen);
+  setTabOrder(Btn_Umbenennen, Btn_Loeschen);
+  setTabOrder(Btn_Loeschen, Btn_LZK);
+}
+
+void TKlassenmanager::Verbinden(TFSchueler* schueler, TLiesmich* hilfe) {
+  schueler_ = schueler;
+  hilfe_ = hilfe;
+}
+
+void TKlassenmanager::SetBasisPfad(const AnsiString& s) { BasisPfad = MitTrenner(s); }
+
+AnsiString TKlassenmanager::AusgewaehlterOrdner() const { return BasisPfad + ausgewaehlt_; }
+
+void TKlassenmanager::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A window opened from here gives the focus back without a new showing;
+  // only a real opening refreshes.
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TKlassenmanager::FormActivate() {
+  LbL_NochNicht->setText(MitZeilenumbruechen(VonUtf8(Meldung(43))));
+  Label2->setText(VonAnsi(BasisPfad));
+  Label2->setToolTip(Label2->text());
+  SetButtons();
+}
+
+int TKlassenmanager::Scannen(const AnsiString& pfad) {
+  Scanergebnis ergebnis;
+  const int lzk = GetLZKFiles(platform_, pfad, ergebnis);
+  LZK_Count = ergebnis.LZK_Count;
+  Ini_Count = ergebnis.Ini_Count;
+  USR_Count = ergebnis.USR_Count;
+  Sonstige_Count = ergebnis.Sonstige_Count;
+  Dir_Count = ergebnis.Dir_Count;
+  Status->setText(MitZeilenumbruechen(VonAnsi(ergebnis.Status)));
+  return lzk;
+}
+
+void TKlassenmanager::SetButtons() {
+  const int n = klassenliste_.Anzahl();
+  zeile_ = std::clamp(zeile_, 0, std::max(0, n - 1));
+
+  fuellt_ = true;
+  StringGrid1->setRowCount(n);
+  for (int i = 0; i < n; ++i) {
+    auto* zelle = new QTableWidgetItem(VonAnsi(klassenliste_[i]));
+    zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    StringGrid1->setItem(i, 0, zelle);
+  }
+  if (n > 0) StringGrid1->setCurrentCell(zeile_, 0);
+  fuellt_ = false;
+
+  const bool liste = n > 0;
+  for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                     static_cast<QWidget*>(Label6), static_cast<QWidget*>(Btn_Umbenennen),
+                     static_cast<QWidget*>(Btn_Loeschen), static_cast<QWidget*>(StringGrid1)})
+    w->setVisible(liste);
+  // The hint and its link lie under the grid; hidden with it shown, so the
+  // link is not reachable with Tab behind the grid either.
+  LbL_NochNicht->setVisible(!liste);
+  Label5->setVisible(!liste);
+  Btn_LZK->setVisible(false);
+
+  if (!liste) {
+    ausgewaehlt_.clear();
+    Ausgewaehlt->clear();
+    Status->clear();
+    Btn_LZK->setVisible(Scannen(BasisPfad) > 0);
+    return;
+  }
+
+  ausgewaehlt_ = klassenliste_[zeile_];
+  const QString name = VonAnsi(ausgewaehlt_);
+  Btn_Umbenennen->setText(QStringLiteral("Umbenennen: ") + name);
+  Btn_Loeschen->setText(QStringLiteral("Löschen: ") + name);
+  Ausgewaehlt->setText(name);
+  Btn_LZK->setVisible(Scannen(AusgewaehlterOrdner()) > 0);
+}
+
+void TKlassenmanager::StringGrid1Click() { SetButtons(); }
+
+bool TKlassenmanager::NameGueltig(const AnsiString& name) {
+  // A class name becomes one path component below the base directory: no
+  // separator of either kind, and not a name that means a directory itself.
+  if (name.find('\\') != AnsiString::npos || name.find('/') != AnsiString::npos || name == "." ||
+      name == "..") {
+    dienste_.Info(MeldungAnsi(39));
+    return false;
+  }
+  return true;
+}
+
+void TKlassenmanager::BTN_NeueKlasseClick() {
+  const AnsiString name =
+      dienste_.Eingabe("Eingabe", MeldungAnsi(38), AnsiString()).value_or(AnsiString());
+  if (NurLeerzeichen(name)) return;
+  if (!NameGueltig(name)) return;
+  const AnsiString pfad = BasisPfad + name;
+  if (platform_.VerzeichnisExistiert(pfad)) {
+    dienste_.Info(MeldungAnsi(40));
+    return;
+  }
+  if (BasisPfad.empty()) {
+    dienste_.Info(MeldungAnsi(41));
+    return;
+  }
+  // Creates a student-data directory that does not exist yet as well.
+  if (!platform_.VerzeichnisAnlegen(pfad)) {
+    dienste_.Info(MeldungMitText(42, pfad));
+    return;
+  }
+  klassenliste_.Hinzufuegen(name);
+  SetButtons();
+}
+
+void TKlassenmanager::Label5Click() { BTN_NeueKlasseClick(); }
+
+void TKlassenmanager::Btn_UmbenennenClick() {
+  const AnsiString alt = ausgewaehlt_;
+  const AnsiString neu = dienste_.Eingabe("Umbenennen", MeldungMitText(35, alt), alt).value_or(alt);
+  if (GleichOhneFall(neu, alt)) return;
+  if (NurLeerzeichen(neu)) return;
+  if (!NameGueltig(neu)) return;
+  if (platform_.VerzeichnisExistiert(BasisPfad + neu)) {
+    dienste_.Info(MeldungMitText(36, neu));
+    return;
+  }
+  if (!platform_.Umbenennen(BasisPfad + alt, BasisPfad + neu)) {
+    dienste_.Info(MeldungAnsi(37));
+    return;
+  }
+  klassenliste_.Entfernen(alt);
+  klassenliste_.Hinzufuegen(neu);
+  ausgewaehlt_ = neu;
+  Ausgewaehlt->setText(VonAnsi(neu));
+  SetButtons();
+}
+
+void TKlassenmanager::Btn_LoeschenClick() {
+  const AnsiString name = ausgewaehlt_;
+  const AnsiString ordner = AusgewaehlterOrdner();
+  Scannen(ordner);
+  const int fremd = Dir_Count + Sonstige_Count;
+  const int eigene = LZK_Count + Ini_Count + USR_Count;
+
+  if (fremd > 0) {
+    const AnsiString warnung = MeldungMitText(30, name) + MeldungAnsi(31);
+    if (eigene == 0) {
+      dienste_.Info(warnung);
+      return;
+    }
+    if (!dienste_.Frage(warnung + MeldungAnsi(32), false)) return;
+    // Only the program's own files go; the folder and its other content stay.
+    DelLZKFiles(platform_, dienste_, ordner);
+    Scannen(ordner);
+    return;
+  }
+
+  if (!dienste_.Frage(MeldungMitText(33, name), false)) return;
+  if (eigene > 0) DelLZKFiles(platform_, dienste_, ordner);
+  // Removing fails while anything is left in the folder (a file that could
+  // not be deleted, or one that appeared since the scan): nothing else goes.
+  if (platform_.VerzeichnisEntfernen(ordner))
+    klassenliste_.Entfernen(name);
+  else
+    dienste_.Info(MeldungMitText(34, name));
+  SetButtons();
+}
+
+void TKlassenmanager::Btn_LZKClick() {
+  if (!schueler_) return;
+  schueler_->SetSchuelerVerwaltung(AusgewaehlterOrdner());
+  dienste_.ZeigeModal(*schueler_);
+}
+
+void TKlassenmanager::Button2Click() { reject(); }
+
+void TKlassenmanager::Label7Click() {
+  if (!hilfe_) return;
+  hilfe_->Lade(QStringLiteral("Klassenordner"));
+  dienste_.ZeigeModal(*hilfe_);
+}

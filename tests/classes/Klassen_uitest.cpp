@@ -1,0 +1,387 @@
+// The class-folder manager on real directories, with scripted boxes.
+#include "classes/Klassen.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cerrno>
+#include <filesystem>
+
+#include "classes/Klassenliste.h"
+#include "common/Meldungen.h"
+#include "common/Texte.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+#include "support/qt/ScriptedFensterdienste.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KlassenFenster : public ::testing::Test {
+ protected:
+  void SetUp() override { MeldungenFuellen(); }
+  void TearDown() override { EXPECT_TRUE(dienste.AllesVerbraucht()); }
+
+  // Opens the window as the main window does: list from the disk, base path,
+  // showing.
+  void Oeffne(const AnsiString& basis) {
+    GetDirs(platform, basis, liste);
+    fenster.SetBasisPfad(basis);
+    fenster.show();
+    QApplication::processEvents();
+  }
+  void Oeffne() { Oeffne(tmp.ansi()); }
+
+  void Ordner(const std::string& name) const { fs::create_directories(tmp / name); }
+  void Schueler(const std::string& ordner, int anzahl) const {
+    for (int i = 1; i <= anzahl; ++i)
+      tmp.Schreibe(ordner + "/Kind" + std::to_string(i) + ".LZK", "0o-QND-LZK\r\n");
+  }
+  std::vector<AnsiString> Namen() const { return liste.Namen(); }
+
+  template <typename W = QWidget>
+  W* Control(const char* name) {
+    W* w = fenster.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QString Text(const char* name) { return Control<QLabel>(name)->text(); }
+  bool Sichtbar(const char* name) { return Control(name)->isVisible(); }
+  void Klick(const char* name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
+  QTableWidget* Grid() { return Control<QTableWidget>("StringGrid1"); }
+  void Waehle(int zeile) {
+    QTableWidget* grid = Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(zeile, 0)).center());
+  }
+  std::vector<QString> GridZeilen() {
+    std::vector<QString> zeilen;
+    for (int i = 0; i < Grid()->rowCount(); ++i) zeilen.push_back(Grid()->item(i, 0)->text());
+    return zeilen;
+  }
+  // The last box's text as shown (UTF-8 QString).
+  QString LetzteBox() const { return VonAnsi(dienste.Boxen().back().text); }
+
+  TempDir tmp;
+  TestPlatform platform;
+  ScriptedFensterdienste dienste;
+  Klassenliste liste;
+  TKlassenmanager fenster{platform, dienste, liste};
+};
+
+QString Eintrag(int i) { return VonUtf8(Meldung(i)); }
+QString EintragMit(int i, const AnsiString& text) { return VonAnsi(MeldungMitText(i, text)); }
+
+TEST_F(KlassenFenster, FesteGroesseUndTitel) {
+  Oeffne();
+  EXPECT_EQ(fenster.windowTitle(), "Klassen verwalten");
+  EXPECT_EQ(fenster.size(), QSize(473, 499));
+  EXPECT_EQ(Control<QPushButton>("BTN_NeueKlasse")->text(), "Neuer Klassenordner...");
+  EXPECT_EQ(Control<QPushButton>("BTN_Close")->text(), "Schließen");
+  EXPECT_EQ(Control<QPushButton>("Btn_LZK")->text(), "Vorhandene Schülerdaten ...");
+  EXPECT_EQ(Text("Label7"), "Hilfe");
+  EXPECT_EQ(Text("Label5"), "Neuen Klassenordner anlegen ...");
+  EXPECT_EQ(Grid()->geometry(), QRect(8, 106, 225, 385));
+  EXPECT_EQ(Grid()->columnCount(), 1);
+  EXPECT_EQ(Control<QPushButton>("Btn_Loeschen")->palette().color(QPalette::ButtonText),
+            QColor(Qt::red));
+}
+
+TEST_F(KlassenFenster, BasisPfadEndetMitTrenner) {
+  fenster.SetBasisPfad("/daten/lzk");
+  EXPECT_EQ(fenster.BasisPfad, "/daten/lzk/");
+  fenster.SetBasisPfad("/daten/lzk/");
+  EXPECT_EQ(fenster.BasisPfad, "/daten/lzk/");
+  fenster.SetBasisPfad("");
+  EXPECT_EQ(fenster.BasisPfad, "");
+}
+
+TEST_F(KlassenFenster, LeereListeZeigtHinweisUndScanDerBasis) {
+  Schueler(".", 2);
+  Oeffne();
+  EXPECT_FALSE(Sichtbar("StringGrid1"));
+  for (const char* name : {"Label3", "Label4", "Label6", "Btn_Umbenennen", "Btn_Loeschen"})
+    EXPECT_FALSE(Sichtbar(name)) << name;
+  EXPECT_TRUE(Sichtbar("LbL_NochNicht"));
+  EXPECT_TRUE(Sichtbar("Label5"));
+  EXPECT_EQ(Text("LbL_NochNicht"), "Es wurde noch\n kein Klassenordner\n angelegt.");
+  EXPECT_EQ(Text("Label2"), VonAnsi(tmp.ansi()));
+  EXPECT_EQ(Text("Ausgewaehlt"), "");
+  EXPECT_TRUE(Text("Status").contains("2 Schülerdatendateien"));
+  EXPECT_EQ(fenster.LZK_Count, 2);
+  EXPECT_TRUE(Sichtbar("Btn_LZK"));
+}
+
+TEST_F(KlassenFenster, LeereBasisOhneSchuelerdateienVerstecktBtnLZK) {
+  Oeffne();
+  EXPECT_FALSE(Sichtbar("Btn_LZK"));
+  EXPECT_EQ(Text("Status"), EintragMit(44, tmp.ansi()));
+}
+
+TEST_F(KlassenFenster, ListeZeigtNamenUndErsteZeile) {
+  for (const char* k : {"2a", "1b", "1a"}) Ordner(k);
+  Schueler("1a", 1);
+  Oeffne();
+  EXPECT_TRUE(Sichtbar("StringGrid1"));
+  EXPECT_FALSE(Sichtbar("Label5"));
+  EXPECT_EQ(GridZeilen(), (std::vector<QString>{"1a", "1b", "2a"}));
+  EXPECT_EQ(Text("Ausgewaehlt"), "1a");
+  EXPECT_EQ(Control<QPushButton>("Btn_Umbenennen")->text(), "Umbenennen: 1a");
+  EXPECT_EQ(Control<QPushButton>("Btn_Loeschen")->text(), "Löschen: 1a");
+  EXPECT_TRUE(Sichtbar("Btn_LZK"));
+  EXPECT_EQ(fenster.AusgewaehlterOrdner(), tmp.ansi() + "1a");
+}
+
+TEST_F(KlassenFenster, AuswahlMitMausUndPfeiltasten) {
+  for (const char* k : {"1a", "1b", "2a"}) Ordner(k);
+  Schueler("2a", 3);
+  Oeffne();
+  Waehle(2);
+  EXPECT_EQ(Text("Ausgewaehlt"), "2a");
+  EXPECT_EQ(fenster.LZK_Count, 3);
+  EXPECT_TRUE(Sichtbar("Btn_LZK"));
+  Grid()->setFocus();
+  QTest::keyClick(Grid(), Qt::Key_Up);
+  EXPECT_EQ(Text("Ausgewaehlt"), "1b");
+  EXPECT_EQ(fenster.LZK_Count, 0);
+  EXPECT_FALSE(Sichtbar("Btn_LZK"));
+  EXPECT_EQ(Text("Status"), EintragMit(44, tmp.ansi() + "1b"));
+}
+
+TEST_F(KlassenFenster, NeuerOrdnerLegtAuchFehlendeBasisAn) {
+  const AnsiString basis = tmp.ansi() + "lzk/daten";
+  Oeffne(basis);
+  dienste.GibEin("1a");
+  Klick("Label5");
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].titel, "Eingabe");
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(38));
+  EXPECT_EQ(dienste.Boxen()[0].vorgabe, "");
+  EXPECT_TRUE(fs::is_directory(tmp / "lzk/daten/1a"));
+  EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
+  EXPECT_TRUE(Sichtbar("StringGrid1"));
+  EXPECT_EQ(Text("Ausgewaehlt"), "1a");
+}
+
+TEST_F(KlassenFenster, NeuerOrdnerBehaeltFuehrendesLeerzeichen) {
+  Ordner("1a");
+  Oeffne();
+  dienste.GibEin(" 1b");
+  Klick("BTN_NeueKlasse");
+  EXPECT_TRUE(fs::is_directory(tmp / " 1b"));
+  EXPECT_EQ(Namen(), (std::vector<AnsiString>{" 1b", "1a"}));
+  EXPECT_EQ(GridZeilen(), (std::vector<QString>{" 1b", "1a"}));
+}
+
+TEST_F(KlassenFenster, LeereEingabeOderAbbruchTutNichts) {
+  Oeffne();
+  dienste.GibEin("   ");
+  Klick("BTN_NeueKlasse");
+  dienste.BrichEingabeAb();
+  Klick("BTN_NeueKlasse");
+  EXPECT_EQ(dienste.Boxen().size(), 2u);  // the two input boxes, no message
+  EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{});
+  EXPECT_EQ(platform.Aufrufe(Op::VerzeichnisAnlegen), 0);
+}
+
+// A name that is not a single path component below the base is refused
+// before anything touches the disk, when created and when renamed to.
+TEST_F(KlassenFenster, NamenMitPfadWerdenAbgelehnt) {
+  Ordner("1a");
+  for (const AnsiString name : {"a\\b", "a/b", "../raus", ".", ".."}) {
+    SCOPED_TRACE(name);
+    Oeffne();
+    dienste.Zuruecksetzen();
+    dienste.GibEin(name);
+    Klick("BTN_NeueKlasse");
+    dienste.GibEin(name);
+    Klick("Btn_Umbenennen");
+    ASSERT_EQ(dienste.Boxen().size(), 4u);
+    EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(39));
+    EXPECT_EQ(dienste.Boxen()[3].text, MeldungAnsi(39));
+    EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
+  }
+  EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{"1a"});
+  EXPECT_EQ(platform.Aufrufe(Op::VerzeichnisAnlegen), 0);
+  EXPECT_EQ(platform.Aufrufe(Op::Umbenennen), 0);
+}
+
+TEST_F(KlassenFenster, NeuerOrdnerDenEsSchonGibt) {
+  Ordner("1a");
+  Oeffne();
+  dienste.GibEin("1A");
+  Klick("BTN_NeueKlasse");
+  EXPECT_EQ(LetzteBox(), Eintrag(40));
+  EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
+}
+
+TEST_F(KlassenFenster, NeuerOrdnerScheitert) {
+  Oeffne();
+  platform.FehlerBei(Op::VerzeichnisAnlegen, 1, EACCES);
+  dienste.GibEin("1a");
+  Klick("BTN_NeueKlasse");
+  EXPECT_EQ(LetzteBox(), EintragMit(42, tmp.ansi() + "1a"));
+  EXPECT_TRUE(Namen().empty());
+  EXPECT_FALSE(Sichtbar("StringGrid1"));
+}
+
+TEST_F(KlassenFenster, UmbenennenSortiertNeuUndAuswahlFolgtDerZeile) {
+  for (const char* k : {"1a", "1b", "2a"}) Ordner(k);
+  Oeffne();
+  dienste.GibEin("9z");
+  Klick("Btn_Umbenennen");
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].titel, "Umbenennen");
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(35, "1a"));
+  EXPECT_EQ(dienste.Boxen()[0].vorgabe, "1a");
+  EXPECT_EQ(tmp.Eintraege(), (std::vector<std::string>{"1b", "2a", "9z"}));
+  EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1b", "2a", "9z"}));
+  // Row 0 stays current: it now holds another class.
+  EXPECT_EQ(Text("Ausgewaehlt"), "1b");
+}
+
+TEST_F(KlassenFenster, UmbenennenOhneWirkung) {
+  Ordner("1a");
+  Oeffne();
+  dienste.GibEin("1A");  // a change of case only
+  Klick("Btn_Umbenennen");
+  dienste.BrichEingabeAb();
+  Klick("Btn_Umbenennen");
+  dienste.GibEin("  ");
+  Klick("Btn_Umbenennen");
+  EXPECT_EQ(dienste.Boxen().size(), 3u);
+  EXPECT_EQ(platform.Aufrufe(Op::Umbenennen), 0);
+  EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{"1a"});
+}
+
+TEST_F(KlassenFenster, UmbenennenAufVorhandenenNamen) {
+  Ordner("1a");
+  Ordner("1b");
+  Oeffne();
+  dienste.GibEin("1B");
+  Klick("Btn_Umbenennen");
+  EXPECT_EQ(LetzteBox(), EintragMit(36, "1B"));
+  EXPECT_EQ(tmp.Eintraege(), (std::vector<std::string>{"1a", "1b"}));
+}
+
+TEST_F(KlassenFenster, UmbenennenScheitert) {
+  Ordner("1a");
+  Oeffne();
+  platform.FehlerBei(Op::Umbenennen, 1, EACCES);
+  dienste.GibEin("2b");
+  Klick("Btn_Umbenennen");
+  EXPECT_EQ(LetzteBox(), Eintrag(37));
+  EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
+  EXPECT_EQ(Text("Ausgewaehlt"), "1a");
+}
+
+TEST_F(KlassenFenster, LoeschenLeererOrdner) {
+  Ordner("1a");
+  Ordner("1b");
+  Oeffne();
+  dienste.AntworteJa();
+  Klick("Btn_Loeschen");
+  ASSERT_EQ(dienste.Boxen().size(), 1u);  // the question, no deletion message
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(33, "1a"));
+  EXPECT_FALSE(dienste.Boxen()[0].jaVorgabe);
+  EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{"1b"});
+  EXPECT_EQ(Namen(), std::vector<AnsiString>{"1b"});
+  EXPECT_EQ(Text("Ausgewaehlt"), "1b");
+}
+
+TEST_F(KlassenFenster, LoeschenMitDreiSchuelerdateien) {
+  Ordner("1a");
+  Schueler("1a", 3);
+  Oeffne();
+  dienste.AntworteJa();
+  Klick("Btn_Loeschen");
+  ASSERT_EQ(dienste.Boxen().size(), 2u);
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(33, "1a"));
+  EXPECT_EQ(LetzteBox(), "3 von 3 Quendal-Dateien gelöscht!");
+  EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{});
+  EXPECT_TRUE(Namen().empty());
+  EXPECT_FALSE(Sichtbar("StringGrid1"));
+  EXPECT_TRUE(Sichtbar("Label5"));
+}
+
+TEST_F(KlassenFenster, LoeschenMitUnterordnerLoeschtNurSchuelerdateien) {
+  Ordner("1a/alt");
+  Schueler("1a", 2);
+  Oeffne();
+  dienste.AntworteJa();
+  Klick("Btn_Loeschen");
+  ASSERT_EQ(dienste.Boxen().size(), 2u);
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Frage);
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(30, "1a") + MeldungAnsi(31) + MeldungAnsi(32));
+  EXPECT_FALSE(dienste.Boxen()[0].jaVorgabe);
+  EXPECT_EQ(LetzteBox(), "2 von 2 Quendal-Dateien gelöscht!");
+  EXPECT_EQ(tmp.Eintraege("1a"), std::vector<std::string>{"alt"});
+  EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
+  EXPECT_EQ(Text("Status"),
+            MitZeilenumbruechen(VonAnsi("Das angegebene Verzeichnis  " + tmp.ansi() +
+                                        "1a enth\xe4lt \r" + "1 Verzeichnis \r")));
+  EXPECT_EQ(fenster.LZK_Count, 0);
+  EXPECT_EQ(fenster.Dir_Count, 1);
+}
+
+TEST_F(KlassenFenster, LoeschenNurMitFremdemInhaltFragtNicht) {
+  Ordner("1a/alt");
+  tmp.Schreibe("1a/notizen.txt", "x");
+  Oeffne();
+  Klick("Btn_Loeschen");
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Info);
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(30, "1a") + MeldungAnsi(31));
+  EXPECT_EQ(tmp.Eintraege("1a"), (std::vector<std::string>{"alt", "notizen.txt"}));
+  EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
+}
+
+TEST_F(KlassenFenster, LoeschenMitSchreibgeschuetzterDatei) {
+  Ordner("1a");
+  Schueler("1a", 3);
+  ASSERT_EQ(chmod((tmp / "1a/Kind2.LZK").c_str(), 0444), 0);
+  Oeffne();
+  dienste.AntworteJa();
+  Klick("Btn_Loeschen");
+  ASSERT_EQ(dienste.Boxen().size(), 3u);
+  EXPECT_EQ(VonAnsi(dienste.Boxen()[1].text),
+            "Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!");
+  EXPECT_EQ(LetzteBox(), EintragMit(34, "1a"));
+  EXPECT_EQ(tmp.Eintraege("1a"), std::vector<std::string>{"Kind2.LZK"});
+  EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
+  EXPECT_EQ(fenster.LZK_Count, 1);
+}
+
+// Enter answers the default button: No, in both questions, and nothing goes.
+TEST_F(KlassenFenster, EnterAntwortetNein) {
+  Ordner("1a/alt");
+  Schueler("1a", 1);
+  Ordner("1b");
+  Schueler("1b", 1);
+  Oeffne();
+  dienste.AntworteStandard();
+  Klick("Btn_Loeschen");
+  Waehle(1);
+  dienste.AntworteStandard();
+  Klick("Btn_Loeschen");
+  ASSERT_EQ(dienste.Boxen().size(), 2u);
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(30, "1a") + MeldungAnsi(31) + MeldungAnsi(32));
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungMitText(33, "1b"));
+  for (const auto& box : dienste.Boxen()) EXPECT_FALSE(box.jaVorgabe);
+  EXPECT_EQ(tmp.Eintraege("1a"), (std::vector<std::string>{"Kind1.LZK", "alt"}));
+  EXPECT_EQ(tmp.Eintraege("1b"), std::vector<std::string>{"Kind1.LZK"});
+  EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a", "1b"}));
+}
+
+TEST_F(KlassenFenster, SchliessenVerstecktDasFenster) {
+  Oeffne();
+  Klick("BTN_Close");
+  EXPECT_FALSE(fenster.isVisible());
+}
+
+}  // namespace
