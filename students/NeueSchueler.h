@@ -8,6 +8,9 @@
 #include "students/Schuelerverwaltung.h"
 
 class Fensterdienste;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 class TFNeueSchueler : public QDialog {
   Q_OBJECT
@@ -17,5 +20,29 @@ class TFNeueSchueler : public QDialog {
   void setNeueSchueler(const AnsiString& pfad);
   // Replaces the list by a loaded "klasse.txt" (its text and encoding).
   void ListeSetzen(const Klassentext& liste);
-  // (further members: the implementer's)
+
+  const AnsiString& Pfad() const { return SPfad; }
+
+  // Any change of the list: the list may be saved again.
+  void Memo1Change();
+  // Writes the list as "klasse.txt"; on failure an error box naming the file
+  // and the reason, and the button stays.
+  void Btn_ListeClick();
+  // Creates a student file for each name of the list and reports the counts;
+  // the window stays open and the list keeps its lines.
+  void Btn_NeuClick();
+
+ private:
+  Platform& platform_;
+  Fensterdienste& dienste_;
+  AnsiString SPfad;
+  // The encoding "klasse.txt" is written in: that of the file the list was
+  // last filled from.
+  TextKodierung kodierung_ = TextKodierung::Ansi;
+
+  QLabel* Label1;
+  QPlainTextEdit* Memo1;
+  QPushButton* Btn_Neu;
+  QPushButton* Btn_Liste;
+  QPushButton* Btn_Close;
 };

@@ -3,12 +3,19 @@
 // selected one, rename, delete, and new files from a list of names.
 
 #include <QDialog>
+#include <vector>
 
 #include "platform/Platform.h"
 
 class Fensterdienste;
 class TLiesmich;
 class TFNeueSchueler;
+class LinkLabel;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QShowEvent;
+class QTableWidget;
 
 class TFSchueler : public QDialog {
   Q_OBJECT
@@ -16,7 +23,46 @@ class TFSchueler : public QDialog {
   TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent = nullptr);
   // The windows this one opens (created after it at start-up).
   void Verbinden(TFNeueSchueler* neueSchueler, TLiesmich* hilfe);
-  // Shows the directory `pfad` (with or without a final separator).
+  // Shows the directory `pfad` (with or without a final separator): the
+  // student names sorted ignoring case, or one empty row when there are none.
+  // The first row is selected; the summary is refreshed by SListeClick.
   void SetSchuelerVerwaltung(const AnsiString& pfad);
-  // (further members: the implementer's)
+
+  // The listed directory, always ending with a separator.
+  const AnsiString& Pfad() const { return SchuelerPfad; }
+
+  // Refreshes buttons and summary for the selected row (also on every
+  // showing and after rename, delete and new files).
+  void SListeClick();
+  void S_LoeschenClick();
+  void S_UmbenennenClick();
+  void S_NeuClick();
+  void Label14Click();
+
+ protected:
+  // Each showing builds the summary of the selected row anew from its file.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool SchuelerGewaehlt() const;
+  int GewaehlteZeile() const;
+
+  Platform& platform_;
+  Fensterdienste& dienste_;
+  TFNeueSchueler* neueSchueler_ = nullptr;
+  TLiesmich* hilfe_ = nullptr;
+
+  AnsiString SchuelerPfad;
+  // The names of the rows, as the files are named (Windows-1252).
+  std::vector<AnsiString> namen_{AnsiString()};
+
+  QPushButton* Button1;
+  LinkLabel* Label14;
+  QLabel* Label1;
+  QTableWidget* SListe;
+  QPushButton* S_Neu;
+  QLabel* Label2;
+  QPlainTextEdit* SchuelerInfo;
+  QPushButton* S_Umbenennen;
+  QPushButton* S_Loeschen;
 };

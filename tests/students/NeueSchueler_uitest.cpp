@@ -1,0 +1,261 @@
+// The new-students window driven through its real widgets, on real files in
+// a temporary directory, with scripted boxes.
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cerrno>
+
+#include "common/Meldungen.h"
+#include "common/Texte.h"
+#include "platform/Codec.h"
+#include "students/NeueSchueler.h"
+#include "students/Schueler.h"
+#include "students/Schuelerdatei.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+#include "support/qt/ScriptedFensterdienste.h"
+
+namespace {
+
+// Root ignores permissions: while this lives, the thread has no
+// CAP_DAC_OVERRIDE and no CAP_DAC_READ_SEARCH, so mode bits count again.
+class OhneDateirechte {
+ public:
+  OhneDateirechte() {
+    kopf_.version = _LINUX_CAPABILITY_VERSION_3;
+    kopf_.pid = 0;
+    syscall(SYS_capget, &kopf_, alt_);
+    __user_cap_data_struct neu[2] = {alt_[0], alt_[1]};
+    neu[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &kopf_, neu);
+  }
+  ~OhneDateirechte() { syscall(SYS_capset, &kopf_, alt_); }
+
+ private:
+  __user_cap_header_struct kopf_{};
+  __user_cap_data_struct alt_[2]{};
+};
+
+class NeueSchuelerFenster : public ::testing::Test {
+ protected:
+  NeueSchuelerFenster() {
+    MeldungenFuellen();
+    fenster.setNeueSchueler(dir.ansi());
+  }
+
+  template <class T>
+  T* Kind(const char* name) {
+    T* w = fenster.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QPlainTextEdit* Memo() { return Kind<QPlainTextEdit>("Memo1"); }
+  QPushButton* Knopf(const char* name) { return Kind<QPushButton>(name); }
+  void Klick(const char* name) { QTest::mouseClick(Knopf(name), Qt::LeftButton); }
+  bool ListeSichtbar() { return !Knopf("Btn_Liste")->isHidden(); }
+  void Zeigen() {
+    fenster.show();
+    QApplication::processEvents();
+  }
+
+  TempDir dir;
+  TestPlatform platform;
+  ScriptedFensterdienste dienste;
+  TFNeueSchueler fenster{platform, dienste};
+};
+
+TEST_F(NeueSchuelerFenster, ZeigtErklaerungUndKnoepfe) {
+  Zeigen();
+  EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Neue Schülerdateien anlegen"));
+  EXPECT_EQ(Kind<QLabel>("Label1")->text(),
+            QStringLiteral("Tragen Sie in das Eingabefeld untereinander die Namen der Schüler ein, "
+                           "für die Sie Schülerdateien anlegen möchten. In jede Zeile bitte nur "
+                           "einen Namen schreiben. Sie können die Liste auch aus der "
+                           "Zwischenablage einfügen."));
+  EXPECT_EQ(Memo()->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(Knopf("Btn_Neu")->text(), QStringLiteral("Neue Schülerdateien jetzt anlegen"));
+  EXPECT_EQ(Knopf("Btn_Liste")->text(), QStringLiteral("Liste speichern"));
+  EXPECT_EQ(Knopf("Btn_Close")->text(), QStringLiteral("Schließen"));
+  EXPECT_TRUE(ListeSichtbar());
+  Klick("Btn_Close");
+  EXPECT_FALSE(fenster.isVisible());
+}
+
+TEST_F(NeueSchuelerFenster, LegtDieDateienAnUndBleibtOffen) {
+  struct Fall {
+    const char* was;
+    std::vector<std::string> vorhanden;
+    QString liste;
+    std::vector<std::string> danach;  // entries of the directory afterwards
+    int angelegt;
+  };
+  const Fall faelle[] = {
+      {"three new names",
+       {},
+       QStringLiteral("Anna Bauer\nJonas Müller\nLea Schäfer"),
+       {"Anna Bauer.lzk", "Jonas Müller.lzk", "Lea Schäfer.lzk"},
+       3},
+      {"the same name twice", {}, QStringLiteral("Anna\n  anna \nAnna\n"), {"Anna.lzk"}, 1},
+      {"two existing, one new",
+       {"Anna.LZK", "ben.lzk"},
+       QStringLiteral("anna\nBen\nCarl\n"),
+       {"Anna.LZK", "Carl.lzk", "ben.lzk"},
+       1},
+      {"blank lines between",
+       {},
+       QStringLiteral("\n  \nDr. Anna-Lena O'Neill\n\t\n\nAnna/Ben\n"),
+       {"Anna Ben.lzk", "Dr Anna-Lena O'Neill.lzk"},
+       2},
+      {"blank lines only", {}, QStringLiteral("\n \n\t\n"), {}, 0},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    TempDir ziel;
+    for (const std::string& name : fall.vorhanden) ziel.Schreibe(name, "");
+    dienste.Zuruecksetzen();
+    fenster.setNeueSchueler(ziel.ansi());
+    Memo()->setPlainText(fall.liste);
+    Zeigen();
+    Klick("Btn_Neu");
+
+    EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungMitZahl(27, fall.angelegt)});
+    EXPECT_EQ(ziel.Eintraege(), fall.danach);
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(Memo()->toPlainText(), fall.liste);
+    fenster.hide();
+  }
+}
+
+TEST_F(NeueSchuelerFenster, LeereListeVerlangtEinenNamen) {
+  Zeigen();
+  Klick("Btn_Neu");
+  EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungAnsi(25)});
+  EXPECT_EQ(fenster.focusWidget(), Memo());
+  EXPECT_TRUE(dir.Eintraege().empty());
+}
+
+TEST_F(NeueSchuelerFenster, FehlenderOrdnerWirdAufWunschAngelegt) {
+  const AnsiString neu = dir.ansi() + "5a/";
+  fenster.setNeueSchueler(neu);
+  Memo()->setPlainText(QStringLiteral("Anna\nBen"));
+  dienste.AntworteJa();
+  Klick("Btn_Neu");
+  EXPECT_EQ(dienste.Texte(),
+            (std::vector<AnsiString>{MeldungMitText(7, neu), MeldungMitZahl(27, 2)}));
+  EXPECT_EQ(dir.Eintraege("5a"), (std::vector<std::string>{"Anna.lzk", "Ben.lzk"}));
+}
+
+TEST_F(NeueSchuelerFenster, OhneSchreibrechtMeldenTestUndZaehlung) {
+  const std::string erwartet =
+      "Bei 3 Datei(en) traten Fehler auf! 0 neue Schülerdatei(en) wurden angelegt!";
+  {
+    SCOPED_TRACE("injected");
+    platform.ImmerFehler(Op::Oeffnen, EACCES);
+    Memo()->setPlainText(QStringLiteral("Anna\nBen\nCarl\n"));
+    Klick("Btn_Neu");
+    EXPECT_EQ(dienste.Texte(), (std::vector<AnsiString>{MeldungMitZahl(9, EACCES) + dir.ansi(),
+                                                        Utf8ZuAnsi(erwartet)}));
+    platform.FehlerZuruecksetzen();
+  }
+  {
+    SCOPED_TRACE("read-only directory, no override rights");
+    dienste.Zuruecksetzen();
+    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+    {
+      OhneDateirechte ohne;
+      Klick("Btn_Neu");
+    }
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(dienste.Texte(), (std::vector<AnsiString>{MeldungMitZahl(9, EACCES) + dir.ansi(),
+                                                        Utf8ZuAnsi(erwartet)}));
+  }
+  EXPECT_TRUE(dir.Eintraege().empty());
+}
+
+TEST_F(NeueSchuelerFenster, ListeSpeichernUndWiederZeigen) {
+  Zeigen();
+  EXPECT_TRUE(ListeSichtbar());
+  Memo()->setFocus();
+  QTest::keyClicks(Memo(), "Anna");
+  QTest::keyClick(Memo(), Qt::Key_Return);
+  QTest::keyClicks(Memo(), "Ben");
+  QTest::keyClick(Memo(), Qt::Key_Return);
+  QTest::keyClicks(Memo(), "Carl");
+  Klick("Btn_Liste");
+  EXPECT_TRUE(dienste.Boxen().empty());
+  EXPECT_EQ(dir.Lies("klasse.txt"), "Anna\r\nBen\r\nCarl");
+  EXPECT_FALSE(ListeSichtbar());
+
+  QTest::keyClicks(Memo(), "a");
+  EXPECT_TRUE(ListeSichtbar());
+  Klick("Btn_Liste");
+  EXPECT_EQ(dir.Lies("klasse.txt"), "Anna\r\nBen\r\nCarla");
+
+  Memo()->clear();
+  Klick("Btn_Liste");
+  EXPECT_EQ(dir.Lies("klasse.txt"), "");
+}
+
+TEST_F(NeueSchuelerFenster, GescheitertesSpeichernNenntDateiUndGrund) {
+  dir.Schreibe("klasse.txt", "Alt\r\n");
+  Memo()->setPlainText(QStringLiteral("Anna\nBen\n"));
+  platform.ImmerFehler(Op::Oeffnen, ENOSPC);
+  Klick("Btn_Liste");
+
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Fehler);
+  const AnsiString& text = dienste.Boxen()[0].text;
+  EXPECT_NE(text.find(dir.ansi() + "klasse.txt"), AnsiString::npos) << text;
+  EXPECT_NE(text.find(Ergebnis{ENOSPC}.Grund()), AnsiString::npos) << text;
+  EXPECT_TRUE(ListeSichtbar());
+  EXPECT_EQ(dir.Lies("klasse.txt"), "Alt\r\n");
+}
+
+// "klasse.txt" as the student manager loads it into this window and the
+// window saves it back: the same bytes, mark and encoding included.
+TEST_F(NeueSchuelerFenster, KlasseTxtKommtByteFuerByteZurueck) {
+  struct Fall {
+    const char* was;
+    std::string bytes;
+  };
+  const Fall faelle[] = {
+      {"Windows-1252",
+       "J\xFCrgen Wei\xDF\r\nLea Sch\xE4"
+       "fer\r\n\r\nTom Berg"},
+      {"Windows-1252, final break", "Anna\r\nBen\r\n"},
+      {"UTF-8 with mark", "\xEF\xBB\xBFJ\xC3\xBCrgen Wei\xC3\x9F\r\n\xC3\x96zil Y\xC4\xB1lmaz\r\n"},
+      {"UTF-16LE with mark", std::string("\xFF\xFE"
+                                         "A\0n\0n\0a\0\r\0\n\0\xE4\0",
+                                         16)},
+      {"empty", ""},
+  };
+  TFSchueler verwaltung(platform, dienste);
+  verwaltung.Verbinden(&fenster, nullptr);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    dir.Schreibe("klasse.txt", fall.bytes);
+    verwaltung.SetSchuelerVerwaltung(dir.ansi());
+    bool sichtbar = false;
+    dienste.BeimNaechstenFenster([&](QDialog&) {
+      sichtbar = ListeSichtbar();
+      Klick("Btn_Liste");
+      EXPECT_FALSE(ListeSichtbar());
+      return static_cast<int>(QDialog::Rejected);
+    });
+    QTest::mouseClick(verwaltung.findChild<QPushButton*>(QStringLiteral("S_Neu")), Qt::LeftButton);
+    // Filling the list counts as a change: it may be saved at once.
+    EXPECT_TRUE(sichtbar);
+    EXPECT_EQ(dir.Lies("klasse.txt"), fall.bytes);
+  }
+  EXPECT_TRUE(dienste.Boxen().empty());
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+// The student manager driven through its real widgets, on real files in a
+// temporary directory, with scripted boxes and a scripted new-students window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cerrno>
+
+#include "common/Meldungen.h"
+#include "common/Texte.h"
+#include "platform/Codec.h"
+#include "students/NeueSchueler.h"
+#include "students/Schueler.h"
+#include "students/Schuelerdatei.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+#include "support/qt/ScriptedFensterdienste.h"
+
+namespace {
+
+class SchuelerFenster : public ::testing::Test {
+ protected:
+  SchuelerFenster() {
+    MeldungenFuellen();
+    fenster.Verbinden(&neue, nullptr);
+  }
+
+  template <class T>
+  T* Kind(const char* name) {
+    T* w = fenster.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QTableWidget* Liste() { return Kind<QTableWidget>("SListe"); }
+  QPushButton* Knopf(const char* name) { return Kind<QPushButton>(name); }
+  QString Info() { return Kind<QPlainTextEdit>("SchuelerInfo")->toPlainText(); }
+
+  // A real student file made by the program's own creation.
+  void Schueler(const std::string& name) {
+    ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), Utf8ZuAnsi(name)),
+              Anlegeergebnis::angelegt);
+  }
+  // Opens the window on the temporary directory, as the callers do.
+  void Oeffnen() {
+    fenster.SetSchuelerVerwaltung(dir.ansi());
+    fenster.show();
+    QApplication::processEvents();
+  }
+  std::vector<std::string> Zeilen() {
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < Liste()->rowCount(); ++i)
+      zeilen.push_back(Liste()->item(i, 0)->text().toStdString());
+    return zeilen;
+  }
+  std::string Gewaehlt() { return Liste()->item(Liste()->currentRow(), 0)->text().toStdString(); }
+  void PruefeAusgewaehlt(const std::string& name) {
+    EXPECT_EQ(Gewaehlt(), name);
+    EXPECT_TRUE(Liste()->item(Liste()->currentRow(), 0)->isSelected());
+    EXPECT_EQ(Knopf("S_Umbenennen")->text().toStdString(), "Umbenennen: " + name);
+    EXPECT_EQ(Knopf("S_Loeschen")->text().toStdString(), "Löschen: " + name);
+    EXPECT_TRUE(
+        Info().contains(QStringLiteral("        Aktueller Name:  ") + QString::fromStdString(name)))
+        << Info().toStdString();
+  }
+
+  TempDir dir;
+  TestPlatform platform;
+  ScriptedFensterdienste dienste;
+  TFNeueSchueler neue{platform, dienste};
+  TFSchueler fenster{platform, dienste};
+};
+
+TEST_F(SchuelerFenster, ListetNurSchuelerdateienSortiertOhneFall) {
+  Schueler("ben");
+  Schueler("Anna");
+  dir.Schreibe("Carl.LZK", "");
+  dir.Schreibe("dora.Lzk", "");
+  dir.Schreibe("notes.txt", "x");
+  dir.Schreibe("Emil.LZK.bak", "x");
+  dir.Schreibe(".Versteckt.lzk", "");
+  Oeffnen();
+
+  EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Schülerdaten verwalten"));
+  EXPECT_EQ(Liste()->columnCount(), 1);
+  EXPECT_EQ(Liste()->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{".Versteckt", "Anna", "ben", "Carl", "dora"}));
+  EXPECT_EQ(Liste()->currentRow(), 0);
+  EXPECT_EQ(fenster.Pfad(), dir.ansi());
+  EXPECT_EQ(Kind<QLabel>("Label1")->text().remove(QChar(0x200B)).toStdString(),
+            "Folgende Schülerdateien befinden sich im Verzeichnis " + dir.ansi() + ":");
+  EXPECT_EQ(Knopf("S_Neu")->text(), QStringLiteral("Jetzt neue Schülerdateien anlegen ... "));
+  EXPECT_TRUE(Knopf("S_Umbenennen")->isEnabled());
+  EXPECT_TRUE(Knopf("S_Loeschen")->isEnabled());
+}
+
+TEST_F(SchuelerFenster, PfadOhneTrennerWirdErgaenzt) {
+  Schueler("Anna");
+  AnsiString ohne = dir.ansi();
+  ohne.pop_back();
+  fenster.SetSchuelerVerwaltung(ohne);
+  fenster.show();
+  QApplication::processEvents();
+  EXPECT_EQ(fenster.Pfad(), dir.ansi());
+  // The label names the directory exactly as passed.
+  EXPECT_EQ(Kind<QLabel>("Label1")->text().remove(QChar(0x200B)).toStdString(),
+            "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + ":");
+  PruefeAusgewaehlt("Anna");
+}
+
+TEST_F(SchuelerFenster, OhneSchuelerEineLeereZeileUndGesperrteKnoepfe) {
+  for (const bool fehlt : {false, true}) {
+    SCOPED_TRACE(fehlt ? "missing directory" : "empty directory");
+    dir.Schreibe("klasse.txt", "Anna\r\n");
+    fenster.SetSchuelerVerwaltung(fehlt ? dir.ansi() + "fehlt/" : dir.ansi());
+    fenster.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Zeilen(), std::vector<std::string>{""});
+    EXPECT_EQ(Info(), QStringLiteral("\n< kein Schüler ausgewählt >"));
+    EXPECT_FALSE(Knopf("S_Umbenennen")->isEnabled());
+    EXPECT_FALSE(Knopf("S_Loeschen")->isEnabled());
+    EXPECT_EQ(Knopf("S_Umbenennen")->text(), QStringLiteral("Umbenennen"));
+    EXPECT_EQ(Knopf("S_Loeschen")->text(), QStringLiteral("Löschen"));
+    EXPECT_TRUE(Knopf("S_Neu")->isEnabled());
+    fenster.hide();
+  }
+  EXPECT_TRUE(dienste.Boxen().empty());
+}
+
+TEST_F(SchuelerFenster, AuswahlMitTastaturUndMausZeigtDieZusammenfassung) {
+  for (const char* n : {"Anna", "Ben", "Carl"}) Schueler(n);
+  Oeffnen();
+  PruefeAusgewaehlt("Anna");
+  EXPECT_TRUE(Info().startsWith(QStringLiteral("Datei wurde angelegt am 01.02.2026 um 08:09\n")))
+      << Info().toStdString();
+  EXPECT_TRUE(Info().contains(QStringLiteral("Ursprünglicher Name:  Anna\n")));
+
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  PruefeAusgewaehlt("Ben");
+
+  const QRect zeile = Liste()->visualItemRect(Liste()->item(2, 0));
+  QTest::mouseClick(Liste()->viewport(), Qt::LeftButton, {}, zeile.center());
+  PruefeAusgewaehlt("Carl");
+}
+
+TEST_F(SchuelerFenster, JedesZeigenLiestDieDateiNeu) {
+  Schueler("Anna");
+  Oeffnen();
+  fenster.hide();
+  ASSERT_TRUE(std::filesystem::remove(dir / "Anna.lzk"));
+  fenster.show();
+  QApplication::processEvents();
+  // Unreadable now: the summary says so, and the buttons stay usable.
+  EXPECT_EQ(Info(), QStringLiteral("\n< Zugriff derzeit nicht möglich >"));
+  EXPECT_TRUE(Knopf("S_Loeschen")->isEnabled());
+  EXPECT_TRUE(Knopf("S_Umbenennen")->isEnabled());
+
+  dir.Schreibe("Anna.lzk", "Kein Kopf\r\n");
+  fenster.hide();
+  fenster.show();
+  QApplication::processEvents();
+  EXPECT_EQ(Info(), QStringLiteral("\n< Ungültiges Datenformat >"));
+}
+
+// ---- Deleting ---------------------------------------------------------------
+
+TEST_F(SchuelerFenster, LoeschenMitNeinAendertNichts) {
+  Schueler("Anna");
+  Schueler("Ben");
+  Oeffnen();
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  dienste.AntworteStandard();  // Enter at once
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Frage);
+  EXPECT_EQ(dienste.Boxen()[0].text,
+            Utf8ZuAnsi("Möchten Sie die Schülerdatei \"Ben\" wirklich löschen?"));
+  EXPECT_FALSE(dienste.Boxen()[0].jaVorgabe);
+  EXPECT_TRUE(dir.Existiert("Ben.lzk"));
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Anna", "Ben"}));
+  PruefeAusgewaehlt("Ben");
+}
+
+TEST_F(SchuelerFenster, LoeschenMitJaListetNeuUndWaehltDenErsten) {
+  for (const char* n : {"Anna", "Ben", "Carl", "Dora", "Emil"}) Schueler(n);
+  dir.Schreibe("Fritz.LZK", "");
+  Oeffnen();
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  // A file another machine added meanwhile shows up with the new listing.
+  Schueler("Aaron");
+  dienste.AntworteJa();
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+
+  EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{Utf8ZuAnsi(
+                                 "Möchten Sie die Schülerdatei \"Carl\" wirklich löschen?")});
+  EXPECT_FALSE(dir.Existiert("Carl.lzk"));
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Aaron", "Anna", "Ben", "Dora", "Emil", "Fritz"}));
+  PruefeAusgewaehlt("Aaron");
+}
+
+TEST_F(SchuelerFenster, LoeschenDesLetztenLaesstDieLeereZeile) {
+  dir.Schreibe("Anna.LZK", "");
+  Oeffnen();
+  dienste.AntworteJa();
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+  EXPECT_TRUE(dir.Eintraege().empty());
+  EXPECT_EQ(Zeilen(), std::vector<std::string>{""});
+  EXPECT_FALSE(Knopf("S_Loeschen")->isEnabled());
+  EXPECT_EQ(Info(), QStringLiteral("\n< kein Schüler ausgewählt >"));
+}
+
+TEST_F(SchuelerFenster, GescheitertesLoeschenMeldetEintrag21) {
+  Schueler("Anna");
+  Schueler("Ben");
+  Oeffnen();
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  platform.FehlerBei(Op::Loeschen, 1, EACCES);
+  dienste.AntworteJa();
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+
+  ASSERT_EQ(dienste.Boxen().size(), 2u);
+  EXPECT_EQ(dienste.Boxen()[1].art, AufgezeichneteBox::Info);
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(21));
+  EXPECT_TRUE(dir.Existiert("Ben.lzk"));
+  // Listed again all the same: the first student is selected.
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Anna", "Ben"}));
+  PruefeAusgewaehlt("Anna");
+}
+
+// ---- Renaming ---------------------------------------------------------------
+
+TEST_F(SchuelerFenster, UmbenennenFasstLeerzeichenZusammen) {
+  Schueler("Anna");
+  Schueler("Ben");
+  Schueler("Carl");
+  Oeffnen();
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  dienste.GibEin("  Ben   Maria  ");
+  QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
+
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Eingabe);
+  EXPECT_EQ(dienste.Boxen()[0].titel, "Umbenennen");
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(22, "Ben"));
+  EXPECT_EQ(dienste.Boxen()[0].vorgabe, "Ben");
+  EXPECT_EQ(dir.Eintraege(), (std::vector<std::string>{"Anna.lzk", "Ben Maria.LZK", "Carl.lzk"}));
+  // The row keeps its place (no new listing) and stays selected.
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Anna", "Ben Maria", "Carl"}));
+  EXPECT_EQ(Liste()->currentRow(), 1);
+  PruefeAusgewaehlt("Ben Maria");
+  EXPECT_TRUE(Info().contains(QStringLiteral("Ursprünglicher Name:  Ben\n")));
+}
+
+TEST_F(SchuelerFenster, UmbenennenOhneAenderungZeigtNichts) {
+  struct Fall {
+    const char* was;
+    std::optional<AnsiString> eingabe;
+  };
+  const Fall faelle[] = {
+      {"only the case differs", AnsiString("ANNA")},
+      {"unchanged", AnsiString("Anna")},
+      {"blank", AnsiString("   ")},
+      {"cancelled", std::nullopt},
+  };
+  Schueler("Anna");
+  Oeffnen();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    dienste.Zuruecksetzen();
+    if (fall.eingabe)
+      dienste.GibEin(*fall.eingabe);
+    else
+      dienste.BrichEingabeAb();
+    QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
+    EXPECT_EQ(dienste.Boxen().size(), 1u);
+    EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Anna.lzk"});
+    PruefeAusgewaehlt("Anna");
+  }
+}
+
+TEST_F(SchuelerFenster, ZuLangerNameKommtZurueckUndKannGekuerztWerden) {
+  Schueler("Anna");
+  Oeffnen();
+  const AnsiString lang43(43, 'x');
+  const AnsiString lang42(42, 'x');
+  dienste.GibEin(" " + lang43 + " ");
+  dienste.GibEin(lang42);
+  QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
+
+  ASSERT_EQ(dienste.Boxen().size(), 3u);
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(23));
+  EXPECT_EQ(dienste.Boxen()[2].art, AufgezeichneteBox::Eingabe);
+  EXPECT_EQ(dienste.Boxen()[2].text, MeldungMitText(22, "Anna"));
+  EXPECT_EQ(dienste.Boxen()[2].vorgabe, lang43);
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{lang42 + ".LZK"});
+  PruefeAusgewaehlt(lang42);
+}
+
+TEST_F(SchuelerFenster, VorhandenerNameKommtZurueck) {
+  Schueler("Anna");
+  Schueler("ben");
+  Oeffnen();
+  dienste.GibEin("BEN");
+  dienste.BrichEingabeAb();
+  QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
+
+  ASSERT_EQ(dienste.Boxen().size(), 3u);
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(45));
+  EXPECT_EQ(dienste.Boxen()[2].vorgabe, "BEN");
+  EXPECT_EQ(dir.Eintraege(), (std::vector<std::string>{"Anna.lzk", "ben.lzk"}));
+  PruefeAusgewaehlt("Anna");
+}
+
+TEST_F(SchuelerFenster, UngueltigerNameOderGescheitertesUmbenennenMeldetEintrag24) {
+  Schueler("Anna");
+  Oeffnen();
+  for (const char* eingabe : {"../Anna", "Anna\\Ben", "C:Anna"}) {
+    SCOPED_TRACE(eingabe);
+    dienste.Zuruecksetzen();
+    dienste.GibEin(eingabe);
+    QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
+    EXPECT_EQ(dienste.Texte(),
+              (std::vector<AnsiString>{MeldungMitText(22, "Anna"), MeldungAnsi(24)}));
+  }
+  dienste.Zuruecksetzen();
+  platform.FehlerBei(Op::Umbenennen, 1, EBUSY);
+  dienste.GibEin("Anne");
+  QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
+  EXPECT_EQ(dienste.Texte(),
+            (std::vector<AnsiString>{MeldungMitText(22, "Anna"), MeldungAnsi(24)}));
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Anna.lzk"});
+  PruefeAusgewaehlt("Anna");
+}
+
+// ---- New student files ------------------------------------------------------
+
+TEST_F(SchuelerFenster, NeueSchuelerMitKlasseTxtUndNeuesListen) {
+  Schueler("Zora");
+  dir.Schreibe("klasse.txt", Utf8ZuAnsi("Lea Schäfer\r\nTom Berg\r\nZora\r\n"));
+  Oeffnen();
+  QString liste;
+  dienste.BeimNaechstenFenster([&](QDialog& f) {
+    liste = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    EXPECT_EQ(static_cast<TFNeueSchueler&>(f).Pfad(), dir.ansi());
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Neu")), Qt::LeftButton);
+    return static_cast<int>(QDialog::Rejected);
+  });
+  QTest::mouseClick(Knopf("S_Neu"), Qt::LeftButton);
+
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{QStringLiteral("FNeueSchueler")});
+  EXPECT_EQ(liste, QStringLiteral("Lea Schäfer\nTom Berg\nZora\n"));
+  EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungMitZahl(27, 2)});
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Lea Schäfer", "Tom Berg", "Zora"}));
+  PruefeAusgewaehlt("Lea Schäfer");
+}
+
+TEST_F(SchuelerFenster, OhneKlasseTxtBleibtDieListeDesLetztenMals) {
+  TempDir anderes;
+  anderes.Schreibe("klasse.txt", "Anna\r\nBen");
+  fenster.SetSchuelerVerwaltung(anderes.ansi());
+  fenster.show();
+  QTest::mouseClick(Knopf("S_Neu"), Qt::LeftButton);
+
+  Oeffnen();
+  QString liste;
+  dienste.BeimNaechstenFenster([&](QDialog& f) {
+    liste = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    EXPECT_EQ(static_cast<TFNeueSchueler&>(f).Pfad(), dir.ansi());
+    return static_cast<int>(QDialog::Rejected);
+  });
+  QTest::mouseClick(Knopf("S_Neu"), Qt::LeftButton);
+  EXPECT_EQ(liste, QStringLiteral("Anna\nBen"));
+  EXPECT_TRUE(dienste.Boxen().empty());
+}
+
+TEST_F(SchuelerFenster, SchliessenSchliesstDasFenster) {
+  Oeffnen();
+  ASSERT_TRUE(fenster.isVisible());
+  QTest::mouseClick(Knopf("Button1"), Qt::LeftButton);
+  EXPECT_FALSE(fenster.isVisible());
+  EXPECT_EQ(fenster.result(), QDialog::Rejected);
+}
+
+}  // namespace
