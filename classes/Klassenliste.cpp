@@ -1,1 +1,41 @@
-// placeholder, filled in next
+#include "classes/Klassenliste.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// Order ignoring the case of a to z; other bytes by their code.
+bool VorOhneFall(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    const auto gross = [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 32) : u;
+    };
+    return gross(x) < gross(y);
+  });
+}
+
+}  // namespace
+
+bool Klassenliste::Hinzufuegen(const AnsiString& name) {
+  const auto stelle = std::lower_bound(namen_.begin(), namen_.end(), name, VorOhneFall);
+  if (stelle != namen_.end() && GleichOhneFall(*stelle, name)) return false;
+  namen_.insert(stelle, name);
+  return true;
+}
+
+bool Klassenliste::Entfernen(const AnsiString& name) {
+  const auto stelle = std::lower_bound(namen_.begin(), namen_.end(), name, VorOhneFall);
+  if (stelle == namen_.end() || !GleichOhneFall(*stelle, name)) return false;
+  namen_.erase(stelle);
+  return true;
+}
+
+void GetDirs(Platform& platform, const AnsiString& pfad, Klassenliste& liste) {
+  if (pfad.empty()) return;
+  liste.Leeren();
+  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
+    if (e.verzeichnis && !e.versteckt) liste.Hinzufuegen(e.name);
+  });
+}

@@ -1,1 +1,109 @@
-// placeholder, filled in next
+#include "classes/Ordnerscan.h"
+
+#include <string_view>
+#include <vector>
+
+#include "common/Meldungen.h"
+
+namespace {
+
+enum class Art { Verzeichnis, Schuelerdatei, IniDatei, UsrDatei, Fremd };
+
+// The part of the name behind its last ".", compared with a to z folded; a
+// name without "." has no extension. Works on the name in place: a scan of a
+// large directory allocates nothing per entry.
+bool EndungIst(std::string_view name, std::string_view grossEndung) {
+  const std::size_t punkt = name.rfind('.');
+  if (punkt == std::string_view::npos) return false;
+  return GleichOhneFall(name.substr(punkt + 1), grossEndung);
+}
+
+Art ArtVon(const Verzeichniseintrag& e) {
+  if (e.verzeichnis) return Art::Verzeichnis;
+  if (EndungIst(e.name, "LZK")) return Art::Schuelerdatei;
+  if (EndungIst(e.name, "INI")) return Art::IniDatei;
+  if (EndungIst(e.name, "USR")) return Art::UsrDatei;
+  return Art::Fremd;
+}
+
+bool IstProgrammdatei(Art art) {
+  return art == Art::Schuelerdatei || art == Art::IniDatei || art == Art::UsrDatei;
+}
+
+// One line of the status text: the singular form for 1, n and the plural
+// otherwise, each ended by CR; nothing for 0.
+AnsiString Statuszeile(int n, const char* einzahl, const char* mehrzahl) {
+  if (n == 0) return {};
+  if (n == 1) return AnsiString(einzahl) + "\r";
+  return Dezimal(n) + mehrzahl + "\r";
+}
+
+}  // namespace
+
+int GetLZKFiles(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis) {
+  ergebnis = Scanergebnis{};
+  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
+    switch (ArtVon(e)) {
+      case Art::Verzeichnis:
+        ++ergebnis.Dir_Count;
+        break;
+      case Art::Schuelerdatei:
+        ++ergebnis.LZK_Count;
+        break;
+      case Art::IniDatei:
+        ++ergebnis.Ini_Count;
+        break;
+      case Art::UsrDatei:
+        ++ergebnis.USR_Count;
+        break;
+      case Art::Fremd:
+        ++ergebnis.Sonstige_Count;
+        break;
+    }
+  });
+
+  if (ergebnis.LZK_Count == 0 && ergebnis.Ini_Count == 0 && ergebnis.USR_Count == 0 &&
+      ergebnis.Sonstige_Count == 0 && ergebnis.Dir_Count == 0) {
+    ergebnis.Status = MeldungMitText(44, pfad);
+    return 0;
+  }
+  ergebnis.Status =
+      "Das angegebene Verzeichnis  " + pfad + " enth\xE4lt \r" +
+      Statuszeile(ergebnis.Dir_Count, "1 Verzeichnis ", " Verzeichnisse") +
+      Statuszeile(ergebnis.LZK_Count, "1 Sch\xFClerdatendatei ", " Sch\xFClerdatendateien") +
+      Statuszeile(ergebnis.USR_Count + ergebnis.Ini_Count, "1 sonstige Quendal-Datei ",
+                  " sonstige Quendal-Dateien") +
+      Statuszeile(ergebnis.Sonstige_Count, "1 unbekannte Datei", " unbekannte Dateien");
+  return ergebnis.LZK_Count;
+}
+
+void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad) {
+  const AnsiString verzeichnis = MitTrenner(pfad);
+  // Collected first and deleted afterwards, so the deletions cannot disturb
+  // the listing.
+  std::vector<AnsiString> programmdateien;
+  platform.Auflisten(verzeichnis, [&](const Verzeichniseintrag& e) {
+    if (IstProgrammdatei(ArtVon(e))) programmdateien.push_back(e.name);
+  });
+
+  const int gefunden = static_cast<int>(programmdateien.size());
+  int geloescht = 0;
+  for (const AnsiString& name : programmdateien)
+    if (platform.Loeschen(verzeichnis + name)) ++geloescht;
+
+  if (geloescht == gefunden) {
+    dialoge.Info(Dezimal(geloescht) + " von " + Dezimal(gefunden) +
+                 " Quendal-Dateien gel\xF6scht!");
+  } else {
+    dialoge.Info("Nur " + Dezimal(geloescht) + " von " + Dezimal(gefunden) +
+                 " Quendal-Dateien konnten gel\xF6scht werden!");
+  }
+}
+
+int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad) {
+  int anzahl = 0;
+  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
+    if (ArtVon(e) == Art::Schuelerdatei) ++anzahl;
+  });
+  return anzahl;
+}

@@ -1,1 +1,237 @@
-// placeholder, filled in next
+#include "students/Schuelerdatei.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <string_view>
+#include <utility>
+
+#include "common/Meldungen.h"
+
+namespace {
+
+// The scrambler's base and modulus. Every stored line of every student file
+// ever written depends on them, and the learning programs scramble and
+// unscramble with the same pair: they are part of the file format and must
+// never change. Base 32 and modulus 223 give the body range 32 (the blank) to
+// 254, so a scrambled body holds no control character at all (no CR, LF or
+// Ctrl-Z that a line reader could stumble over) and every printable
+// Windows-1252 character but code 255 comes back unchanged.
+constexpr long long kBasis = 32;
+constexpr long long kModul = 223;
+static_assert(kBasis > 13 && kBasis <= 32 && kBasis + kModul - 1 <= 254);
+
+// A scrambled line ends with its offset character (code 51 to 150) and "#".
+constexpr int kVersatzMin = 51;
+constexpr int kVersatzAnzahl = 100;
+
+constexpr std::string_view kMagie = "0o-QND-LZK";
+
+unsigned char Code(char c) { return static_cast<unsigned char>(c); }
+
+// Two digits with a leading zero.
+AnsiString Zweistellig(int zahl) {
+  AnsiString text = Dezimal(zahl);
+  return text.size() < 2 ? "0" + text : text;
+}
+
+// "dd.mm.yyyy um hh:mm"
+AnsiString DatumUmZeit(const Zeitpunkt& z) {
+  AnsiString jahr = Dezimal(z.jahr);
+  while (jahr.size() < 4) jahr.insert(jahr.begin(), '0');
+  return Zweistellig(z.tag) + "." + Zweistellig(z.monat) + "." + jahr + " um " +
+         Zweistellig(z.stunde) + ":" + Zweistellig(z.minute);
+}
+
+// Splits a file into its lines: CR LF, a lone CR and a lone LF each end one;
+// a break at the very end starts no further line.
+template <typename Besuch>
+void ZeilenDurchgehen(std::string_view inhalt, Besuch&& besuch) {
+  std::size_t anfang = 0;
+  const std::size_t n = inhalt.size();
+  while (anfang < n) {
+    std::size_t ende = inhalt.find_first_of("\r\n", anfang);
+    if (ende == std::string_view::npos) {
+      besuch(inhalt.substr(anfang));
+      return;
+    }
+    besuch(inhalt.substr(anfang, ende - anfang));
+    anfang = ende + 1;
+    if (inhalt[ende] == '\r' && anfang < n && inhalt[anfang] == '\n') ++anfang;
+  }
+}
+
+// Writes all bytes, looping over short writes; a write that makes no
+// progress counts as a failure.
+bool AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view daten) {
+  while (!daten.empty()) {
+    std::size_t geschrieben = 0;
+    if (!platform.Schreiben(handle, daten, geschrieben) || geschrieben == 0) return false;
+    daten.remove_prefix(std::min(geschrieben, daten.size()));
+  }
+  return true;
+}
+
+}  // namespace
+
+// A name that becomes part of a path must not reach outside its directory;
+// a NUL byte would cut the path short and change its extension.
+bool SchuelernameZulaessig(const AnsiString& name) {
+  return name.find_first_of(std::string_view("/\\\0", 3)) == AnsiString::npos;
+}
+
+AnsiString Create_Schueler_String(const AnsiString& sName, Zufall& zufall, const Zeitpunkt& jetzt) {
+  if (sName.empty()) return {};
+
+  AnsiString p = "p{W";
+  for (int i = 0; i < 19; ++i) p.push_back(static_cast<char>(65 + zufall.Ganzzahl(20)));
+  p += "}";
+  const long long zahl = 100000000LL + static_cast<long long>(zufall.Reell() * 100000000.0);
+
+  std::array<AnsiString, 4> felder = {"n{" + sName + "}", std::move(p), "c{" + Dezimal(zahl) + "}",
+                                      "d{" + DatumUmZeit(jetzt) + "}"};
+  // Three swaps per field, each of two independently drawn positions.
+  for (std::size_t runde = 0; runde < 3 * felder.size(); ++runde) {
+    const int a = zufall.Ganzzahl(static_cast<int>(felder.size()));
+    const int b = zufall.Ganzzahl(static_cast<int>(felder.size()));
+    if (a != b) std::swap(felder[static_cast<std::size_t>(a)], felder[static_cast<std::size_t>(b)]);
+  }
+
+  AnsiString zeile(kMagie);
+  for (const AnsiString& feld : felder) zeile += " " + feld;
+  return zeile;
+}
+
+AnsiString ZeileVerschluesseln(const AnsiString& zeile, Zufall& zufall) {
+  if (zeile.empty() || zeile.back() == '#') return zeile;
+  const int k = kVersatzMin + zufall.Ganzzahl(kVersatzAnzahl);
+  AnsiString ergebnis(zeile.size() + 2, '\0');
+  for (std::size_t i = 0; i < zeile.size(); ++i) {
+    long long abstand = static_cast<long long>(Code(zeile[i])) - kBasis;
+    if (abstand < 0) abstand = -abstand;
+    const long long position = static_cast<long long>(i % kModul) + 1;
+    ergebnis[i] = static_cast<char>((abstand + k + position) % kModul + kBasis);
+  }
+  ergebnis[zeile.size()] = static_cast<char>(k);
+  ergebnis[zeile.size() + 1] = '#';
+  return ergebnis;
+}
+
+AnsiString ZeileEntschluesseln(const AnsiString& zeile) {
+  const std::size_t n = zeile.size();
+  if (n < 2 || zeile[n - 1] != '#' || Code(zeile[n - 2]) < kVersatzMin) return zeile;
+  const long long k = Code(zeile[n - 2]);
+  AnsiString ergebnis(n - 2, '\0');
+  for (std::size_t i = 0; i < n - 2; ++i) {
+    // i + 1 is reduced modulo M first, so a line of any length stays in range.
+    const long long position = static_cast<long long>(i % kModul) + 1;
+    long long rest = (static_cast<long long>(Code(zeile[i])) - kBasis - k - position) % kModul;
+    if (rest < 0) rest += kModul;
+    ergebnis[i] = static_cast<char>(rest + kBasis);
+  }
+  return ergebnis;
+}
+
+AnsiString GetLZKFeld(const AnsiString& zeile, char feld) {
+  const char suche[2] = {feld, '{'};
+  std::size_t pos = zeile.find(std::string_view(suche, 2));
+  if (pos == AnsiString::npos && feld >= 'a' && feld <= 'z') {
+    const char gross[2] = {static_cast<char>(feld - 'a' + 'A'), '{'};
+    pos = zeile.find(std::string_view(gross, 2));
+  }
+  if (pos == AnsiString::npos) return {};
+
+  // A readable value has at most 254 characters: its closing brace must lie
+  // within the 255 characters after the opening one.
+  const std::string_view rest = std::string_view(zeile).substr(pos + 2, 255);
+  const std::size_t zu = rest.find('}');
+  if (zu == std::string_view::npos) return {};
+  std::string_view wert = rest.substr(0, zu);
+  while (!wert.empty() && wert.front() == ' ') wert.remove_prefix(1);
+  while (!wert.empty() && wert.back() == ' ') wert.remove_suffix(1);
+  return AnsiString(wert);
+}
+
+Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString& pfad,
+                                            const AnsiString& name) {
+  if (name.empty() || !SchuelernameZulaessig(name)) return Anlegeergebnis::fehlgeschlagen;
+  const AnsiString datei = pfad + name + ".lzk";
+  DateiHandle handle{};
+  const Ergebnis offen = platform.Oeffnen(datei, OeffnenArt::NeuExklusiv, handle);
+  if (!offen) {
+    return offen.fehler == EEXIST ? Anlegeergebnis::vorhanden : Anlegeergebnis::fehlgeschlagen;
+  }
+  Zufall& zufall = platform.Zufallsgenerator();
+  const AnsiString inhalt =
+      ZeileVerschluesseln(Create_Schueler_String(name, zufall, platform.Jetzt()), zufall) + "\r\n";
+  const bool geschrieben = AllesSchreiben(platform, handle, inhalt);
+  const bool geschlossen = platform.Schliessen(handle).ok();
+  if (geschrieben && geschlossen) return Anlegeergebnis::angelegt;
+  // The file is ours (created exclusively a moment ago): remove it rather
+  // than leave a student file without a complete header behind.
+  platform.Loeschen(datei);
+  return Anlegeergebnis::fehlgeschlagen;
+}
+
+Anlegeergebnis SchuelerdateiAnlegen(Platform& platform, const AnsiString& pfad,
+                                    const AnsiString& name) {
+  if (name.empty() || !SchuelernameZulaessig(name)) return Anlegeergebnis::fehlgeschlagen;
+  if (platform.DateiExistiert(pfad + name + ".lzk")) return Anlegeergebnis::vorhanden;
+  return SchuelerdateiExklusivAnlegen(platform, pfad, name);
+}
+
+std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& pfad,
+                                          const AnsiString& name) {
+  const AnsiString datei = pfad + name + ".lzk";
+  std::string inhalt;
+  if (!SchuelernameZulaessig(name) || !platform.DateiLesen(datei, inhalt)) {
+    return {"", MeldungAnsi(101)};
+  }
+
+  std::vector<AnsiString> zeilen;
+  long long datensaetze = 0;
+  bool erste = true;
+  bool ungueltig = false;
+  ZeilenDurchgehen(inhalt, [&](std::string_view gespeichert) {
+    if (ungueltig) return;
+    const AnsiString t = ZeileEntschluesseln(AnsiString(gespeichert));
+    if (erste) {
+      erste = false;
+      if (t.compare(0, kMagie.size(), kMagie) != 0) {
+        ungueltig = true;
+        return;
+      }
+      AnsiString datum = GetLZKFeld(t, 'd');
+      // Older files wrote "u." in place of "um"; a shorter date is shown as it is.
+      if (datum.size() >= 14 && datum[12] != 'm') {
+        datum[12] = 'm';
+        datum[13] = ' ';
+      }
+      Zeitpunkt geaendert;
+      const AnsiString aenderung =
+          platform.LetzteAenderung(datei, geaendert) ? DatumUmZeit(geaendert) : AnsiString();
+      zeilen.push_back("Datei wurde angelegt am " + datum);
+      zeilen.push_back("Letzte \xC4nderung: " + aenderung);
+      zeilen.emplace_back();
+      zeilen.push_back("Urspr\xFCnglicher Name:  " + GetLZKFeld(t, 'n'));
+      zeilen.push_back("        Aktueller Name:  " + name);
+      zeilen.emplace_back();
+      zeilen.push_back("Daten f\xFCr folgende Lernprogramme sind bereits enthalten:");
+    }
+    if (t.compare(0, 2, "1o") == 0) {
+      AnsiString programm = GetLZKFeld(t, 't');
+      if (programm.empty()) programm = GetLZKFeld(t, 'i');
+      zeilen.push_back("  ==> " + programm);
+    } else if (t.compare(0, 2, "2o") == 0) {
+      ++datensaetze;
+    }
+  });
+  if (ungueltig) return {"", MeldungAnsi(102)};
+
+  zeilen.emplace_back();
+  zeilen.push_back(
+      "Anzahl der Datens\xE4tze (bearbeitete \xDC"
+      "bungsmappen) = " +
+      Dezimal(datensaetze));
+  return zeilen;
+}

@@ -20,9 +20,26 @@ AnsiString GetLZKFeld(const AnsiString& zeile, char feld);
 enum class Anlegeergebnis { angelegt, vorhanden, fehlgeschlagen };
 
 // Creates pfad + name + ".lzk" exclusively (pfad ends with a separator).
-// `vorhanden` when a file of that name exists in any letter case.
+// `vorhanden` when a file of that name exists in any letter case, or appears
+// between that test and the exclusive create; `fehlgeschlagen` when the
+// create fails otherwise, when the header cannot be written completely (the
+// file just created is then removed again, so no student file without a
+// complete header is left), or when the name is empty or not a bare name
+// (holds "/", "\" or a NUL byte).
 Anlegeergebnis SchuelerdateiAnlegen(Platform& platform, const AnsiString& pfad,
                                     const AnsiString& name);
-// The lines the student manager shows for the file pfad + name + ".lzk".
+// SchuelerdateiAnlegen without the existence test, for a caller that has
+// checked the directory itself; the create is exclusive all the same.
+Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString& pfad,
+                                            const AnsiString& name);
+// True when `name` can stand in a path without leaving its directory: no
+// "/", no "\" and no NUL byte.
+bool SchuelernameZulaessig(const AnsiString& name);
+// The lines the student manager shows for the file pfad + name + ".lzk":
+// the summary, or an empty line and entry 101 when the file cannot be read
+// (or the name is not a bare name), or an empty line and entry 102 when its
+// first line is not a header. A last-write time that cannot be read leaves
+// the text after "Letzte Änderung: " empty; a creation date too short for
+// the repair of "u." to "um" is shown as stored.
 std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& pfad,
                                           const AnsiString& name);

@@ -1,1 +1,222 @@
-// placeholder, filled in next
+#include "students/Schuelerverwaltung.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+#include "common/Meldungen.h"
+#include "platform/Codec.h"
+#include "platform/SicherSchreiben.h"
+#include "students/Schuelerdatei.h"
+
+namespace {
+
+constexpr std::string_view kEndung = ".LZK";
+constexpr std::size_t kMaxNamenlaenge = 42;
+
+bool EndetAufLzk(std::string_view name) {
+  return name.size() >= kEndung.size() &&
+         GleichOhneFall(name.substr(name.size() - kEndung.size()), kEndung);
+}
+
+// The characters a name of a new student file must not hold (besides the
+// control characters): separators, wildcards and the characters the learning
+// programs use in their own file formats.
+constexpr bool IstNamensfremd(unsigned char c) {
+  switch (c) {
+    case 33:
+    case 36:
+    case 42:
+    case 44:
+    case 46:
+    case 47:
+    case 58:
+    case 59:
+    case 60:
+    case 62:
+    case 63:
+    case 91:
+    case 92:
+    case 93:
+    case 94:
+    case 123:
+    case 124:
+    case 125:
+    case 167:
+    case 176:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The first bytes of a "klasse.txt" written with a byte-order mark.
+constexpr std::string_view kMarkeUtf8 = "\xEF\xBB\xBF";
+constexpr std::string_view kMarkeUtf16LE = "\xFF\xFE";
+constexpr std::string_view kMarkeUtf16BE = "\xFE\xFF";
+
+bool BeginntMit(std::string_view text, std::string_view anfang) {
+  return text.substr(0, anfang.size()) == anfang;
+}
+
+// CR LF and a lone CR become "\n", the window's line break.
+std::string ZeilenumbruecheVereinheitlichen(std::string_view text) {
+  std::string ergebnis;
+  ergebnis.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      ergebnis.push_back('\n');
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      ergebnis.push_back(text[i]);
+    }
+  }
+  return ergebnis;
+}
+
+const AnsiString kKlasseTxt = "klasse.txt";
+
+}  // namespace
+
+std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString& pfad) {
+  // Sorted by a key folded once per name, not per comparison.
+  std::vector<std::pair<AnsiString, AnsiString>> gefunden;  // (folded, name)
+  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
+    if (e.verzeichnis || !EndetAufLzk(e.name)) return;
+    AnsiString name = e.name.substr(0, e.name.size() - kEndung.size());
+    AnsiString schluessel = GrossAscii(name);
+    gefunden.emplace_back(std::move(schluessel), std::move(name));
+  });
+  std::sort(gefunden.begin(), gefunden.end());
+  std::vector<AnsiString> namen;
+  namen.reserve(gefunden.size());
+  for (auto& eintrag : gefunden) namen.push_back(std::move(eintrag.second));
+  return namen;
+}
+
+bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name) {
+  if (!SchuelernameZulaessig(name)) return false;
+  return platform.Loeschen(MitTrenner(pfad) + name + ".lzk").ok();
+}
+
+AnsiString UmbenennEingabeBereinigen(const AnsiString& eingabe) {
+  return LeerzeichenZusammenfassen(Trimmen(eingabe));
+}
+
+Umbenennergebnis SchuelerdateiUmbenennen(Platform& platform, const AnsiString& pfad,
+                                         const AnsiString& aktuell, const AnsiString& neu) {
+  if (neu.empty() || GleichOhneFall(neu, aktuell)) return Umbenennergebnis::unveraendert;
+  if (neu.size() > kMaxNamenlaenge) return Umbenennergebnis::zuLang;
+  if (neu.find_first_of("\\/:") != AnsiString::npos || !SchuelernameZulaessig(neu)) {
+    return Umbenennergebnis::ungueltig;
+  }
+  const AnsiString verzeichnis = MitTrenner(pfad);
+  const AnsiString ziel = verzeichnis + neu + ".LZK";
+  if (platform.DateiExistiert(ziel)) return Umbenennergebnis::vorhanden;
+  if (!SchuelernameZulaessig(aktuell) ||
+      !platform.Umbenennen(verzeichnis + aktuell + ".LZK", ziel)) {
+    return Umbenennergebnis::fehlgeschlagen;
+  }
+  return Umbenennergebnis::umbenannt;
+}
+
+AnsiString SchuelerNameBereinigen(const AnsiString& zeile) {
+  AnsiString name = Trimmen(zeile);
+  for (char& c : name) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 30 || IstNamensfremd(code)) c = ' ';
+  }
+  name = Trimmen(LeerzeichenZusammenfassen(name));
+  if (name.size() > kMaxNamenlaenge) name.resize(kMaxNamenlaenge);
+  return name;
+}
+
+AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
+                                     const std::vector<AnsiString>& zeilen) {
+  const AnsiString verzeichnis = MitTrenner(pfad);
+  // The directory is listed once; the names created here join the set, so a
+  // long list costs one listing, not one per name. The create itself stays
+  // exclusive: a file that appears after the listing is passed over, never
+  // overwritten.
+  std::unordered_set<AnsiString> vorhanden;
+  platform.Auflisten(verzeichnis,
+                     [&](const Verzeichniseintrag& e) { vorhanden.insert(GrossAscii(e.name)); });
+
+  AnlegeZaehler zaehler;
+  for (const AnsiString& zeile : zeilen) {
+    const AnsiString name = SchuelerNameBereinigen(zeile);
+    if (name.empty()) continue;
+    AnsiString schluessel = GrossAscii(name) + ".LZK";
+    if (vorhanden.count(schluessel)) continue;
+    switch (SchuelerdateiExklusivAnlegen(platform, verzeichnis, name)) {
+      case Anlegeergebnis::angelegt:
+        ++zaehler.angelegt;
+        vorhanden.insert(std::move(schluessel));
+        break;
+      case Anlegeergebnis::vorhanden:
+        vorhanden.insert(std::move(schluessel));
+        break;
+      case Anlegeergebnis::fehlgeschlagen:
+        ++zaehler.fehlgeschlagen;
+        break;
+    }
+  }
+  return zaehler;
+}
+
+AnsiString AnlegeMeldung(const AnlegeZaehler& zaehler) {
+  AnsiString meldung = MeldungMitZahl(27, zaehler.angelegt);
+  if (zaehler.fehlgeschlagen > 0) {
+    meldung = "Bei " + Dezimal(zaehler.fehlgeschlagen) + " Datei(en) traten Fehler auf! " + meldung;
+  }
+  return meldung;
+}
+
+std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& pfad) {
+  std::string bytes;
+  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes)) return std::nullopt;
+  Klassentext liste;
+  std::string utf8;
+  const std::string_view inhalt = bytes;
+  if (BeginntMit(inhalt, kMarkeUtf8)) {
+    liste.kodierung = TextKodierung::Utf8;
+    utf8 = Utf8Kodieren(Utf8Dekodieren(inhalt.substr(kMarkeUtf8.size())));
+  } else if (BeginntMit(inhalt, kMarkeUtf16LE)) {
+    liste.kodierung = TextKodierung::Utf16LE;
+    utf8 = Utf8Kodieren(Utf16Dekodieren(inhalt.substr(kMarkeUtf16LE.size()), false));
+  } else if (BeginntMit(inhalt, kMarkeUtf16BE)) {
+    liste.kodierung = TextKodierung::Utf16BE;
+    utf8 = Utf8Kodieren(Utf16Dekodieren(inhalt.substr(kMarkeUtf16BE.size()), true));
+  } else {
+    liste.kodierung = TextKodierung::Ansi;
+    utf8 = AnsiZuUtf8(inhalt);
+  }
+  liste.text = ZeilenumbruecheVereinheitlichen(utf8);
+  return liste;
+}
+
+Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste) {
+  std::u32string text;
+  for (char32_t zeichen : Utf8Dekodieren(ZeilenumbruecheVereinheitlichen(liste.text))) {
+    if (zeichen == U'\n') text += U'\r';
+    text += zeichen;
+  }
+  std::string bytes;
+  switch (liste.kodierung) {
+    case TextKodierung::Ansi:
+      bytes.reserve(text.size());
+      for (char32_t zeichen : text) bytes.push_back(AnsiAusUnicode(zeichen));
+      break;
+    case TextKodierung::Utf8:
+      bytes = std::string(kMarkeUtf8) + Utf8Kodieren(text);
+      break;
+    case TextKodierung::Utf16LE:
+      bytes = std::string(kMarkeUtf16LE) + Utf16Kodieren(text, false);
+      break;
+    case TextKodierung::Utf16BE:
+      bytes = std::string(kMarkeUtf16BE) + Utf16Kodieren(text, true);
+      break;
+  }
+  return DateiSicherSchreiben(platform, MitTrenner(pfad) + kKlasseTxt, bytes);
+}

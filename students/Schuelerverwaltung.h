@@ -15,14 +15,15 @@
 // is missing or cannot be listed.
 std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString& pfad);
 
-// Deletes pfad + name + ".lzk" (any case); false when that fails.
+// Deletes pfad + name + ".lzk" (any case); false when that fails or the name
+// is not a bare name. pfad may end with a separator or not.
 bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name);
 
 enum class Umbenennergebnis {
-  unveraendert,  // blank, or equal to the current name ignoring case: nothing to do
-  zuLang,        // more than 42 characters: entry 23, ask again
-  ungueltig,     // holds "\", "/" or ":": entry 24
-  vorhanden,     // a student file of that name exists: entry 45, ask again
+  unveraendert,    // blank, or equal to the current name ignoring case: nothing to do
+  zuLang,          // more than 42 characters: entry 23, ask again
+  ungueltig,       // holds "\", "/" or ":": entry 24
+  vorhanden,       // a student file of that name exists: entry 45, ask again
   fehlgeschlagen,  // the rename failed: entry 24
   umbenannt
 };
@@ -30,11 +31,17 @@ enum class Umbenennergebnis {
 // removed at both ends and inner runs of blanks made single.
 AnsiString UmbenennEingabeBereinigen(const AnsiString& eingabe);
 // Renames pfad + aktuell + ".LZK" to pfad + neu + ".LZK" after the checks of
-// the student manager; `neu` is already cleaned. Never replaces a file.
+// the student manager, in this order: blank or equal to `aktuell` ignoring
+// case, longer than 42, holding a backslash, "/", ":" (or a NUL byte), a file of
+// that name in any case, the rename itself. `neu` is already cleaned
+// (UmbenennEingabeBereinigen). Never replaces a file.
 Umbenennergebnis SchuelerdateiUmbenennen(Platform& platform, const AnsiString& pfad,
                                          const AnsiString& aktuell, const AnsiString& neu);
 
-// Cleans one line of a name list into a file name (may give "").
+// Cleans one line of a name list into a file name (may give ""): trimmed,
+// codes below 30 and the characters ! $ * , . / : ; < > ? [ backslash ] ^ { | }
+// section sign and degree sign made blanks, runs of blanks made one, trimmed
+// again, cut to 42 characters. The result never holds a separator.
 AnsiString SchuelerNameBereinigen(const AnsiString& zeile);
 
 struct AnlegeZaehler {
@@ -42,7 +49,9 @@ struct AnlegeZaehler {
   int fehlgeschlagen = 0;
 };
 // Creates the student files for every line of `zeilen` in `pfad` (cleaned,
-// empty names and existing files passed over). Lists the directory once.
+// empty names and existing files passed over, each create exclusive). Lists
+// the directory once and remembers the names it creates, so a name twice in
+// the list is created once.
 AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
                                      const std::vector<AnsiString>& zeilen);
 // The final message of creating: entry 27, with "Bei n Datei(en) traten
@@ -53,12 +62,20 @@ enum class TextKodierung { Ansi, Utf8, Utf16LE, Utf16BE };
 // The name list as the window holds it: Unicode text (UTF-8) and the encoding
 // it is saved in.
 struct Klassentext {
-  std::string text;  // UTF-8; lines separated by "\n" (or CR LF as read)
+  // UTF-8; lines joined by "\n", as a plain-text edit gives them. A final
+  // "\n" means the text ends with a line break. Reading turns CR LF and a
+  // lone CR into "\n"; writing takes CR LF and a lone CR in the text as one
+  // break each, so save, load and save again give the same bytes.
+  std::string text;
+  // Ansi unless the file read began with a UTF-8 or UTF-16 byte-order mark.
   TextKodierung kodierung = TextKodierung::Ansi;
 };
 // Reads pfad + "klasse.txt" (any case); nullopt when there is none or it
-// cannot be read.
+// cannot be read. The mark is not part of the text; a file without one is
+// read as Windows-1252.
 std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& pfad);
-// Writes the list as pfad + "klasse.txt" safely: lines separated by CR LF, a
-// final break only where the text has one, in its encoding with its mark.
+// Writes the list as pfad + "klasse.txt" safely (a failed write leaves the
+// old file as it was): lines separated by CR LF, a final break only where the
+// text has one. Ansi text is Windows-1252, characters it lacks become "?";
+// the other encodings are written with their mark, also for an empty list.
 Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste);

@@ -1,0 +1,54 @@
+#include "classes/Klassenliste.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Namen = std::vector<std::string>;
+
+TEST(KlassenlisteTest, SortedIgnoringCaseEachNameOnce) {
+  Klassenliste liste;
+  for (const char* name : {"2a", "1b", "Zebra", "alpha", "1A", "\xC4rger", "Beta"})
+    liste.Hinzufuegen(name);
+  EXPECT_FALSE(liste.Hinzufuegen("ZEBRA"));
+  EXPECT_EQ(liste.Namen(), (Namen{"1A", "1b", "2a", "alpha", "Beta", "Zebra", "\xC4rger"}));
+  EXPECT_EQ(liste.Anzahl(), 7);
+  EXPECT_EQ(liste[0], "1A");
+
+  EXPECT_TRUE(liste.Entfernen("BETA"));
+  EXPECT_FALSE(liste.Entfernen("Beta"));
+  EXPECT_FALSE(liste.Entfernen("1"));
+  EXPECT_EQ(liste.Namen(), (Namen{"1A", "1b", "2a", "alpha", "Zebra", "\xC4rger"}));
+}
+
+TEST(KlassenlisteTest, GetDirsListsVisibleDirectories) {
+  TempDir dir;
+  TestPlatform platform;
+  for (const char* o : {"1b", "1a", ".versteckt", "2a.LZK"}) fs::create_directory(dir.path() / o);
+  dir.Schreibe("datei.txt", "x");
+  dir.Schreibe("1a/innen/x.lzk", "x");
+
+  Klassenliste liste;
+  liste.Hinzufuegen("alt");
+  GetDirs(platform, "", liste);
+  EXPECT_EQ(liste.Namen(), Namen{"alt"}) << "an empty path leaves the list";
+  GetDirs(platform, dir.path().string(), liste);
+  EXPECT_EQ(liste.Namen(), (Namen{"1a", "1b", "2a.LZK"}));
+  GetDirs(platform, dir.ansi() + "fehlt", liste);
+  EXPECT_EQ(liste.Anzahl(), 0);
+  GetDirs(platform, dir.ansi(), liste);
+  platform.FehlerBei(Op::Auflisten, 1, EACCES);
+  GetDirs(platform, dir.ansi(), liste);
+  EXPECT_EQ(liste.Anzahl(), 0);
+}
+
+}  // namespace

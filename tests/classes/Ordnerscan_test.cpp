@@ -1,0 +1,156 @@
+#include "classes/Ordnerscan.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/Meldungen.h"
+#include "support/ScriptedDialoge.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Namen = std::vector<std::string>;
+
+class OrdnerscanTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MeldungenFuellen(); }
+  void Dateien(std::initializer_list<const char*> namen) {
+    for (const char* n : namen) dir.Schreibe(n, "x");
+  }
+  void Ordner(const char* name) { fs::create_directories(dir.path() / name); }
+  TempDir dir;
+  TestPlatform platform;
+  ScriptedDialoge dialoge;
+};
+
+struct Zaehler {
+  int lzk, ini, usr, sonstige, verz;
+  bool operator==(const Zaehler&) const = default;
+};
+Zaehler Von(const Scanergebnis& e) {
+  return {e.LZK_Count, e.Ini_Count, e.USR_Count, e.Sonstige_Count, e.Dir_Count};
+}
+std::ostream& operator<<(std::ostream& o, const Zaehler& z) {
+  return o << z.lzk << "/" << z.ini << "/" << z.usr << "/" << z.sonstige << "/" << z.verz;
+}
+
+TEST_F(OrdnerscanTest, KindsOfEntries) {
+  Dateien({"Max.lzk", "Max.Lzk", "Max.LZK", "a.b.LZK", ".LZK", ".versteckt.lzk",  // student
+           "Max.lzk.bak", "Max.lzkx", "Max", "Max.", "lzk", "x.l zk",             // foreign
+           "netzwerk.ini", "A.INI", ".ini",                                       // INI
+           "x.usr", "y.USR"});                                                    // USR
+  Ordner("1a.LZK");
+  Ordner("2b");
+  Ordner(".versteckt");
+  Scanergebnis e;
+  EXPECT_EQ(GetLZKFiles(platform, dir.ansi(), e), 6);
+  EXPECT_EQ(Von(e), (Zaehler{6, 3, 2, 6, 3}));
+  EXPECT_EQ(AnzahlLZKFiles(platform, dir.ansi()), 6);
+}
+
+TEST_F(OrdnerscanTest, EmptyAndMissingDirectories) {
+  const std::string leer = dir.ansi();
+  const std::string fehlt = dir.ansi() + "fehlt";
+  for (const std::string& pfad : {leer, fehlt}) {
+    Scanergebnis e;
+    e.LZK_Count = 7;
+    e.Status = "alt";
+    EXPECT_EQ(GetLZKFiles(platform, pfad, e), 0);
+    EXPECT_EQ(Von(e), (Zaehler{0, 0, 0, 0, 0}));
+    EXPECT_EQ(e.Status, "Das angegebene Verzeichnis \"" + pfad + "\" ist leer!");
+    EXPECT_EQ(AnzahlLZKFiles(platform, pfad), 0);
+  }
+  platform.FehlerBei(Op::Auflisten, 1, EACCES);
+  dir.Schreibe("a.lzk", "x");
+  Scanergebnis e;
+  EXPECT_EQ(GetLZKFiles(platform, leer, e), 0) << "a listing that cannot start counts as empty";
+}
+
+TEST_F(OrdnerscanTest, StatusText) {
+  const std::string kopf = "Das angegebene Verzeichnis  " + dir.path().string() + " enth\xE4lt \r";
+  struct Fall {
+    std::vector<const char*> dateien;
+    std::vector<const char*> ordner;
+    std::string zeilen;
+  } faelle[] = {
+      {{"a.lzk", "a.usr", "a.txt"},
+       {"1a"},
+       "1 Verzeichnis \r1 Sch\xFClerdatendatei \r1 sonstige Quendal-Datei \r1 unbekannte Datei\r"},
+      {{"a.lzk", "b.lzk", "c.lzk", "a.ini", "b.ini"},
+       {"1a"},
+       "1 Verzeichnis \r3 Sch\xFClerdatendateien\r2 sonstige Quendal-Dateien\r"},
+      {{"a.usr", "b.usr", "a.ini", "b.ini", "c.ini"}, {}, "5 sonstige Quendal-Dateien\r"},
+      {{"a", "b.txt"}, {"1a", "1b"}, "2 Verzeichnisse\r2 unbekannte Dateien\r"},
+      {{"a.ini"}, {}, "1 sonstige Quendal-Datei \r"},
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(dir.path());
+    fs::create_directory(dir.path());
+    for (const char* d : f.dateien) dir.Schreibe(d, "x");
+    for (const char* o : f.ordner) Ordner(o);
+    Scanergebnis e;
+    GetLZKFiles(platform, dir.path().string(), e);
+    EXPECT_EQ(e.Status, kopf + f.zeilen);
+  }
+}
+
+TEST_F(OrdnerscanTest, PathWithAndWithoutSeparator) {
+  Dateien({"a.lzk", "b.ini"});
+  Scanergebnis mit, ohne;
+  EXPECT_EQ(GetLZKFiles(platform, dir.ansi(), mit), 1);
+  EXPECT_EQ(GetLZKFiles(platform, dir.path().string(), ohne), 1);
+  EXPECT_EQ(Von(mit), Von(ohne));
+  EXPECT_NE(mit.Status.find(dir.ansi() + " enth"), std::string::npos);
+  EXPECT_NE(ohne.Status.find(dir.path().string() + " enth"), std::string::npos);
+}
+
+TEST_F(OrdnerscanTest, CountIgnoresSubDirectories) {
+  Ordner("1a");
+  dir.Schreibe("1a/a.lzk", "x");
+  dir.Schreibe("1a/b.lzk", "x");
+  EXPECT_EQ(AnzahlLZKFiles(platform, dir.ansi()), 0);
+  EXPECT_EQ(AnzahlLZKFiles(platform, dir / "1a"), 2);
+}
+
+TEST_F(OrdnerscanTest, DeletesAllProgramFiles) {
+  Dateien({"a.lzk", "B.LZK", ".c.lzk", "d.ini", "e.Usr", "fremd.txt", "ohnepunkt"});
+  Ordner("1a.LZK");
+  dir.Schreibe("1a.LZK/innen.lzk", "x");
+  DelLZKFiles(platform, dialoge, dir.path().string());
+  EXPECT_EQ(dialoge.Texte(), Namen{"5 von 5 Quendal-Dateien gel\xF6scht!"});
+  EXPECT_EQ(dir.Eintraege(), (Namen{"1a.LZK", "fremd.txt", "ohnepunkt"}));
+  EXPECT_EQ(dir.Eintraege("1a.LZK"), Namen{"innen.lzk"});
+}
+
+TEST_F(OrdnerscanTest, DeletionReportsWhatWasLeft) {
+  Dateien({"a.lzk", "b.lzk", "c.lzk", "fremd.txt"});
+  fs::permissions(dir.path() / "b.lzk", fs::perms::owner_read | fs::perms::others_read);
+  DelLZKFiles(platform, dialoge, dir.ansi());
+  EXPECT_EQ(dialoge.Texte(), Namen{"Nur 2 von 3 Quendal-Dateien konnten gel\xF6scht werden!"});
+  EXPECT_EQ(dir.Eintraege(), (Namen{"b.lzk", "fremd.txt"}));
+
+  dialoge.Zuruecksetzen();
+  fs::permissions(dir.path() / "b.lzk", fs::perms::owner_write, fs::perm_options::add);
+  Dateien({"x.ini", "y.usr"});
+  platform.FehlerBei(Op::Loeschen, 2, EBUSY);  // a file in use
+  DelLZKFiles(platform, dialoge, dir.ansi());
+  EXPECT_EQ(dialoge.Texte(), Namen{"Nur 2 von 3 Quendal-Dateien konnten gel\xF6scht werden!"});
+  EXPECT_EQ(dir.Eintraege().size(), 2u);
+}
+
+TEST_F(OrdnerscanTest, DeletingNothing) {
+  Dateien({"fremd.txt"});
+  DelLZKFiles(platform, dialoge, dir.ansi());
+  DelLZKFiles(platform, dialoge, dir.ansi() + "fehlt");
+  EXPECT_EQ(dialoge.Texte(), (Namen{"0 von 0 Quendal-Dateien gel\xF6scht!",
+                                    "0 von 0 Quendal-Dateien gel\xF6scht!"}));
+  EXPECT_EQ(dir.Eintraege(), Namen{"fremd.txt"});
+}
+
+}  // namespace

@@ -1,0 +1,495 @@
+#include "students/Schuelerdatei.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/Meldungen.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+const Zeitpunkt kJetzt{2026, 2, 1, 8, 9, 10};
+
+// The header split into its fields: " x{...}" after the magic, in order.
+struct Kopf {
+  std::string magie;
+  std::vector<std::pair<char, std::string>> felder;
+  bool wohlgeformt = true;
+};
+
+Kopf Zerlegen(const std::string& zeile) {
+  Kopf k;
+  k.magie = zeile.substr(0, 10);
+  std::size_t pos = 10;
+  while (pos < zeile.size()) {
+    if (zeile.compare(pos, 1, " ") != 0 || pos + 3 > zeile.size() || zeile[pos + 2] != '{') {
+      k.wohlgeformt = false;
+      return k;
+    }
+    const std::size_t zu = zeile.find('}', pos + 3);
+    if (zu == std::string::npos) {
+      k.wohlgeformt = false;
+      return k;
+    }
+    k.felder.emplace_back(zeile[pos + 1], zeile.substr(pos + 3, zu - pos - 3));
+    pos = zu + 1;
+  }
+  return k;
+}
+
+std::string Feldfolge(const Kopf& k) {
+  std::string folge;
+  for (const auto& f : k.felder) folge.push_back(f.first);
+  return folge;
+}
+
+class SchuelerdateiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MeldungenFuellen(); }
+  TempDir dir;
+  TestPlatform platform;
+};
+
+// ---- Header line ------------------------------------------------------------
+
+TEST(SchuelerdateiKopf, HoldsTheFourFieldsInTheirForms) {
+  Zufall zufall(7);
+  EXPECT_EQ(Create_Schueler_String("", zufall, kJetzt), "");
+  for (const std::string& name : std::vector<std::string>{
+           "A", "Anna", "Dr Anna-Lena O'Neill", std::string(42, 'x'), "J\xFCrgen \xC4rger"}) {
+    for (int runde = 0; runde < 50; ++runde) {
+      const std::string zeile = Create_Schueler_String(name, zufall, kJetzt);
+      SCOPED_TRACE(zeile);
+      ASSERT_EQ(zeile.size(), name.size() + 74);
+      const Kopf k = Zerlegen(zeile);
+      ASSERT_TRUE(k.wohlgeformt);
+      EXPECT_EQ(k.magie, "0o-QND-LZK");
+      std::string folge = Feldfolge(k);
+      std::sort(folge.begin(), folge.end());
+      ASSERT_EQ(folge, "cdnp");
+      for (const auto& [feld, wert] : k.felder) {
+        switch (feld) {
+          case 'n':
+            EXPECT_EQ(wert, name);
+            break;
+          case 'p':
+            ASSERT_EQ(wert.size(), 20u);
+            EXPECT_EQ(wert[0], 'W');
+            EXPECT_TRUE(std::all_of(wert.begin() + 1, wert.end(),
+                                    [](char c) { return c >= 'A' && c <= 'T'; }));
+            break;
+          case 'c':
+            ASSERT_EQ(wert.size(), 9u);
+            EXPECT_TRUE(std::all_of(wert.begin(), wert.end(), ::isdigit));
+            EXPECT_EQ(wert[0], '1');
+            break;
+          case 'd':
+            EXPECT_EQ(wert, "01.02.2026 um 08:09");
+            break;
+        }
+      }
+    }
+  }
+}
+
+TEST(SchuelerdateiKopf, EveryFieldOrderAndEveryPLetterOccurs) {
+  Zufall zufall(2024);
+  std::set<std::string> folgen;
+  std::set<char> buchstaben;
+  long long kleinstesC = 999999999, groesstesC = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Kopf k = Zerlegen(Create_Schueler_String("Max", zufall, kJetzt));
+    folgen.insert(Feldfolge(k));
+    for (const auto& [feld, wert] : k.felder) {
+      if (feld == 'p') buchstaben.insert(wert.begin() + 1, wert.end());
+      if (feld == 'c') {
+        kleinstesC = std::min(kleinstesC, std::stoll(wert));
+        groesstesC = std::max(groesstesC, std::stoll(wert));
+      }
+    }
+  }
+  EXPECT_EQ(folgen.size(), 24u);
+  EXPECT_EQ(buchstaben.size(), 20u);
+  EXPECT_GE(kleinstesC, 100000000);
+  EXPECT_LE(groesstesC, 199999999);
+}
+
+TEST(SchuelerdateiKopf, DateHasLeadingZeros) {
+  Zufall zufall(1);
+  const Kopf k = Zerlegen(Create_Schueler_String("A", zufall, Zeitpunkt{987, 1, 2, 3, 4, 5}));
+  for (const auto& [feld, wert] : k.felder)
+    if (feld == 'd') {
+      EXPECT_EQ(wert, "02.01.0987 um 03:04");
+    }
+}
+
+// ---- Scrambling -------------------------------------------------------------
+
+// The stored form is part of the file format shared with the learning
+// programs: this line, scrambled with offset 51 ("3"), must read "0o" forever.
+TEST(SchuelerdateiVerschluesselung, KnownStoredLineReadsBack) {
+  EXPECT_EQ(ZeileEntschluesseln("d\xA4"
+                                "3#"),
+            "0o");
+  EXPECT_EQ(ZeileEntschluesseln("\xB7\xB7\x96#"), " \xFE");  // offset 150, wraps around
+}
+
+TEST(SchuelerdateiVerschluesselung, RoundTripsEveryBodyCodeAtEveryOffset) {
+  std::string koerper;
+  for (int c = 32; c <= 254; ++c) koerper.push_back(static_cast<char>(c));
+  koerper += "x";  // not ending in "#"
+  Zufall zufall(99);
+  std::set<int> versaetze;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string gespeichert = ZeileVerschluesseln(koerper, zufall);
+    ASSERT_EQ(gespeichert.size(), koerper.size() + 2);
+    ASSERT_EQ(gespeichert.back(), '#');
+    const int k = static_cast<unsigned char>(gespeichert[gespeichert.size() - 2]);
+    ASSERT_GE(k, 51);
+    ASSERT_LE(k, 150);
+    versaetze.insert(k);
+    for (std::size_t j = 0; j < koerper.size(); ++j) {
+      const int code = static_cast<unsigned char>(gespeichert[j]);
+      ASSERT_GE(code, 32) << "no control character, no CR or LF in a stored body";
+      ASSERT_LE(code, 254);
+    }
+    ASSERT_EQ(ZeileEntschluesseln(gespeichert), koerper) << "offset " << k;
+  }
+  EXPECT_EQ(versaetze.size(), 100u);
+}
+
+TEST(SchuelerdateiVerschluesselung, TwoScramblingsDifferInEveryCharacter) {
+  Zufall zufall(5);
+  const std::string zeile = "0o-QND-LZK n{Anna} d{01.02.2026 um 08:09}";
+  int verglichen = 0;
+  for (int i = 0; i < 50; ++i) {
+    const std::string a = ZeileVerschluesseln(zeile, zufall);
+    const std::string b = ZeileVerschluesseln(zeile, zufall);
+    if (a[a.size() - 2] == b[b.size() - 2]) continue;  // same offset drawn
+    ++verglichen;
+    for (std::size_t j = 0; j < zeile.size(); ++j) ASSERT_NE(a[j], b[j]) << j;
+  }
+  EXPECT_GT(verglichen, 40);
+}
+
+TEST(SchuelerdateiVerschluesselung, CodesOutsideTheBodyRangeDoNotComeBack) {
+  Zufall zufall(3);
+  // Below the base: mirrored above it (tab 9 -> 55 "7"); 255 lies above the range.
+  EXPECT_EQ(ZeileEntschluesseln(ZeileVerschluesseln("a\tb", zufall)), "a7b");
+  EXPECT_NE(ZeileEntschluesseln(ZeileVerschluesseln("a\xFF", zufall)), "a\xFF");
+}
+
+TEST(SchuelerdateiVerschluesselung, LongLinesRoundTrip) {
+  Zufall zufall(11);
+  std::string zeile;
+  for (int i = 0; i < 200000; ++i) zeile.push_back(static_cast<char>(32 + (i * 7919) % 223));
+  if (zeile.back() == '#') zeile.back() = 'x';
+  EXPECT_EQ(ZeileEntschluesseln(ZeileVerschluesseln(zeile, zufall)), zeile);
+}
+
+TEST(SchuelerdateiVerschluesselung, PlainLinesStayUnchanged) {
+  Zufall zufall(1);
+  EXPECT_EQ(ZeileVerschluesseln("", zufall), "");
+  EXPECT_EQ(ZeileVerschluesseln("endet mit #", zufall), "endet mit #");
+  struct Fall {
+    std::string zeile;
+    const char* warum;
+  } faelle[] = {
+      {"", "empty"},
+      {"#", "one character"},
+      {"x", "one character"},
+      {"abc2#", "second-to-last code 50"},
+      {std::string("ab\x00#", 4), "second-to-last code 0"},
+      {"0o-QND-LZK n{Anna}", "not ending in #"},
+      {"abc#x", "# not last"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(ZeileEntschluesseln(f.zeile), f.zeile) << f.warum;
+  // Code 51 is the smallest offset: such a line is taken as scrambled.
+  EXPECT_NE(ZeileEntschluesseln("abc3#"), "abc3#");
+  EXPECT_EQ(ZeileEntschluesseln("3#"), "");
+}
+
+// ---- Field lookup -----------------------------------------------------------
+
+TEST(SchuelerdateiFeld, LookupRules) {
+  const std::string lang254(254, 'v'), lang255(255, 'v');
+  struct Fall {
+    std::string zeile;
+    char feld;
+    std::string wert;
+    const char* warum;
+  } faelle[] = {
+      {"0o-QND-LZK n{Anna} p{W}", 'n', "Anna", "plain field"},
+      {"0o-QND-LZK N{Anna} p{W}", 'n', "Anna", "capital when no small one"},
+      {"0o-QND-LZK N{Gross} n{klein}", 'n', "klein", "small one first"},
+      {"0o-QND-LZK n{Anna} N{Gross}", 'N', "Gross", "a capital letter has no fallback"},
+      {"0o-QND-LZK n{Anna}", 'N', "", "no fallback to the small letter"},
+      {"0o-QND-LZK n{Anna} n{Bert}", 'n', "Anna", "first occurrence"},
+      {"0o-QND-LZK an{Anna}", 'n', "Anna", "anywhere in the line"},
+      {"0o-QND-LZK n {Anna}", 'n', "", "blank before brace"},
+      {"0o-QND-LZK n{  Anna Maria   }", 'n', "Anna Maria", "blanks removed at both ends"},
+      {"0o-QND-LZK n{\tAnna\t}", 'n', "\tAnna\t", "only blanks are removed"},
+      {"0o-QND-LZK n{}", 'n', "", "empty value"},
+      {"0o-QND-LZK n{Anna", 'n', "", "no closing brace"},
+      {"0o-QND-LZK n{Anna} d{x", 'd', "", "no closing brace at the end"},
+      {"n{" + lang254 + "}", 'n', lang254, "254 characters are readable"},
+      {"n{" + lang255 + "}", 'n', "", "255 characters are not"},
+      {"n{" + lang255 + "} t{x}", 'n', "", "a later brace does not help"},
+      {"0o-QND-LZK", 'd', "", "missing field"},
+      {"", 'n', "", "empty line"},
+      {"n{", 'n', "", "brace at the very end"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(GetLZKFeld(f.zeile, f.feld), f.wert) << f.warum;
+}
+
+// ---- Creating a file --------------------------------------------------------
+
+TEST_F(SchuelerdateiTest, NewFileIsOneScrambledHeaderLine) {
+  for (std::size_t laenge : {1u, 5u, 42u}) {
+    const std::string name(laenge, 'Q');
+    ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), name), Anlegeergebnis::angelegt);
+    ASSERT_TRUE(dir.Existiert(name + ".lzk")) << "created with a lower-case extension";
+    const std::string bytes = dir.Lies(name + ".lzk");
+    ASSERT_EQ(bytes.size(), laenge + 78);
+    ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    const std::string gespeichert = bytes.substr(0, bytes.size() - 2);
+    EXPECT_EQ(gespeichert.find_first_of("\r\n"), std::string::npos);
+    const std::string klar = ZeileEntschluesseln(gespeichert);
+    const Kopf k = Zerlegen(klar);
+    ASSERT_TRUE(k.wohlgeformt) << klar;
+    EXPECT_EQ(k.magie, "0o-QND-LZK");
+    EXPECT_EQ(GetLZKFeld(klar, 'n'), name);
+    EXPECT_EQ(GetLZKFeld(klar, 'd'), "01.02.2026 um 08:09") << "the platform's clock";
+  }
+}
+
+TEST_F(SchuelerdateiTest, ExistingFileInAnyCaseIsLeftAlone) {
+  dir.Schreibe("ANNA.LZK", "learning program's data");
+  EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "anna"), Anlegeergebnis::vorhanden);
+  EXPECT_EQ(dir.Lies("ANNA.LZK"), "learning program's data");
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"ANNA.LZK"});
+}
+
+TEST_F(SchuelerdateiTest, CreateFailures) {
+  // A file created between the existence test and the create.
+  platform.FehlerBei(Op::Oeffnen, 1, EEXIST);
+  EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::vorhanden);
+  platform.FehlerBei(Op::Oeffnen, 1, EACCES);
+  EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::fehlgeschlagen);
+  EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi() + "fehlt/", "Anna"),
+            Anlegeergebnis::fehlgeschlagen);
+  EXPECT_TRUE(dir.Eintraege().empty());
+}
+
+TEST_F(SchuelerdateiTest, FailedHeaderWriteLeavesNoFile) {
+  platform.FehlerBei(Op::Schreiben, 1, ENOSPC);
+  EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::fehlgeschlagen);
+  platform.FehlerBei(Op::Schliessen, 1, EIO);
+  EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Bert"), Anlegeergebnis::fehlgeschlagen);
+  EXPECT_TRUE(dir.Eintraege().empty());
+}
+
+TEST_F(SchuelerdateiTest, ShortWritesStillGiveTheWholeHeader) {
+  platform.KurzSchreiben(1, 10);
+  ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::angelegt);
+  EXPECT_EQ(dir.Lies("Anna.lzk").size(), 4u + 78);
+}
+
+TEST_F(SchuelerdateiTest, NamesThatAreNotBareNamesAreRefused) {
+  std::filesystem::create_directory(dir.path() / "sub");
+  for (const std::string& name :
+       std::vector<std::string>{"", "../Anna", "sub/Anna", "..\\Anna", std::string("A\0b", 3)})
+    EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi() + "sub/", name),
+              Anlegeergebnis::fehlgeschlagen);
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"sub"});
+  EXPECT_TRUE(dir.Eintraege("sub").empty());
+}
+
+// ---- Summary ----------------------------------------------------------------
+
+void SetzeAenderung(const std::string& datei, int jahr, int monat, int tag, int std, int min) {
+  std::tm tm{};
+  tm.tm_year = jahr - 1900;
+  tm.tm_mon = monat - 1;
+  tm.tm_mday = tag;
+  tm.tm_hour = std;
+  tm.tm_min = min;
+  tm.tm_isdst = -1;
+  const std::time_t t = std::mktime(&tm);
+  utimbuf zeiten{t, t};
+  ASSERT_EQ(utime(datei.c_str(), &zeiten), 0);
+}
+
+std::string Gespeichert(const std::string& klar, int seed = 1) {
+  Zufall zufall(static_cast<std::uint32_t>(seed));
+  return ZeileVerschluesseln(klar, zufall);
+}
+
+const std::string kKopfzeilen =
+    "0o-QND-LZK p{WABCDEFGHIJKLMNOPQRST} d{05.03.2010 um 14:07} n{Anna} c{123456789}";
+
+std::vector<std::string> Zusammenfassung(const std::string& angelegt, const std::string& urname,
+                                         const std::string& name,
+                                         const std::vector<std::string>& programme, int saetze) {
+  std::vector<std::string> z = {"Datei wurde angelegt am " + angelegt,
+                                "Letzte \xC4nderung: 24.12.2025 um 18:30",
+                                "",
+                                "Urspr\xFCnglicher Name:  " + urname,
+                                "        Aktueller Name:  " + name,
+                                "",
+                                "Daten f\xFCr folgende Lernprogramme sind bereits enthalten:"};
+  for (const auto& p : programme) z.push_back("  ==> " + p);
+  z.push_back("");
+  z.push_back(
+      "Anzahl der Datens\xE4tze (bearbeitete \xDC"
+      "bungsmappen) = " +
+      std::to_string(saetze));
+  return z;
+}
+
+TEST_F(SchuelerdateiTest, SummaryOfAValidFile) {
+  const std::string inhalt = Gespeichert(kKopfzeilen, 1) + "\r\n" +
+                             Gespeichert("1o t{Mathe 3} i{M3}", 2) + "\r\n" +
+                             Gespeichert("2o x{1}", 3) + "\r\n" +
+                             "1o t{Deutsch} i{D}\r\n" +  // plain lines are read as they are
+                             Gespeichert("1o t{} i{Englisch 5}", 4) + "\r" +  // lone CR
+                             Gespeichert("2o x{2}", 5) + "\n" +               // lone LF
+                             "2O klein geschrieben\r\n" +  // tags with exact case only
+                             "1O t{nein}\r\n" + Gespeichert("9o t{Fremd}", 6) + "\r\n" + "2o" +
+                             "\r\n" + "1o i{Nur i}" + "\r\n";
+  dir.Schreibe("Anna.LZK", inhalt);
+  SetzeAenderung(dir / "Anna.LZK", 2025, 12, 24, 18, 30);
+  EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "Anna"),
+            Zusammenfassung("05.03.2010 um 14:07", "Anna", "Anna",
+                            {"Mathe 3", "Deutsch", "Englisch 5", "Nur i"}, 3));
+}
+
+TEST_F(SchuelerdateiTest, SummaryOfANewFileAfterARename) {
+  ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::angelegt);
+  ASSERT_EQ(std::rename((dir / "Anna.lzk").c_str(), (dir / "Anne.LZK").c_str()), 0);
+  SetzeAenderung(dir / "Anne.LZK", 2025, 12, 24, 18, 30);
+  EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "Anne"),
+            Zusammenfassung("01.02.2026 um 08:09", "Anna", "Anne", {}, 0));
+}
+
+TEST_F(SchuelerdateiTest, SummaryDateRepairAndMissingFields) {
+  struct Fall {
+    std::string kopf;
+    std::string angelegt;
+    std::string urname;
+    const char* warum;
+  } faelle[] = {
+      {"0o-QND-LZK d{05.03.2010 u. 14:07} n{Anna}", "05.03.2010 um 14:07", "Anna", "u. repaired"},
+      {"0o-QND-LZK d{05.03.2010 xy14:07} n{Anna}", "05.03.2010 xm 4:07", "Anna",
+       "13th and 14th characters overwritten, whatever they were"},
+      {"0o-QND-LZK d{05.03.2010 um-14:07} n{Anna}", "05.03.2010 um-14:07", "Anna",
+       "13th character m: unchanged"},
+      {"0o-QND-LZK d{05.03.2010 u} n{Anna}", "05.03.2010 u", "Anna", "too short: as stored"},
+      {"0o-QND-LZK d{05.03.2010 ux} n{Anna}", "05.03.2010 ux", "Anna", "13 characters"},
+      {"0o-QND-LZK n{Anna}", "", "Anna", "no date"},
+      {"0o-QND-LZK d{05.03.2010 um 14:07} n{Anna", "05.03.2010 um 14:07", "", "no brace"},
+      {"0o-QND-LZK", "", "", "header without fields"},
+  };
+  for (const Fall& f : faelle) {
+    dir.Schreibe("Anna.lzk", Gespeichert(f.kopf) + "\r\n");
+    SetzeAenderung(dir / "Anna.lzk", 2025, 12, 24, 18, 30);
+    EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "Anna"),
+              Zusammenfassung(f.angelegt, f.urname, "Anna", {}, 0))
+        << f.warum;
+  }
+}
+
+TEST_F(SchuelerdateiTest, SummaryPlaceholders) {
+  const std::vector<std::string> zugriff = {"", "< Zugriff derzeit nicht m\xF6glich >"};
+  const std::vector<std::string> format = {"", "< Ung\xFCltiges Datenformat >"};
+  const std::vector<std::string> leer = {"",
+                                         "Anzahl der Datens\xE4tze (bearbeitete \xDC"
+                                         "bungsmappen) = 0"};
+
+  EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "Fehlt"), zugriff);
+  dir.Schreibe("Anna.lzk", Gespeichert(kKopfzeilen) + "\r\n");
+  platform.FehlerBei(Op::DateiLesen, 1, EACCES);
+  EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "Anna"), zugriff);
+  EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "../x"), zugriff);
+
+  struct Fall {
+    std::string inhalt;
+    std::vector<std::string> erwartet;
+    const char* warum;
+  } faelle[] = {
+      {"", leer, "empty file"},
+      {"Hallo Welt\r\n" + Gespeichert(kKopfzeilen) + "\r\n", format, "plain text first"},
+      {"0O-QND-LZK n{Anna}\r\n", format, "magic with exact case only"},
+      {"\r\n" + Gespeichert(kKopfzeilen) + "\r\n", format, "empty first line"},
+      {"0o-QND-LZ", format, "magic cut short"},
+      {std::string("\x00\x01\xFF\xFE\x80", 5), format, "binary"},
+  };
+  for (const Fall& f : faelle) {
+    dir.Schreibe("Anna.lzk", f.inhalt);
+    EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "Anna"), f.erwartet) << f.warum;
+  }
+}
+
+TEST_F(SchuelerdateiTest, UnreadableLastWriteTimeLeavesItEmpty) {
+  dir.Schreibe("Anna.lzk", Gespeichert(kKopfzeilen) + "\r\n");
+  platform.FehlerBei(Op::LetzteAenderung, 1, EIO);
+  const auto zeilen = SchuelerInfoLesen(platform, dir.ansi(), "Anna");
+  ASSERT_GE(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[1], "Letzte \xC4nderung: ");
+}
+
+TEST_F(SchuelerdateiTest, LinesEndingInHashWithAnySecondToLastByte) {
+  // A plain header ending in "#": read plain when the byte before is below
+  // 51, otherwise unscrambled into something without the magic.
+  for (int b = 0; b < 256; ++b) {
+    if (b == '\r' || b == '\n') continue;
+    const std::string kopf = "0o-QND-LZK n{Anna} x" + std::string(1, static_cast<char>(b)) + "#";
+    dir.Schreibe("Anna.lzk", kopf + "\r\n" + "2o" + std::string(1, static_cast<char>(b)) + "#\r\n");
+    const auto zeilen = SchuelerInfoLesen(platform, dir.ansi(), "Anna");
+    const bool klar = ZeileEntschluesseln(kopf) == kopf;
+    EXPECT_EQ(klar, b < 51) << b;
+    if (klar) {
+      ASSERT_EQ(zeilen.size(), 9u) << b;
+      EXPECT_EQ(zeilen[3], "Urspr\xFCnglicher Name:  Anna");
+      EXPECT_EQ(zeilen.back().back(), '1') << "the plain record line counts";
+    } else {
+      EXPECT_EQ(zeilen, (std::vector<std::string>{"", "< Ung\xFCltiges Datenformat >"})) << b;
+    }
+  }
+}
+
+TEST_F(SchuelerdateiTest, LargeFilesAndLongLines) {
+  // A megabyte-long program line, and one whose value has no brace in reach.
+  const std::string lang(1 << 20, 'z');
+  dir.Schreibe("Anna.lzk", Gespeichert(kKopfzeilen) + "\r\n" + Gespeichert("1o t{Lang} " + lang) +
+                               "\r\n" + "1o t{" + lang + "}\r\n" + lang + "\r\n");
+  auto zeilen = SchuelerInfoLesen(platform, dir.ansi(), "Anna");
+  ASSERT_EQ(zeilen.size(), 11u);
+  EXPECT_EQ(zeilen[7], "  ==> Lang");
+  EXPECT_EQ(zeilen[8], "  ==> ");
+
+  // 100 MB of records, generated here rather than stored.
+  {
+    std::ofstream aus(dir / "Gross.lzk", std::ios::binary);
+    aus << Gespeichert(kKopfzeilen) << "\r\n";
+    const std::string satz = Gespeichert("2o " + std::string(95, 'r')) + "\r\n";
+    for (int i = 0; i < 1000000; ++i) aus << satz;
+  }
+  ASSERT_GE(std::filesystem::file_size(dir / "Gross.lzk"), 100'000'000u);
+  zeilen = SchuelerInfoLesen(platform, dir.ansi(), "Gross");
+  EXPECT_EQ(zeilen.back(),
+            "Anzahl der Datens\xE4tze (bearbeitete \xDC"
+            "bungsmappen) = 1000000");
+}
+
+}  // namespace

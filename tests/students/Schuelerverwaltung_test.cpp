@@ -1,0 +1,340 @@
+#include "students/Schuelerverwaltung.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/Meldungen.h"
+#include "platform/Codec.h"
+#include "platform/PosixPlatform.h"
+#include "students/Schuelerdatei.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Namen = std::vector<std::string>;
+
+class SchuelerverwaltungTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MeldungenFuellen(); }
+  TempDir dir;
+  TestPlatform platform;
+};
+
+// ---- Listing ----------------------------------------------------------------
+
+TEST_F(SchuelerverwaltungTest, ListsStudentFilesSortedIgnoringCase) {
+  for (const char* datei : {"ben.lzk", "Anna.LZK", "notes.txt", ".versteckt.Lzk", "zora.lzK",
+                            "Bert.LZK", "x.lzk.bak", "\xC4rger.lzk", "klasse.txt"})
+    dir.Schreibe(AnsiZuUtf8(datei), "x");
+  fs::create_directory(dir.path() / "1a.LZK");
+  EXPECT_EQ(SchuelerNamenLesen(platform, dir.ansi()),
+            (Namen{".versteckt", "Anna", "ben", "Bert", "zora", "\xC4rger"}));
+  // Without a final separator, and a missing directory.
+  EXPECT_EQ(SchuelerNamenLesen(platform, dir.path().string()).size(), 6u);
+  EXPECT_TRUE(SchuelerNamenLesen(platform, dir.ansi() + "fehlt/").empty());
+}
+
+// ---- Deleting ---------------------------------------------------------------
+
+TEST_F(SchuelerverwaltungTest, DeletesInAnyCaseAndReportsFailure) {
+  dir.Schreibe("Anna.LZK", "x");
+  dir.Schreibe("Ben.lzk", "x");
+  dir.Schreibe("Nur.lzk", "x");
+  fs::permissions(dir.path() / "Nur.lzk", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_TRUE(SchuelerdateiLoeschen(platform, dir.ansi(), "Anna"));
+  EXPECT_FALSE(SchuelerdateiLoeschen(platform, dir.ansi(), "Anna")) << "gone already";
+  EXPECT_FALSE(SchuelerdateiLoeschen(platform, dir.ansi(), "Nur")) << "read-only";
+  platform.FehlerBei(Op::Loeschen, 1, EBUSY);
+  EXPECT_FALSE(SchuelerdateiLoeschen(platform, dir.ansi(), "Ben"));
+  EXPECT_EQ(dir.Eintraege(), (Namen{"Ben.lzk", "Nur.lzk"}));
+}
+
+TEST_F(SchuelerverwaltungTest, DeleteNeverLeavesTheDirectory) {
+  fs::create_directory(dir.path() / "1a");
+  dir.Schreibe("Anna.lzk", "x");
+  EXPECT_FALSE(SchuelerdateiLoeschen(platform, dir.ansi() + "1a/", "../Anna"));
+  EXPECT_TRUE(dir.Existiert("Anna.lzk"));
+}
+
+// ---- Renaming ---------------------------------------------------------------
+
+TEST(SchuelerverwaltungEingabe, CleansTheRenameInput) {
+  EXPECT_EQ(UmbenennEingabeBereinigen("  Anna   Maria  "), "Anna Maria");
+  EXPECT_EQ(UmbenennEingabeBereinigen("\t\r\nAnna\x01"), "Anna");
+  EXPECT_EQ(UmbenennEingabeBereinigen("   "), "");
+  EXPECT_EQ(UmbenennEingabeBereinigen("Anna\tMaria"), "Anna\tMaria") << "only blanks inside";
+}
+
+TEST_F(SchuelerverwaltungTest, RenameChecksInOrder) {
+  const std::string anna = "Anna-Inhalt";
+  dir.Schreibe("Anna.lzk", anna);
+  dir.Schreibe("ben.lzk", "Ben-Inhalt");
+  const std::string lang43(43, 'x');
+  struct Fall {
+    std::string neu;
+    Umbenennergebnis ergebnis;
+    const char* warum;
+  } faelle[] = {
+      {"", Umbenennergebnis::unveraendert, "empty"},
+      {"Anna", Umbenennergebnis::unveraendert, "unchanged"},
+      {"ANNA", Umbenennergebnis::unveraendert, "only the case differs"},
+      {lang43, Umbenennergebnis::zuLang, "43 characters"},
+      {lang43.substr(0, 40) + "a:b", Umbenennergebnis::zuLang, "length before characters"},
+      {"a/b", Umbenennergebnis::ungueltig, "slash"},
+      {"a\\b", Umbenennergebnis::ungueltig, "backslash"},
+      {"C:Anna", Umbenennergebnis::ungueltig, "colon"},
+      {"..\\ben", Umbenennergebnis::ungueltig, "separator before existence"},
+      {std::string("An\0na", 5), Umbenennergebnis::ungueltig, "NUL byte"},
+      {"ben", Umbenennergebnis::vorhanden, "exists"},
+      {"BEN", Umbenennergebnis::vorhanden, "exists in another case"},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(SchuelerdateiUmbenennen(platform, dir.ansi(), "Anna", f.neu), f.ergebnis) << f.warum;
+  EXPECT_EQ(dir.Eintraege(), (Namen{"Anna.lzk", "ben.lzk"}));
+
+  const std::string lang42(42, 'y');
+  ASSERT_EQ(SchuelerdateiUmbenennen(platform, dir.path().string(), "Anna", lang42),
+            Umbenennergebnis::umbenannt);
+  ASSERT_EQ(SchuelerdateiUmbenennen(platform, dir.ansi(), lang42, "Anna Maria"),
+            Umbenennergebnis::umbenannt);
+  EXPECT_EQ(dir.Eintraege(), (Namen{"Anna Maria.LZK", "ben.lzk"}));
+  EXPECT_EQ(dir.Lies("Anna Maria.LZK"), anna) << "only the name changes";
+}
+
+TEST_F(SchuelerverwaltungTest, RenameFailures) {
+  dir.Schreibe("Anna.lzk", "x");
+  platform.FehlerBei(Op::Umbenennen, 1, EBUSY);
+  EXPECT_EQ(SchuelerdateiUmbenennen(platform, dir.ansi(), "Anna", "Anne"),
+            Umbenennergebnis::fehlgeschlagen);
+  EXPECT_EQ(SchuelerdateiUmbenennen(platform, dir.ansi(), "Fehlt", "Anne"),
+            Umbenennergebnis::fehlgeschlagen);
+  EXPECT_EQ(dir.Eintraege(), Namen{"Anna.lzk"});
+  // A read-only file can still be renamed.
+  fs::permissions(dir.path() / "Anna.lzk", fs::perms::owner_read);
+  EXPECT_EQ(SchuelerdateiUmbenennen(platform, dir.ansi(), "Anna", "Anne"),
+            Umbenennergebnis::umbenannt);
+}
+
+// ---- Cleaning names ---------------------------------------------------------
+
+TEST(SchuelerverwaltungBereinigen, CleaningTable) {
+  std::string alleBytes;
+  for (int c = 1; c < 256; ++c) alleBytes.push_back(static_cast<char>(c));
+  struct Fall {
+    std::string zeile;
+    std::string name;
+    const char* warum;
+  } faelle[] = {
+      {"Anna", "Anna", "plain"},
+      {"  Anna  ", "Anna", "trimmed"},
+      {"Dr. Anna-Lena O'Neill", "Dr Anna-Lena O'Neill", "full stop"},
+      {"Anna/Ben", "Anna Ben", "slash"},
+      {"Anna\tBen", "Anna Ben", "tab"},
+      {"Anna \t \x01 Ben", "Anna Ben", "control characters and blanks make one blank"},
+      {"!$*,./:;<>?[\\]^{|}\xA7\xB0", "", "each of the twenty characters"},
+      {"a!b$c*d,e.f/g:h;i<j>k?l[m\\n]o^p{q|r}s\xA7t\xB0u",
+       "a b c d e f g h i j k l m n o p q r s t u", "each of the twenty becomes a blank"},
+      {"\"#&'()-_\xE4\xF6\xFC\xDF\xC9", "\"#&'()-_\xE4\xF6\xFC\xDF\xC9", "characters that stay"},
+      {"A\x1E"
+       "B\x1F"
+       "C",
+       "A\x1E"
+       "B\x1F"
+       "C",
+       "codes 30 and 31 stay inside"},
+      {"\x1E"
+       "Anna\x1F",
+       "Anna", "but go at the ends"},
+      {std::string(50, 'L'), std::string(42, 'L'), "cut to 42"},
+      {std::string(41, 'L') + " Mustermann", std::string(41, 'L') + " ", "a final blank stays"},
+      {std::string(10000, 'k'), std::string(42, 'k'), "10,000 characters"},
+      {"/\\/:\\", "", "only separators"},
+      {"", "", "empty"},
+      {std::string("A\0B", 3), "A B", "NUL"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(SchuelerNameBereinigen(f.zeile), f.name) << f.warum;
+
+  const std::string binaer = SchuelerNameBereinigen(alleBytes);
+  EXPECT_LE(binaer.size(), 42u);
+  EXPECT_EQ(binaer.find_first_of(std::string("/\\:.\0", 5)), std::string::npos);
+  for (char c : binaer) EXPECT_GE(static_cast<unsigned char>(c), 30);
+}
+
+// ---- Creating the files of a list -------------------------------------------
+
+TEST_F(SchuelerverwaltungTest, CreatesEachNameOnce) {
+  dir.Schreibe("ALT.LZK", "alt");
+  dir.Schreibe("bestand.lzk", "bestand");
+  const AnlegeZaehler z =
+      SchuelerdateienAnlegen(platform, dir.path().string(),
+                             {"Dr. Anna-Lena O'Neill", "", "   ", "Anna/Ben", "anna ben", "alt",
+                              "Bestand", "Neu", "!!!", std::string(50, 'L')});
+  EXPECT_EQ(z.angelegt, 4);
+  EXPECT_EQ(z.fehlgeschlagen, 0);
+  EXPECT_EQ(dir.Eintraege(), (Namen{"ALT.LZK", "Anna Ben.lzk", "Dr Anna-Lena O'Neill.lzk",
+                                    std::string(42, 'L') + ".lzk", "Neu.lzk", "bestand.lzk"}));
+  EXPECT_EQ(dir.Lies("ALT.LZK"), "alt");
+  EXPECT_EQ(dir.Lies("bestand.lzk"), "bestand");
+  EXPECT_EQ(dir.Lies("Neu.lzk").size(), 3u + 78);
+  EXPECT_EQ(AnlegeMeldung(z), "4 neue Sch\xFClerdatei(en) wurden angelegt!");
+}
+
+TEST_F(SchuelerverwaltungTest, ListsTheDirectoryOnceForALongList) {
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < 150; ++i) zeilen.push_back("Schueler " + std::to_string(i));
+  const int vorher = platform.Aufrufe(Op::Auflisten);
+  const AnlegeZaehler z = SchuelerdateienAnlegen(platform, dir.ansi(), zeilen);
+  EXPECT_EQ(z.angelegt, 150);
+  EXPECT_EQ(platform.Aufrufe(Op::Auflisten) - vorher, 1);
+  EXPECT_EQ(dir.Eintraege().size(), 150u);
+}
+
+TEST_F(SchuelerverwaltungTest, FileAppearingAfterTheListingIsPassedOver) {
+  platform.FehlerBei(Op::Oeffnen, 2, EEXIST);  // someone else was quicker with "Ben"
+  const AnlegeZaehler z = SchuelerdateienAnlegen(platform, dir.ansi(), {"Anna", "Ben", "Cem"});
+  EXPECT_EQ(z.angelegt, 2);
+  EXPECT_EQ(z.fehlgeschlagen, 0);
+  EXPECT_EQ(AnlegeMeldung(z), "2 neue Sch\xFClerdatei(en) wurden angelegt!");
+}
+
+TEST_F(SchuelerverwaltungTest, FailuresAreCountedAndTheRestGoesOn) {
+  platform.FehlerBei(Op::Oeffnen, 1, EACCES);
+  AnlegeZaehler z = SchuelerdateienAnlegen(platform, dir.ansi(), {"Anna", "Ben"});
+  EXPECT_EQ(z.angelegt, 1);
+  EXPECT_EQ(z.fehlgeschlagen, 1);
+  EXPECT_EQ(AnlegeMeldung(z),
+            "Bei 1 Datei(en) traten Fehler auf! 1 neue Sch\xFClerdatei(en) wurden angelegt!");
+
+  z = SchuelerdateienAnlegen(platform, dir.ansi() + "fehlt/", {"A", "B", "C"});
+  EXPECT_EQ(z.angelegt, 0);
+  EXPECT_EQ(z.fehlgeschlagen, 3);
+  EXPECT_EQ(AnlegeMeldung(z),
+            "Bei 3 Datei(en) traten Fehler auf! 0 neue Sch\xFClerdatei(en) wurden angelegt!");
+  EXPECT_EQ(AnlegeMeldung(AnlegeZaehler{}), "0 neue Sch\xFClerdatei(en) wurden angelegt!");
+}
+
+// Two processes create the same 200 names at the same moment: every file is
+// created by exactly one of them and holds exactly one header.
+TEST_F(SchuelerverwaltungTest, ConcurrentCreatorsNeverOverwrite) {
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < 200; ++i) zeilen.push_back("Kind " + std::to_string(i));
+
+  int start[2], ergebnis[2];
+  ASSERT_EQ(pipe(start), 0);
+  ASSERT_EQ(pipe(ergebnis), 0);
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    close(start[1]);
+    char c;
+    if (read(start[0], &c, 1) != 1) _exit(2);
+    PosixPlatform eigene;
+    const AnlegeZaehler z = SchuelerdateienAnlegen(eigene, dir.ansi(), zeilen);
+    const int n = z.angelegt * 1000 + z.fehlgeschlagen;
+    _exit(write(ergebnis[1], &n, sizeof n) == sizeof n ? 0 : 3);
+  }
+  close(start[0]);
+  close(ergebnis[1]);
+  PosixPlatform eigene;
+  ASSERT_EQ(write(start[1], "x", 1), 1);
+  const AnlegeZaehler selbst = SchuelerdateienAnlegen(eigene, dir.ansi(), zeilen);
+  int vomKind = -1;
+  ASSERT_EQ(read(ergebnis[0], &vomKind, sizeof vomKind), static_cast<ssize_t>(sizeof vomKind));
+  int status = 0;
+  ASSERT_EQ(waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  close(start[1]);
+  close(ergebnis[0]);
+
+  EXPECT_EQ(selbst.fehlgeschlagen, 0);
+  EXPECT_EQ(vomKind % 1000, 0);
+  EXPECT_EQ(selbst.angelegt + vomKind / 1000, 200);
+  ASSERT_EQ(dir.Eintraege().size(), 200u);
+  for (const std::string& name : zeilen) {
+    const std::string bytes = dir.Lies(name + ".lzk");
+    ASSERT_EQ(bytes.size(), name.size() + 78) << name;
+    EXPECT_EQ(GetLZKFeld(ZeileEntschluesseln(bytes.substr(0, bytes.size() - 2)), 'n'), name);
+  }
+}
+
+// ---- klasse.txt ---------------------------------------------------------------
+
+TEST_F(SchuelerverwaltungTest, KlasseTxtLineBreaks) {
+  struct Fall {
+    std::string text;
+    std::string bytes;
+    const char* warum;
+  } faelle[] = {
+      {"Anna\nBen\nCem", "Anna\r\nBen\r\nCem", "no break after the last line"},
+      {"Anna\nBen\n", "Anna\r\nBen\r\n", "a final break"},
+      {"", "", "empty list, empty file"},
+      {"\n\n", "\r\n\r\n", "empty lines"},
+      {"J\xC3\xBCrgen\n\xE2\x82\xAC\n\xE6\x97\xA5", "J\xFCrgen\r\n\x80\r\n?", "Windows-1252"},
+      {"A\r\nB\rC", "A\r\nB\r\nC", "CR LF and CR in the text are breaks too"},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_TRUE(KlasseTxtSchreiben(platform, dir.ansi(), Klassentext{f.text, TextKodierung::Ansi}))
+        << f.warum;
+    EXPECT_EQ(dir.Lies("klasse.txt"), f.bytes) << f.warum;
+  }
+}
+
+TEST_F(SchuelerverwaltungTest, KlasseTxtKeepsEncodingAndMark) {
+  struct Fall {
+    std::string datei;
+    TextKodierung kodierung;
+    std::string text;
+    bool kanonisch;  // saving gives back the very bytes
+  } faelle[] = {
+      {"J\xFCrgen\r\nBen", TextKodierung::Ansi, "J\xC3\xBCrgen\nBen", true},
+      {"\xEF\xBB\xBFJ\xC3\xBCrgen\r\n\xE6\x97\xA5\r\n", TextKodierung::Utf8,
+       "J\xC3\xBCrgen\n\xE6\x97\xA5\n", true},
+      {std::string("\xFF\xFE"
+                   "A\0\r\0\n\0\xE5\x65",
+                   10),
+       TextKodierung::Utf16LE, "A\n\xE6\x97\xA5", true},
+      {std::string("\xFE\xFF\0A\0\r\0B", 8), TextKodierung::Utf16BE, "A\nB", false},
+      {"\xEF\xBB\xBF", TextKodierung::Utf8, "", true},
+      {"A\rB\nC\r\n\r", TextKodierung::Ansi, "A\nB\nC\n\n", false},
+  };
+  for (const Fall& f : faelle) {
+    dir.Schreibe("Klasse.TXT", f.datei);
+    const auto gelesen = KlasseTxtLesen(platform, dir.path().string());
+    ASSERT_TRUE(gelesen.has_value());
+    EXPECT_EQ(gelesen->text, f.text);
+    EXPECT_EQ(gelesen->kodierung, f.kodierung);
+    ASSERT_TRUE(KlasseTxtSchreiben(platform, dir.ansi(), *gelesen));
+    const std::string erste = dir.Lies("Klasse.TXT");
+    if (f.kanonisch) {
+      EXPECT_EQ(erste, f.datei);
+    }
+    // Loading what was saved and saving it again changes no byte.
+    ASSERT_TRUE(KlasseTxtSchreiben(platform, dir.ansi(), *KlasseTxtLesen(platform, dir.ansi())));
+    EXPECT_EQ(dir.Lies("Klasse.TXT"), erste);
+    EXPECT_EQ(dir.Eintraege(), Namen{"Klasse.TXT"}) << "replaced under its own name";
+  }
+  EXPECT_EQ(dir.Lies("Klasse.TXT"), "A\r\nB\r\nC\r\n\r\n");
+}
+
+TEST_F(SchuelerverwaltungTest, KlasseTxtFailures) {
+  EXPECT_FALSE(KlasseTxtLesen(platform, dir.ansi()).has_value());
+  dir.Schreibe("klasse.txt", "Alt\r\n");
+  platform.FehlerBei(Op::DateiLesen, 1, EACCES);
+  EXPECT_FALSE(KlasseTxtLesen(platform, dir.ansi()).has_value());
+  platform.FehlerBei(Op::Ersetzen, 1, EACCES);
+  const Ergebnis e = KlasseTxtSchreiben(platform, dir.ansi(), Klassentext{"Neu", {}});
+  EXPECT_EQ(e.fehler, EACCES);
+  EXPECT_EQ(dir.Eintraege(), Namen{"klasse.txt"});
+  EXPECT_EQ(dir.Lies("klasse.txt"), "Alt\r\n");
+}
+
+}  // namespace
