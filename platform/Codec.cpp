@@ -1,6 +1,8 @@
 #include "platform/Codec.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -16,9 +18,18 @@ constexpr std::array<char16_t, 32> kObereSteuerzeichen = {
 
 constexpr char32_t kErsatz = U'?';
 
+// Eight bytes at a time: listing directories converts every name, and most
+// names are plain ASCII.
 bool NurAscii(std::string_view text) {
-  for (unsigned char c : text)
-    if (c >= 0x80) return false;
+  const char* p = text.data();
+  std::size_t rest = text.size();
+  for (; rest >= 8; p += 8, rest -= 8) {
+    std::uint64_t block;
+    std::memcpy(&block, p, 8);
+    if (block & 0x8080808080808080u) return false;
+  }
+  for (; rest > 0; ++p, --rest)
+    if (static_cast<unsigned char>(*p) >= 0x80) return false;
   return true;
 }
 

@@ -33,7 +33,7 @@ bool GleicheNamen(std::string_view a, std::string_view b) { return GleichOhneFal
 // Closes a DIR* when the scope ends.
 struct Verzeichnis {
   DIR* d;
-  explicit Verzeichnis(const std::string& pfad) : d(opendir(pfad.empty() ? "." : pfad.c_str())) {}
+  explicit Verzeichnis(const std::string& pfad) : d(opendir(pfad.c_str())) {}
   ~Verzeichnis() {
     if (d) closedir(d);
   }
@@ -43,7 +43,7 @@ struct Verzeichnis {
 
 // The first entry of `ordner` whose name equals `name` ignoring case, or "".
 std::string SucheOhneFall(const std::string& ordner, std::string_view name) {
-  Verzeichnis v(ordner);
+  Verzeichnis v(ordner.empty() ? "." : ordner);
   if (!v.d) return {};
   while (dirent* e = readdir(v.d))
     if (GleicheNamen(e->d_name, name)) return e->d_name;
@@ -151,7 +151,7 @@ bool SelbesObjekt(const struct stat& a, const struct stat& b) {
 bool NameBelegt(const std::string& ordner, std::string_view name, std::string_view ausnahme) {
   struct stat st;
   if (name != ausnahme && lstat(Verbinden(ordner, name).c_str(), &st) == 0) return true;
-  Verzeichnis v(ordner);
+  Verzeichnis v(ordner.empty() ? "." : ordner);
   if (!v.d) return false;
   while (dirent* e = readdir(v.d)) {
     const std::string_view n = e->d_name;
@@ -257,6 +257,12 @@ Ergebnis PosixPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHan
     if (a.gefunden) return Fehler(EEXIST);
     flags |= O_EXCL;
   } else {
+    // Like the read-only attribute on Windows, a file nobody may write cannot
+    // be truncated, not even by root.
+    struct stat st;
+    if (a.gefunden && stat(a.pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        Schreibgeschuetzt(st))
+      return Fehler(EACCES);
     flags |= O_TRUNC;
   }
   int fd;

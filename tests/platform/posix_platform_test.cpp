@@ -115,6 +115,11 @@ TEST_F(PlatformTest, NeuExklusivRefusesAnyCaseAndNeuOderLeerenKeepsTheName) {
   EXPECT_EQ(dir.Eintraege(), Namen{"anna.lzk"});
   EXPECT_EQ(dir.Lies("anna.lzk"), "neu");
 
+  // A read-only file is not truncated, not even by root.
+  chmod((dir / "anna.lzk").c_str(), 0444);
+  EXPECT_EQ(platform.Oeffnen(P("ANNA.lzk"), OeffnenArt::NeuOderLeeren, h).fehler, EACCES);
+  EXPECT_EQ(dir.Lies("anna.lzk"), "neu");
+
   // A new file keeps the case it was given and gets 0666 minus the umask.
   const mode_t maske = umask(022);
   ErstelleNeu("Bert.LZK", "b");
