@@ -1,1 +1,200 @@
-// placeholder, filled in next
+#include "config/NetzIni.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/Meldungen.h"
+#include "platform/Codec.h"
+#include "platform/SicherSchreiben.h"
+
+namespace {
+
+constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
+constexpr std::string_view kBomUtf16LE = "\xFF\xFE";
+constexpr std::string_view kBomUtf16BE = "\xFE\xFF";
+
+constexpr std::size_t kMaxWertLaenge = 255;
+
+// The five keys in the order they are tested on every line and appended to a
+// file that lacks them. The password key is a prefix when read ("PASSWORT=",
+// "Passwort_alt=" ...) and always "PASSWORD=" when written.
+enum Schluessel { kEigeneDateien, kLzkVerzeichnis, kAudioPfad, kPasswort, kNamenSperren };
+constexpr std::array<std::string_view, 5> kSchluesselGelesen = {
+    "BENUTZE_EIGENE_DATEIEN=", "LZKVERZEICHNIS=", "AUDIOPFAD=", "PASSWOR", "NAMEN_SPERREN="};
+constexpr std::array<std::string_view, 5> kSchluesselGeschrieben = {
+    "BENUTZE_EIGENE_DATEIEN=", "LZKVERZEICHNIS=", "AUDIOPFAD=", "PASSWORD=", "NAMEN_SPERREN="};
+
+// Calls `zeile(anfang, ende)` with the offsets of each line of `text`: a line
+// ends at CR LF, a lone CR or a lone LF; a final break starts no further line.
+template <typename Zeile>
+void ZeilenTeilen(std::string_view text, Zeile zeile) {
+  const char* const start = text.data();
+  const char* const ende = start + text.size();
+  const char* anfang = start;
+  for (const char* p = start; p < ende;) {
+    if (*p != '\r' && *p != '\n') {
+      ++p;
+      continue;
+    }
+    zeile(anfang - start, p - start);
+    p += (*p == '\r' && p + 1 < ende && p[1] == '\n') ? 2 : 1;
+    anfang = p;
+  }
+  if (anfang < ende) zeile(anfang - start, ende - start);
+}
+
+// Bytes up to the first NUL byte.
+std::string_view BisNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+void Utf16Zeilen(std::string_view bytes, bool bigEndian, std::vector<std::string>& zeilen) {
+  // One character per code unit that tells only the line breaks apart, so
+  // that the lines are split by the same rule as 8-bit text. The text ends at
+  // a NUL unit; an odd last byte counts as a unit of the last line, which the
+  // decoder turns into "?".
+  std::string schatten;
+  schatten.reserve(bytes.size() / 2 + 1);
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const auto hoch = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
+    const auto tief = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
+    if (hoch == 0 && tief == 0) break;
+    schatten.push_back(hoch == 0 && (tief == '\r' || tief == '\n') ? static_cast<char>(tief) : 'x');
+  }
+  if (i + 1 == bytes.size()) schatten.push_back('x');
+  const std::size_t nutzbar = std::min(bytes.size(), 2 * schatten.size());
+  ZeilenTeilen(schatten, [&](std::size_t a, std::size_t e) {
+    const std::size_t bis = std::min(2 * e, nutzbar);
+    zeilen.push_back(Utf8Kodieren(Utf16Dekodieren(bytes.substr(2 * a, bis - 2 * a), bigEndian)));
+  });
+}
+
+AnsiString Wert(const std::string& zeileUtf8) {
+  const AnsiString zeile = Utf8ZuAnsi(zeileUtf8);
+  const auto gleich = zeile.find('=');
+  const AnsiString wert = gleich == AnsiString::npos ? zeile : zeile.substr(gleich + 1);
+  return wert.substr(0, kMaxWertLaenge);
+}
+
+bool Schalter(const std::string& zeile) {
+  return GrossAscii(zeile).find("=ON") != std::string::npos;
+}
+
+bool TraegtSchluessel(const std::string& zeile, Schluessel s) {
+  return BeginntOhneFall(zeile, kSchluesselGelesen[s]);
+}
+
+AnsiString KanonischeZeile(const TNetziniRecord& rec, Schluessel s) {
+  const AnsiString schluessel(kSchluesselGeschrieben[s]);
+  switch (s) {
+    case kEigeneDateien:
+      return schluessel + (rec.Benutze_eigene_dateien ? "ON" : "OFF");
+    case kLzkVerzeichnis:
+      return schluessel + Trimmen(rec.LZKVerzeichnis);
+    case kAudioPfad:
+      return schluessel + Trimmen(rec.AudioPfad);
+    case kPasswort:
+      return schluessel + Trimmen(rec.Password);
+    case kNamenSperren:
+      return schluessel + (rec.Namen_Sperren ? "ON" : "OFF");
+  }
+  return schluessel;
+}
+
+}  // namespace
+
+IniZeilen IniDekodieren(std::string_view bytes) {
+  IniZeilen ergebnis;
+  auto& zeilen = ergebnis.zeilen;
+  if (bytes.starts_with(kBomUtf8)) {
+    ergebnis.kodierung = IniKodierung::Utf8;
+    // CR and LF never occur inside a UTF-8 sequence, so the bytes can be cut
+    // into lines first; each line is decoded on its own ("?" for what is invalid).
+    const std::string_view text = BisNul(bytes.substr(kBomUtf8.size()));
+    ZeilenTeilen(text, [&](std::size_t a, std::size_t e) {
+      zeilen.push_back(Utf8Kodieren(Utf8Dekodieren(text.substr(a, e - a))));
+    });
+  } else if (bytes.starts_with(kBomUtf16LE) || bytes.starts_with(kBomUtf16BE)) {
+    const bool bigEndian = bytes.starts_with(kBomUtf16BE);
+    ergebnis.kodierung = bigEndian ? IniKodierung::Utf16BE : IniKodierung::Utf16LE;
+    Utf16Zeilen(bytes.substr(2), bigEndian, zeilen);
+  } else {
+    ergebnis.kodierung = IniKodierung::Ansi;
+    const std::string_view text = BisNul(bytes);
+    ZeilenTeilen(text, [&](std::size_t a, std::size_t e) {
+      zeilen.push_back(AnsiZuUtf8(text.substr(a, e - a)));
+    });
+  }
+  return ergebnis;
+}
+
+std::string IniKodieren(const IniZeilen& zeilen) {
+  std::string bytes;
+  switch (zeilen.kodierung) {
+    case IniKodierung::Ansi:
+      for (const auto& z : zeilen.zeilen) bytes += Utf8ZuAnsi(z) + "\r\n";
+      break;
+    case IniKodierung::Utf8:
+      bytes = kBomUtf8;
+      for (const auto& z : zeilen.zeilen) bytes += z + "\r\n";
+      break;
+    case IniKodierung::Utf16LE:
+    case IniKodierung::Utf16BE: {
+      const bool bigEndian = zeilen.kodierung == IniKodierung::Utf16BE;
+      bytes = bigEndian ? kBomUtf16BE : kBomUtf16LE;
+      for (const auto& z : zeilen.zeilen)
+        bytes += Utf16Kodieren(Utf8Dekodieren(z) + U"\r\n", bigEndian);
+      break;
+    }
+  }
+  return bytes;
+}
+
+Ergebnis NetziniLesen(Platform& platform, const AnsiString& pfad, IniZeilen& zeilen) {
+  std::string inhalt;
+  const Ergebnis e = platform.DateiLesen(pfad, inhalt);
+  if (!e) return e;
+  zeilen = IniDekodieren(inhalt);
+  return {};
+}
+
+TNetziniRecord NetziniAuswerten(const IniZeilen& zeilen) {
+  TNetziniRecord rec;
+  for (const auto& zeile : zeilen.zeilen) {
+    if (TraegtSchluessel(zeile, kEigeneDateien)) rec.Benutze_eigene_dateien = Schalter(zeile);
+    if (TraegtSchluessel(zeile, kLzkVerzeichnis)) rec.LZKVerzeichnis = Wert(zeile);
+    if (TraegtSchluessel(zeile, kAudioPfad)) rec.AudioPfad = Wert(zeile);
+    if (TraegtSchluessel(zeile, kPasswort)) rec.Password = Wert(zeile);
+    if (TraegtSchluessel(zeile, kNamenSperren)) rec.Namen_Sperren = Schalter(zeile);
+  }
+  return rec;
+}
+
+void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen) {
+  std::array<bool, 5> gefunden{};
+  for (auto& zeile : zeilen.zeilen)
+    for (int s = kEigeneDateien; s <= kNamenSperren; ++s)
+      if (TraegtSchluessel(zeile, static_cast<Schluessel>(s))) {
+        zeile = AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s)));
+        gefunden[s] = true;
+      }
+  for (int s = kEigeneDateien; s <= kNamenSperren; ++s)
+    if (!gefunden[s])
+      zeilen.zeilen.push_back(AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s))));
+}
+
+bool NetziniSchreiben(Platform& platform, Dialoge& dialoge, const AnsiString& pfad,
+                      const IniZeilen& zeilen) {
+  // A file whose attributes cannot be read (gone, unreachable) goes the same
+  // way as a read-only one: clearing fails, and the user is told.
+  bool schreibgeschuetzt = false;
+  const Ergebnis attribute = platform.IstSchreibgeschuetzt(pfad, schreibgeschuetzt);
+  if ((!attribute || schreibgeschuetzt) && !platform.SchreibschutzEntfernen(pfad)) {
+    dialoge.Info(MeldungAnsi(5));
+    return false;
+  }
+  if (!DateiSicherSchreiben(platform, pfad, IniKodieren(zeilen))) {
+    dialoge.Info(MeldungAnsi(5));
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,132 @@
+#include "common/Meldungen.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/Codec.h"
+
+namespace {
+
+class MeldungenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MeldungenFuellen(); }
+
+  static std::set<int> Nummern(bool (*passt)(const std::string&)) {
+    std::set<int> nummern;
+    for (int i = 1; i <= kMeldungenAnzahl; ++i)
+      if (passt(Meldung(i))) nummern.insert(i);
+    return nummern;
+  }
+};
+
+TEST_F(MeldungenTest, FilledAndEmptyEntriesAreExactlyTheNumberedRanges) {
+  std::set<int> gefuellt;
+  for (auto [von, bis] : {std::pair{1, 46},
+                          {50, 54},
+                          {56, 60},
+                          {62, 65},
+                          {67, 69},
+                          {71, 74},
+                          {76, 80},
+                          {82, 86},
+                          {88, 92},
+                          {94, 98},
+                          {100, 102}})
+    for (int i = von; i <= bis; ++i) gefuellt.insert(i);
+  EXPECT_EQ(Nummern([](const std::string& t) { return !t.empty(); }), gefuellt);
+  EXPECT_EQ(Meldung(0), "");
+  EXPECT_EQ(Meldung(121), "");
+  EXPECT_EQ(Meldung(-1), "");
+}
+
+TEST_F(MeldungenTest, FillingAgainGivesTheSameContent) {
+  std::vector<std::string> vorher;
+  for (int i = 1; i <= kMeldungenAnzahl; ++i) vorher.push_back(Meldung(i));
+  MeldungenFuellen();
+  for (int i = 1; i <= kMeldungenAnzahl; ++i) EXPECT_EQ(Meldung(i), vorher[i - 1]) << i;
+}
+
+TEST_F(MeldungenTest, ExactlyTheListedEntriesHoldOnePlaceholder) {
+  const std::set<int> mitPlatzhalter = {7,  8,  9,  14, 15, 17, 18, 19, 22,
+                                        26, 27, 30, 33, 34, 35, 36, 42, 44};
+  for (int i = 1; i <= kMeldungenAnzahl; ++i)
+    EXPECT_EQ(std::count(Meldung(i).begin(), Meldung(i).end(), '#'),
+              mitPlatzhalter.count(i) ? 1 : 0)
+        << "entry " << i;
+}
+
+TEST_F(MeldungenTest, LineBreaksAreSingleCarriageReturns) {
+  EXPECT_EQ(Nummern([](const std::string& t) { return t.find('\r') != std::string::npos; }),
+            (std::set<int>{1, 10, 32, 43}));
+  EXPECT_TRUE(
+      Nummern([](const std::string& t) { return t.find('\n') != std::string::npos; }).empty());
+  EXPECT_EQ(Meldung(43), "Es wurde noch\r kein Klassenordner\r angelegt.");
+  EXPECT_NE(Meldung(1).find("(netzwerk.ini)! \r\rWählen"), std::string::npos);
+  EXPECT_NE(Meldung(32).find("befinden.\r\rMöchten"), std::string::npos);
+}
+
+TEST_F(MeldungenTest, EasilyLostBlanksAreKept) {
+  EXPECT_EQ(Nummern([](const std::string& t) { return !t.empty() && t.back() == ' '; }),
+            (std::set<int>{9, 18, 20, 28, 30, 51, 97}));
+  EXPECT_EQ(Meldung(9),
+            "Kein Schreibzugriff möglich!  (Fehler-Nr. #)  Ggf. als Administrator starten! Bitte "
+            "überprüfen Sie die Schreibberechtigung folgendem Verzeichnis: ");
+  EXPECT_EQ(Meldung(10),
+            "Schreibzugriff wurde erfolgreich getestet!   Alles OK!\r\r(Beachten Sie bitte, dass "
+            "Sie den Schreibzugriff im Netz von einem Client-Rechner prüfen müssen!)");
+  EXPECT_TRUE(Meldung(97).starts_with("Sie  können auch"));
+  EXPECT_TRUE(Meldung(18).ends_with("(d. h. Unterordner): "));
+}
+
+TEST_F(MeldungenTest, EveryEntryLiesWithinWindows1252) {
+  for (int i = 1; i <= kMeldungenAnzahl; ++i)
+    EXPECT_EQ(AnsiZuUtf8(MeldungAnsi(i)), Meldung(i)) << "entry " << i;
+  EXPECT_EQ(MeldungAnsi(4), "Sollen die Eingaben gespeichert werden?");
+  EXPECT_EQ(MeldungAnsi(100), "< kein Sch\xFCler ausgew\xE4hlt >");
+}
+
+struct Ersetzung {
+  const char* name;
+  AnsiString ergebnis;
+  AnsiString erwartet;
+};
+
+TEST_F(MeldungenTest, SubstitutionReplacesOnlyTheFirstPlaceholder) {
+  const Ersetzung faelle[] = {
+      {"single digit", MeldungMitZahl(14, 3),
+       "Im Lernzielkontrollverzeichnis befinden sich 3 Sch\xFCler"
+       "dateien."},
+      {"zero at the start", MeldungMitZahl(27, 0),
+       "0 neue Sch\xFCler"
+       "datei(en) wurden angelegt!"},
+      {"negative keeps its sign and the blanks", MeldungMitZahl(9, -5),
+       "Kein Schreibzugriff m\xF6glich!  (Fehler-Nr. -5)  Ggf. als Administrator starten! Bitte "
+       "\xFC"
+       "berpr\xFC"
+       "fen Sie die Schreibberechtigung folgendem Verzeichnis: "},
+      {"largest number", MeldungMitZahl(27, 2147483647),
+       "2147483647 neue Sch\xFCler"
+       "datei(en) wurden angelegt!"},
+      {"folder in brackets", MeldungMitText(17, "Klasse 5a"),
+       "Im Lernzielkontrollverzeichnis (enth\xE4lt die Sch\xFCler"
+       "daten) befindet sich ein "
+       "Klassenverzeichnis (d. h. ein Unterordner): [Klasse 5a]"},
+      {"empty text leaves two blanks", MeldungMitText(7, ""),
+       "Das Verzeichnis  besteht nicht. Soll es nun angelegt werden?"},
+      {"inserted # stays", MeldungMitText(34, "a#b"),
+       "Das Verzeichnis \"a#b\" konnte nicht gel\xF6scht werden!"},
+      {"inserted 1252 bytes unchanged", MeldungMitText(44, "\xC4rger\x80"),
+       "Das angegebene Verzeichnis \"\xC4rger\x80\" ist leer!"},
+      {"no placeholder, text", MeldungMitText(12, "x#"),
+       "Im Lernzielkontrollverzeichnis befinden sich keine Sch\xFCler"
+       "dateien."},
+      {"no placeholder, number", MeldungMitZahl(12, 7),
+       "Im Lernzielkontrollverzeichnis befinden sich keine Sch\xFCler"
+       "dateien."},
+      {"empty entry", MeldungMitText(47, "x"), ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(f.ergebnis, f.erwartet) << f.name;
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "config/Schreibtest.h"
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "common/Meldungen.h"
+#include "platform/PosixPlatform.h"
+#include "support/ScriptedDialoge.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Remembers the paths the test file is created at.
+class MerkendePlatform : public TestPlatform {
+ public:
+  Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override {
+    geoeffnet.push_back(pfad);
+    arten.push_back(art);
+    return TestPlatform::Oeffnen(pfad, art, handle);
+  }
+  std::vector<AnsiString> geoeffnet;
+  std::vector<OeffnenArt> arten;
+};
+
+class SchreibtestTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MeldungenFuellen(); }
+  AnsiString Verzeichnis(const std::string& name = "") const {
+    return name.empty() ? dir.path().string() : dir / name;
+  }
+  static AnsiString Fehlertext(int fehler, const AnsiString& verzeichnis) {
+    return "Kein Schreibzugriff m\xF6glich!  (Fehler-Nr. " + std::to_string(fehler) +
+           ")  Ggf. als Administrator starten! Bitte \xFC"
+           "berpr\xFC"
+           "fen Sie die "
+           "Schreibberechtigung folgendem Verzeichnis: " +
+           verzeichnis;
+  }
+  TempDir dir;
+  MerkendePlatform platform;
+  ScriptedDialoge dialoge;
+};
+
+TEST_F(SchreibtestTest, EmptyDirectoryText) {
+  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, "", false));
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(6)});
+  EXPECT_TRUE(platform.geoeffnet.empty());
+}
+
+TEST_F(SchreibtestTest, WritableDirectoryShowsSuccessUnlessQuiet) {
+  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), false));
+  ASSERT_EQ(dialoge.Boxen().size(), 1u);
+  EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Info);
+  EXPECT_EQ(dialoge.Boxen()[0].text,
+            "Schreibzugriff wurde erfolgreich getestet!   Alles OK!\r\r(Beachten Sie bitte, dass "
+            "Sie den Schreibzugriff im Netz von einem Client-Rechner pr\xFC"
+            "fen m\xFCssen!)");
+  EXPECT_TRUE(dir.Eintraege().empty()) << "test file left behind";
+
+  dialoge.Zuruecksetzen();
+  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
+  EXPECT_TRUE(dialoge.Boxen().empty());
+  EXPECT_TRUE(dir.Eintraege().empty());
+  EXPECT_EQ(platform.arten,
+            (std::vector<OeffnenArt>{OeffnenArt::NeuOderLeeren, OeffnenArt::NeuOderLeeren}));
+}
+
+TEST_F(SchreibtestTest, TrailingSeparatorIsNotDoubled) {
+  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis() + "/", true));
+  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
+  const AnsiString erwartet = Verzeichnis() + "/$quendtmp.tmp";
+  EXPECT_EQ(platform.geoeffnet, (std::vector<AnsiString>{erwartet, erwartet}));
+}
+
+TEST_F(SchreibtestTest, MissingDirectoryIsCreatedWithAllLevelsAfterYes) {
+  const AnsiString tief = Verzeichnis("a/b/c");
+  dialoge.AntworteJa();
+  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, tief, false));
+  ASSERT_EQ(dialoge.Boxen().size(), 2u);
+  EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Frage);
+  EXPECT_EQ(dialoge.Boxen()[0].text,
+            "Das Verzeichnis " + tief + " besteht nicht. Soll es nun angelegt werden?");
+  EXPECT_TRUE(dialoge.Boxen()[0].jaVorgabe);
+  EXPECT_EQ(dialoge.Boxen()[1].text, MeldungAnsi(10));
+  EXPECT_TRUE(fs::is_directory(tief));
+  EXPECT_TRUE(dir.Eintraege("a/b/c").empty());
+}
+
+TEST_F(SchreibtestTest, MissingDirectoryDeclinedShowsOnlyTheQuestion) {
+  dialoge.AntworteNein();
+  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis("a/b"), true));
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungMitText(7, Verzeichnis("a/b"))});
+  EXPECT_TRUE(dir.Eintraege().empty());
+}
+
+TEST_F(SchreibtestTest, MissingDirectoryThatCannotBeCreated) {
+  platform.FehlerBei(Op::VerzeichnisAnlegen, 1, EACCES);
+  dialoge.AntworteStandard();
+  const AnsiString neu = Verzeichnis("neu");
+  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, neu, true));
+  EXPECT_EQ(dialoge.Texte(),
+            (std::vector<AnsiString>{
+                MeldungMitText(7, neu),
+                "Das Verzeichnis " + neu +
+                    " konnte nicht angelegt werden! Starten Sie das Programm als Administrator!"}));
+  EXPECT_TRUE(platform.geoeffnet.empty());
+}
+
+TEST_F(SchreibtestTest, TestFileThatCannotBeCreatedShowsTheErrorNumberAndTheDirectory) {
+  platform.FehlerBei(Op::Oeffnen, 1, EROFS);
+  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), false));
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Fehlertext(EROFS, Verzeichnis())});
+}
+
+TEST_F(SchreibtestTest, ReadOnlyTestFileFailsEvenForRoot) {
+  dir.Schreibe("$quendtmp.tmp", "alt");
+  fs::permissions(dir / "$quendtmp.tmp", fs::perms::owner_read);
+  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Fehlertext(EACCES, Verzeichnis())});
+  EXPECT_EQ(dir.Lies("$quendtmp.tmp"), "alt");
+}
+
+TEST_F(SchreibtestTest, WritableTestFileIsOverwrittenAndDeleted) {
+  dir.Schreibe("$QUENDTMP.TMP", "alt");
+  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
+  EXPECT_TRUE(dir.Eintraege().empty());
+}
+
+TEST_F(SchreibtestTest, CloseAndDeleteErrorsAreIgnored) {
+  platform.FehlerBei(Op::Schliessen, 1, EIO);
+  platform.FehlerBei(Op::Loeschen, 1, EBUSY);
+  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), false));
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(10)});
+}
+
+// A real "access denied": the test runs as user nobody in a directory only
+// root may write to (as root the privileges are dropped in a child process).
+TEST_F(SchreibtestTest, DirectoryWithoutWriteRightAsUnprivilegedUser) {
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  fs::create_directory(dir / "gesperrt");
+  fs::permissions(dir / "gesperrt", fs::perms::owner_read | fs::perms::owner_exec |
+                                        fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+  const AnsiString gesperrt = Verzeichnis("gesperrt");
+
+  int rohr[2];
+  ASSERT_EQ(pipe(rohr), 0);
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    close(rohr[0]);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                           setresuid(65534, 65534, 65534) != 0))
+      _exit(2);
+    PosixPlatform echt;
+    ScriptedDialoge aufzeichnung;
+    const bool ok = TesteSchreibzugriff(echt, aufzeichnung, gesperrt, false);
+    std::string texte;
+    for (const auto& t : aufzeichnung.Texte()) texte += t + '\x1e';
+    if (write(rohr[1], texte.data(), texte.size()) != static_cast<ssize_t>(texte.size())) _exit(3);
+    _exit(ok ? 1 : 0);
+  }
+  close(rohr[1]);
+  std::string gelesen;
+  char puffer[4096];
+  for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) gelesen.append(puffer, n);
+  close(rohr[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "1: the test passed, 2: could not drop privileges";
+  EXPECT_EQ(gelesen, Fehlertext(EACCES, gesperrt) + '\x1e');
+  EXPECT_TRUE(dir.Eintraege("gesperrt").empty());
+}
+
+}  // namespace
