@@ -36,6 +36,8 @@ bool IstLeer(const AnsiString& text) {
 
 AnsiString PasswortVerschluesseln(const AnsiString& passwort, int laenge, Zufall& zufall) {
   if (IstLeer(passwort)) return passwort;
+  // A length outside 1..255 is taken as the nearest one: the stored value
+  // must stay readable by the learning programs.
   const auto n = static_cast<std::size_t>(std::clamp(laenge, 1, kMaxLaenge));
 
   const auto start = static_cast<unsigned char>(zufall.Ganzzahl(253) + 2);

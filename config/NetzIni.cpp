@@ -184,8 +184,9 @@ void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen) {
 
 bool NetziniSchreiben(Platform& platform, Dialoge& dialoge, const AnsiString& pfad,
                       const IniZeilen& zeilen) {
-  // A file whose attributes cannot be read (gone, unreachable) goes the same
-  // way as a read-only one: clearing fails, and the user is told.
+  // A file whose attributes cannot be read (gone, unreachable) is treated
+  // like a read-only one: the attribute is cleared, and when that fails the
+  // user is told and nothing is written.
   bool schreibgeschuetzt = false;
   const Ergebnis attribute = platform.IstSchreibgeschuetzt(pfad, schreibgeschuetzt);
   if ((!attribute || schreibgeschuetzt) && !platform.SchreibschutzEntfernen(pfad)) {
