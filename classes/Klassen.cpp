@@ -1,5 +1,6 @@
 #include "classes/Klassen.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -72,6 +73,15 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, int x
   return knopf;
 }
 
+// Shrinks a one-line label's font until its text fits its width: a wider
+// substitute font must not cut a caption that has no room to wrap.
+void Einpassen(QLabel* label) {
+  QFont f = label->font();
+  while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width())
+    f.setPixelSize(f.pixelSize() - 1);
+  label->setFont(f);
+}
+
 bool NurLeerzeichen(const AnsiString& text) {
   return text.find_first_not_of(' ') == AnsiString::npos;
 }
@@ -137,7 +147,8 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
 
   Label3 =
       Beschriftung(this, "Label3", QStringLiteral("Hier sehen Sie die bereits angelegten Klassen:"),
-                   8, 88, 240, 16);
+                   8, 88, 242, 16);
+  Einpassen(Label3);
 
   // The empty-list hint and its link lie in the grid's area, below it.
   LbL_NochNicht = Beschriftung(this, "LbL_NochNicht", QString(), 24, 208, 193, 129, true);
@@ -175,8 +186,8 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   Label6 = Beschriftung(
       this, "Label6",
       QStringLiteral("Hier können Sie den gerade ausgewählten Klassenordner bearbeiten"), 251, 88,
-      206, 36, true);
-  Label4 = Beschriftung(this, "Label4", QStringLiteral("Momentan ausgewählt:"), 251, 127, 206, 16);
+      206, 42, true);
+  Label4 = Beschriftung(this, "Label4", QStringLiteral("Momentan ausgewählt:"), 251, 130, 206, 16);
   Ausgewaehlt = Beschriftung(this, "Ausgewaehlt", QString(), 251, 147, 206, 18);
   Fett(Ausgewaehlt);
   Btn_Umbenennen =

@@ -9,11 +9,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "classes/Klassenliste.h"
 #include "common/Meldungen.h"
+#include "common/Readme.h"
 #include "common/Texte.h"
+#include "students/Schueler.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/ScriptedFensterdienste.h"
@@ -378,10 +381,68 @@ TEST_F(KlassenFenster, EnterAntwortetNein) {
   EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a", "1b"}));
 }
 
+// The student manager opens on the base while the list is empty, on the
+// selected folder otherwise; nothing is refreshed when it closes.
+TEST_F(KlassenFenster, SchuelerdatenOeffnetSchuelerverwaltung) {
+  TFSchueler schueler{platform, dienste};
+  fenster.Verbinden(&schueler, nullptr);
+  Schueler(".", 2);
+  Oeffne();
+  Klick("Btn_LZK");
+  ASSERT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"FSchueler"});
+  EXPECT_EQ(schueler.Pfad(), tmp.ansi());
+
+  Ordner("1a");
+  Schueler("1a", 1);
+  liste.Hinzufuegen("1a");
+  fenster.SetButtons();
+  const QString vorher = Text("Status");
+  dienste.BeimNaechstenFenster([&](QDialog&) {
+    Schueler("1a", 4);
+    return QDialog::Rejected;
+  });
+  Klick("Btn_LZK");
+  EXPECT_EQ(dienste.GezeigteFenster().size(), 2u);
+  EXPECT_EQ(schueler.Pfad(), tmp.ansi() + "1a/");
+  EXPECT_EQ(Text("Status"), vorher);
+}
+
+TEST_F(KlassenFenster, HilfeZeigtKlassenordner) {
+  TLiesmich hilfe{dienste};
+  fenster.Verbinden(nullptr, &hilfe);
+  Oeffne();
+  Klick("Label7");
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"Liesmich"});
+  EXPECT_EQ(hilfe.windowTitle(), Eintrag(88));
+}
+
 TEST_F(KlassenFenster, SchliessenVerstecktDasFenster) {
   Oeffne();
   Klick("BTN_Close");
   EXPECT_FALSE(fenster.isVisible());
+}
+
+// Renders the window with a few classes into $QN_SCREENSHOTS/klassen.png and
+// the empty list into klassen_leer.png. Run on a real display (xvfb-run,
+// QT_QPA_PLATFORM=xcb) with --gtest_also_run_disabled_tests.
+TEST_F(KlassenFenster, DISABLED_Bildschirmfoto) {
+  const char* ziel = std::getenv("QN_SCREENSHOTS");
+  if (!ziel) GTEST_SKIP() << "QN_SCREENSHOTS not set";
+  const QString ordner = QString::fromLocal8Bit(ziel);
+  Schueler("Lernzielkontrollen", 2);
+  Oeffne(tmp.ansi() + "Lernzielkontrollen");
+  QTest::qWait(200);
+  ASSERT_TRUE(fenster.grab().save(ordner + "/klassen_leer.png"));
+  fenster.hide();
+
+  for (const char* k : {"1a", "1b", "2a", "3c", "4b"})
+    Ordner("Lernzielkontrollen/" + std::string(k));
+  Schueler("Lernzielkontrollen/1a", 3);
+  tmp.Schreibe("Lernzielkontrollen/1a/quendal.ini", "x");
+  tmp.Schreibe("Lernzielkontrollen/1a/Max M\xc3\xbcller.usr", "x");
+  Oeffne(tmp.ansi() + "Lernzielkontrollen");
+  QTest::qWait(200);
+  ASSERT_TRUE(fenster.grab().save(ordner + "/klassen.png"));
 }
 
 }  // namespace
