@@ -35,7 +35,7 @@ struct Ergebnis {
 
 // One entry of a directory listing.
 struct Verzeichniseintrag {
-  AnsiString name;         // as stored on disk, converted to Windows-1252
+  AnsiString name;           // as stored on disk, converted to Windows-1252
   bool verzeichnis = false;  // a directory (a symbolic link counts as what it points to)
   bool versteckt = false;    // hidden: the name starts with "."
 };
@@ -50,7 +50,8 @@ using DateiHandle = std::intptr_t;
 
 enum class OeffnenArt {
   NeuExklusiv,   // create; fails with EEXIST when a file of that name exists in any case
-  NeuOderLeeren  // create or truncate an existing file (of that name in any case)
+  NeuOderLeeren  // create or truncate an existing file (of that name in any case);
+                 // a read-only file is refused with EACCES, as on Windows
 };
 
 class Platform {

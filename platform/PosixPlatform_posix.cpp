@@ -116,7 +116,7 @@ Aufgeloest Aufloesen(const AnsiString& ansi, bool anlegen = false) {
     }
     ergebnis = std::move(kandidat);
   }
-  if (utf8.back() == '/' && ergebnis.back() != '/') ergebnis.push_back('/');
+  if (utf8.back() == '/' && !ergebnis.empty() && ergebnis.back() != '/') ergebnis.push_back('/');
   a.pfad = std::move(ergebnis);
   if (lstat(a.pfad.c_str(), &a.st) == 0)
     a.gefunden = true;
@@ -147,10 +147,15 @@ bool SelbesObjekt(const struct stat& a, const struct stat& b) {
 }
 
 // True when `ordner` holds an entry equal to `name` ignoring case other than
-// the one called `ausnahme` (an empty `ausnahme` excepts nothing).
-bool NameBelegt(const std::string& ordner, std::string_view name, std::string_view ausnahme) {
+// the source of a rename: the entry called `ausnahme` (when the source lies in
+// `ordner`; "" excepts nothing), or `quelle` itself, which a file system that
+// ignores case on its own finds under the new name.
+bool NameBelegt(const std::string& ordner, std::string_view name, std::string_view ausnahme,
+                const struct stat* quelle) {
   struct stat st;
-  if (name != ausnahme && lstat(Verbinden(ordner, name).c_str(), &st) == 0) return true;
+  if (name != ausnahme && lstat(Verbinden(ordner, name).c_str(), &st) == 0 &&
+      !(quelle && SelbesObjekt(st, *quelle)))
+    return true;
   Verzeichnis v(ordner.empty() ? "." : ordner);
   if (!v.d) return false;
   while (dirent* e = readdir(v.d)) {
@@ -322,12 +327,15 @@ Ergebnis PosixPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu)
                             SelbesObjekt(qo, zo);
   if (selberOrdner && zielName == quellName) return {};  // the same name: nothing to do
   // The source itself may match the new name (a change of case only).
-  if (NameBelegt(zielOrdner, zielName, selberOrdner ? std::string_view(quellName) : ""))
+  if (NameBelegt(zielOrdner, zielName, selberOrdner ? std::string_view(quellName) : "",
+                 selberOrdner ? &quelle.st : nullptr))
     return Fehler(EEXIST);
   const std::string zielPfad = Verbinden(zielOrdner, zielName);
   if (RenameNoReplace(quelle.pfad.c_str(), zielPfad.c_str()) == 0) return {};
   const int e = errno;
-  if (e == EEXIST && selberOrdner && GleicheNamen(zielName, quellName))
+  struct stat zst;
+  if (e == EEXIST && selberOrdner && GleicheNamen(zielName, quellName) &&
+      lstat(zielPfad.c_str(), &zst) == 0 && SelbesObjekt(zst, quelle.st))
     // A file system that ignores case itself sees the source as the target.
     return AusRueckgabe(rename(quelle.pfad.c_str(), zielPfad.c_str()));
   if (e != EINVAL && e != ENOSYS && e != ENOTSUP) return Fehler(e);
