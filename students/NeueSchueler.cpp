@@ -68,6 +68,7 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   Btn_Close = new QPushButton(QStringLiteral("Schließen"), this);
   Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
   Btn_Close->setAutoDefault(false);
+  Btn_Close->setMinimumWidth(Btn_Liste->sizeHint().width());
   Btn_Neu->setAutoDefault(false);
   Btn_Liste->setAutoDefault(false);
 

@@ -101,6 +101,8 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* par
   SListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SListe->setTabKeyNavigation(false);
   SListe->setWordWrap(false);
+  SListe->setShowGrid(false);
+  SListe->verticalHeader()->setDefaultSectionSize(SListe->fontMetrics().height() + 8);
   SListe->setItem(0, 0, new QTableWidgetItem);
   SListe->setAccessibleName(QStringLiteral("Schüler"));
 
@@ -159,6 +161,8 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* par
   connect(S_Loeschen, &QPushButton::clicked, this, &TFSchueler::S_LoeschenClick);
 
   setFixedSize(720, 500);
+  // The list takes the keyboard first: arrows choose a student at once.
+  SListe->setFocus();
 }
 
 void TFSchueler::Verbinden(TFNeueSchueler* neueSchueler, TLiesmich* hilfe) {

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "common/Meldungen.h"
+#include "common/Readme.h"
 #include "common/Texte.h"
 #include "platform/Codec.h"
 #include "students/NeueSchueler.h"
@@ -377,6 +378,22 @@ TEST_F(SchuelerFenster, OhneKlasseTxtBleibtDieListeDesLetztenMals) {
   QTest::mouseClick(Knopf("S_Neu"), Qt::LeftButton);
   EXPECT_EQ(liste, QStringLiteral("Anna\nBen"));
   EXPECT_TRUE(dienste.Boxen().empty());
+}
+
+TEST_F(SchuelerFenster, HilfeZeigtDasThemaSchuelerdateien) {
+  TLiesmich hilfe(dienste);
+  fenster.Verbinden(&neue, &hilfe);
+  Schueler("Anna");
+  Oeffnen();
+  QWidget* link = Kind<QWidget>("Label14");
+  QTest::mouseClick(link, Qt::LeftButton);
+  QTest::keyClick(link, Qt::Key_Space);
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>(2, hilfe.objectName()));
+  EXPECT_EQ(hilfe.windowTitle(), QStringLiteral("Verwaltung der Schülerdateien"));
+  // Closing the help is no new showing: the summary is not read again.
+  platform.ImmerFehler(Op::DateiLesen, EACCES);
+  QTest::mouseClick(link, Qt::LeftButton);
+  PruefeAusgewaehlt("Anna");
 }
 
 TEST_F(SchuelerFenster, SchliessenSchliesstDasFenster) {
