@@ -257,7 +257,10 @@ Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) 
 
 Ergebnis PosixPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) {
   const Aufgeloest a = Aufloesen(pfad);
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+  // Never follow a symbolic link at the last component: student-data
+  // directories are writable by the clients, and a link planted under the
+  // name of a test or temporary file must not make us truncate its target.
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
   if (art == OeffnenArt::NeuExklusiv) {
     if (a.gefunden) return Fehler(EEXIST);
     flags |= O_EXCL;

@@ -317,6 +317,16 @@ int AlsNobody(const std::function<int()>& aktion) {
   return ergebnis;
 }
 
+TEST_F(PlatformTest, OeffnenNeverFollowsALinkAtTheLastComponent) {
+  // A client could plant a link under the name of the write test's file.
+  dir.Schreibe("wichtig.txt", "behalten");
+  ASSERT_EQ(symlink((dir / "wichtig.txt").c_str(), (dir / "$quendtmp.tmp").c_str()), 0);
+  DateiHandle h = 0;
+  EXPECT_FALSE(platform.Oeffnen(P("$quendtmp.tmp"), OeffnenArt::NeuOderLeeren, h).ok());
+  EXPECT_FALSE(platform.Oeffnen(P("$QUENDTMP.TMP"), OeffnenArt::NeuExklusiv, h).ok());
+  EXPECT_EQ(dir.Lies("wichtig.txt"), "behalten");
+}
+
 TEST_F(PlatformTest, OeffnenInADirectoryWithoutWriteRightGivesEacces) {
   const fs::path gesperrt = dir.path() / "gesperrt";
   fs::create_directory(gesperrt);
