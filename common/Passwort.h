@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -14,5 +16,10 @@ class TPasswordDlg : public QDialog {
   QLineEdit* Edit1;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
-  // (further members: the implementer's)
+  QLabel* Label1;
+  // Shows the typed password while checked; unchecked at every showing.
+  QCheckBox* Anzeigen;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };

@@ -4,9 +4,15 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class Fensterdienste;
+class LinkLabel;
+class QFrame;
+class QLabel;
 class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
 
 class TLiesmich : public QDialog {
   Q_OBJECT
@@ -16,5 +22,33 @@ class TLiesmich : public QDialog {
   // Replaces text and caption by the topic `was` (exact name, e.g.
   // "Schülerdateien"); an unknown name leaves the text empty and the caption.
   void Lade(const QString& was);
-  // (further members: the implementer's)
+
+  // Loads "Start" when the text is empty (the first showing).
+  void FormActivate();
+  void Label2Click();
+  void Label3Click();
+  // Prints the topic shown on the printer the user sets up; reports a
+  // printer that cannot be used and a failure on the way in an error box.
+  void Button1Click();
+  void Button2Click();
+
+  // The lines of the text as the text area wraps them, empty ones included.
+  QStringList Zeilen() const;
+  // Prints onto a printer already set up: two empty lines, the caption and
+  // an empty line in bold, then every line of the text. False (after the
+  // error box) when printing failed.
+  bool Drucken(QPrinter& drucker);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  Fensterdienste& dienste_;
+  QPlainTextEdit* Memo1;
+  QFrame* Panel1;
+  QLabel* Label1;
+  LinkLabel* Label2;
+  LinkLabel* Label3;
+  QPushButton* Button1;
+  QPushButton* Button2;
 };

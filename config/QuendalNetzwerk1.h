@@ -13,6 +13,13 @@ class TPasswordDlg;
 class TLiesmich;
 class TFSchueler;
 class TKlassenmanager;
+class LinkLabel;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class UmbruchLabel;
+class Verzeichnisliste;
 
 class TQuenetz : public QWidget {
   Q_OBJECT
@@ -23,8 +30,131 @@ class TQuenetz : public QWidget {
   void Verbinden(TPasswordDlg* passwort, TLiesmich* hilfe, TFSchueler* schueler,
                  TKlassenmanager* klassen);
   Klassenliste& Klassen() { return Klassenliste_; }
-  // (further members: the implementer's)
+
+  // ---- The state of a run ----------------------------------------------
+  TNetziniRecord NetziniRecord;     // the settings as edited
+  TNetziniRecord NetziniRecordAlt;  // as last loaded or at the last save attempt
+  TNetziniRecord kopie;             // the copy buffer of the two top-bar buttons
+  IniZeilen NDatei;                 // the lines of the last netzwerk.ini read
+  bool geaendert = false;           // there are unsaved changes
+  AnsiString LesePfad;              // the selected directory's netzwerk.ini
+
+  // The directory selected in the tree, as the tree reports it.
+  AnsiString Verzeichnis() const;
+  // Makes `pfad` the tree's directory (which runs PfadAenderung on a change).
+  void SetzeVerzeichnis(const AnsiString& pfad);
+
+  // ---- Operations -------------------------------------------------------
+  // Runs on every change of the tree's directory: offers to save pending
+  // changes, applies the program-files rule, loads the directory's
+  // netzwerk.ini and shows it (or the hint that there is none).
+  void PfadAenderung();
+  // Writes `rec` into the file at LesePfad, after the question entry 4 when
+  // `mitNachfrage`. True when the file was written.
+  bool Speichern(const TNetziniRecord& rec, bool mitNachfrage);
+  // Shows `rec`, recomputes `geaendert` and refreshes the status panel.
+  void Set_Netini_Labels(const TNetziniRecord& rec);
+  // Takes the text of LZK_Edit into the record and marks the settings changed.
+  void LZK_EditChange();
+  void SetRedLabelCaption();
+  void SetSchuelerText();
+  void SetKlassenText();
+  // Fills Klassenliste with the class folders of `pfad`; "" changes nothing.
+  void GetDirs(const AnsiString& pfad);
+
+  // ---- Event handlers ---------------------------------------------------
+  // First activation: warns a non-administrator, then shows the help window.
+  void FormActivate();
+  void Button_SpeichernClick();
+  void Button_ExitClick();
+  void Button1Pan1Click();
+  void LZK_EditClick();
+  void LZKPfad_ButtonClick();
+  void Button_KopierenClick();
+  void Button_EinfuegenClick();
+  void Password_ButtonClick();
+  void KlassenordnerLabelClick();
+  void SchuelerLabelClick();
+  void Nix_Label_Schueler2Click();
+  void SchreibtestLabelClick();
+  // The "Hilfe" links: loads `thema` into the help window and shows it.
+  void HilfeZeigen(const QString& thema);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void FormCreate();
+  void FormClose();
+  void SteuerelementeAnlegen();
+  // Selects the drive the tree's directory lies on.
+  void LaufwerkAnzeigen();
+  // Places the word-wrapped labels by the height their texts need, so that
+  // no text is cut off; rows below a taller text move down.
+  void Anordnen();
+  // Text of RedLabel: the effective student-data directory.
+  AnsiString RedLabelText() const;
+  bool EigeneDateien() const { return NetziniRecord.Benutze_eigene_dateien; }
+
+  Platform& platform_;
+  Fensterdienste& dienste_;
   Klassenliste Klassenliste_;
+  TPasswordDlg* passwort_ = nullptr;
+  TLiesmich* hilfe_ = nullptr;
+  TFSchueler* schueler_ = nullptr;
+  TKlassenmanager* klassen_ = nullptr;
+  bool aktiviert_ = false;
+  // Set while the file at LesePfad exists but could not be read (the
+  // message shown): it must not be overwritten with lines not read from it.
+  AnsiString lesefehler_;
+
+  QFrame* Panel1;
+  QPushButton* Button_Speichern;
+  QPushButton* Button_Kopieren;
+  QPushButton* Button_Einfuegen;
+  QPushButton* Button_Exit;
+  QFrame* Shape2;
+  QLabel* Label1;
+  LinkLabel* Label12;
+  QComboBox* DriveComboBox1;
+  Verzeichnisliste* DirectoryListBox1;
+
+  QFrame* netzwerk_ini_panel;
+  UmbruchLabel* NetIniTopLabel;
+  QLabel* L1Pan1;
+  QLabel* L2Pan1;
+  QLabel* L3Pan1;
+  QPushButton* Button1Pan1;
+  LinkLabel* Label5;
+  QLabel* L1Pan2;
+  QLabel* L2Pan2;
+  LinkLabel* LZK_Edit;
+  QPushButton* LZKPfad_Button;
+  LinkLabel* Label8;
+  QLabel* Label2;
+  QLabel* L1Pan4;
+  UmbruchLabel* LabelPassword;
+  QPushButton* Password_Button;
+  LinkLabel* Label10;
+
+  UmbruchLabel* UAC_Label;
+
+  QFrame* Pan_LZK;
+  UmbruchLabel* Label6;
+  QLabel* LBL_LZK_ist_jetzt;
+  LinkLabel* SchreibtestLabel;
+  UmbruchLabel* RedLabel;
+  QLabel* Label9;
+  LinkLabel* Label3;
+  UmbruchLabel* Kls_label;
+  LinkLabel* KlassenordnerLabel;
+  QLabel* Label13;
+  LinkLabel* Label14;
+  UmbruchLabel* SchuelerText;
+  LinkLabel* SchuelerLabel;
+
+  UmbruchLabel* Label_Nixda;
+  UmbruchLabel* Nix_Label_Schueler1;
+  LinkLabel* Nix_Label_Schueler2;
 };

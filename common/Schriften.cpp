@@ -1,0 +1,28 @@
+#include "common/Schriften.h"
+
+#include <QFontDatabase>
+
+namespace {
+QFont Basis(const QString& familie, bool fett) {
+  QFont f;
+  if (QFontDatabase::hasFamily(familie))
+    f.setFamily(familie);
+  else
+    f.setFamily(QStringLiteral("DejaVu Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setBold(fett);
+  return f;
+}
+}  // namespace
+
+QFont Schrift(const QString& familie, int pixel, bool fett) {
+  QFont f = Basis(familie, fett);
+  f.setPixelSize(pixel);
+  return f;
+}
+
+QFont SchriftPunkte(const QString& familie, int punkte, bool fett) {
+  QFont f = Basis(familie, fett);
+  f.setPointSize(punkte);
+  return f;
+}

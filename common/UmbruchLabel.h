@@ -1,0 +1,29 @@
+#pragma once
+// A label whose text wraps at word boundaries and, where a word is longer
+// than the line (a path, a long folder name), inside the word, so no text is
+// ever cut off. QLabel's word wrap never breaks inside a word.
+//
+// text() stays exactly what was set; only the painting differs.
+
+#include <QLabel>
+
+class QPainter;
+
+// Height the text of `label` needs at `breite` pixels (contents width).
+int UmbruchHoehe(const QLabel& label, int breite);
+// Paints the text of `label` into its contents rectangle, top-aligned, with
+// its horizontal alignment, in the colour of its foreground role.
+void UmbruchZeichnen(const QLabel& label, QPainter& painter);
+
+class UmbruchLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit UmbruchLabel(QWidget* parent = nullptr);
+  // The height the current text needs at the current width (at least 0).
+  int Bedarf() const;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int w) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,785 @@
+// The main window on real installation directories, with scripted boxes and
+// windows: directory changes, editing, saving, the status panel and the links.
+#include "config/QuendalNetzwerk1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+
+#include "classes/Klassen.h"
+#include "common/Meldungen.h"
+#include "common/Passwort.h"
+#include "common/Passwortverschluesselung.h"
+#include "common/Readme.h"
+#include "common/Texte.h"
+#include "common/UmbruchLabel.h"
+#include "config/Verzeichnisliste.h"
+#include "students/Schueler.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+#include "support/qt/ScriptedFensterdienste.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A netzwerk.ini as administrators keep them: comments, a section, other
+// settings between the five keys, keys in mixed case.
+std::string Ini(const std::string& lzk, bool eigene = false, const std::string& passwort = "alt") {
+  return "; Quendal Netzwerkeinstellungen\r\n[Netzwerk]\r\nAudioPfad=Audio\r\n"
+         "BENUTZE_EIGENE_DATEIEN=" +
+         std::string(eigene ? "ON" : "OFF") + "\r\nLZKVERZEICHNIS=" + lzk +
+         "\r\nFARBE=blau\r\nPasswort=" + passwort + "\r\nNAMEN_SPERREN=ON\r\n";
+}
+
+QString Eintrag(int i) { return MitZeilenumbruechen(VonUtf8(Meldung(i))); }
+
+class QuenetzFenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MeldungenFuellen();
+    alt_ = fs::current_path();
+  }
+  void TearDown() override {
+    if (quenetz) quenetz->hide();
+    fs::current_path(alt_);
+    EXPECT_TRUE(dienste.AllesVerbraucht());
+  }
+
+  // Starts the window with `start` as the process's current directory, as
+  // the program does, and lets the first activation run (help window).
+  void Start(const std::string& start) {
+    fs::current_path(start);
+    quenetz = std::make_unique<TQuenetz>(platform, dienste);
+    klassen = std::make_unique<TKlassenmanager>(platform, dienste, quenetz->Klassen());
+    quenetz->Verbinden(&passwort, &hilfe, &schueler, klassen.get());
+    quenetz->show();
+    QApplication::processEvents();
+  }
+  void Start() { Start(tmp.path().string()); }
+
+  // A directory below the temporary one; with an ini when `ini` is given.
+  std::string Verz(const std::string& name, const std::string* ini = nullptr) {
+    fs::create_directories(tmp / name);
+    if (ini) tmp.Schreibe(name + "/netzwerk.ini", *ini);
+    return tmp / name;
+  }
+  std::string Installation(const std::string& name, const std::string& ini) {
+    return Verz(name, &ini);
+  }
+
+  template <typename W = QWidget>
+  W* C(const char* name) {
+    W* w = quenetz->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QString Text(const char* name) { return C<QLabel>(name)->text(); }
+  bool Sichtbar(const char* name) { return C(name)->isVisible(); }
+  bool Aktiv(const char* name) { return C(name)->isEnabled(); }
+  void Klick(const char* name) { QTest::mouseClick(C(name), Qt::LeftButton); }
+  Verzeichnisliste* Baum() { return C<Verzeichnisliste>("DirectoryListBox1"); }
+  // A single click on the tree's entry for `pfad`.
+  void KlickImBaum(const std::string& pfad) {
+    QTreeWidgetItem* eintrag = Baum()->Eintrag(pfad);
+    ASSERT_NE(eintrag, nullptr) << pfad;
+    Baum()->scrollToItem(eintrag);
+    QTest::mouseClick(Baum()->viewport(), Qt::LeftButton, {},
+                      Baum()->visualItemRect(eintrag).center());
+  }
+  // Assigns the tree's directory (a change like any other).
+  void Gehe(const std::string& pfad) { quenetz->SetzeVerzeichnis(pfad); }
+  std::vector<QString> BaumTexte() {
+    std::vector<QString> texte;
+    for (QTreeWidgetItemIterator it(Baum()); *it; ++it) texte.push_back((*it)->text(0));
+    return texte;
+  }
+  QString LetzteBox() const { return VonAnsi(dienste.Boxen().back().text); }
+  std::vector<QString> BoxTexte() const {
+    std::vector<QString> texte;
+    for (const auto& box : dienste.Boxen()) texte.push_back(MitZeilenumbruechen(VonAnsi(box.text)));
+    return texte;
+  }
+  // The password dialog answers OK after `eingabe` was typed.
+  void PasswortEingeben(const QString& eingabe, bool ok = true) {
+    dienste.BeimNaechstenFenster([this, eingabe, ok](QDialog& dlg) {
+      EXPECT_EQ(&dlg, &passwort);
+      EXPECT_TRUE(passwort.Edit1->text().isEmpty());
+      QTest::keyClicks(passwort.Edit1, eingabe);
+      QTest::mouseClick(ok ? passwort.OKBtn : passwort.CancelBtn, Qt::LeftButton);
+      return dlg.result();
+    });
+    Klick("Password_Button");
+  }
+
+  TempDir tmp;
+  TestPlatform platform;
+  ScriptedFensterdienste dienste;
+  TPasswordDlg passwort;
+  TLiesmich hilfe{dienste};
+  TFSchueler schueler{platform, dienste};
+  std::unique_ptr<TQuenetz> quenetz;
+  std::unique_ptr<TKlassenmanager> klassen;
+
+ private:
+  fs::path alt_;
+};
+
+// ---- Start-up ---------------------------------------------------------------
+
+TEST_F(QuenetzFenster, StartsInTheCurrentDirectoryWithTheHintAndWithoutTheStudentFileHint) {
+  tmp.Schreibe("Anna.LZK", "x");
+  tmp.Schreibe("Bert.LZK", "x");
+  Start();
+  EXPECT_EQ(quenetz->windowTitle(), "Quendal netzwerk.ini einstellen ab CD 34 ff");
+  EXPECT_EQ(quenetz->size(), QSize(796, 586));
+  EXPECT_EQ(quenetz->Verzeichnis(), tmp.path().string());
+  EXPECT_TRUE(Sichtbar("Label_Nixda"));
+  EXPECT_EQ(Text("Label_Nixda"), Eintrag(1));
+  EXPECT_FALSE(Sichtbar("netzwerk_ini_panel"));
+  EXPECT_FALSE(Sichtbar("Pan_LZK"));
+  EXPECT_FALSE(Sichtbar("Button_Kopieren"));
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+  // Two student files here, but the hint waits for the first change.
+  EXPECT_FALSE(Sichtbar("Nix_Label_Schueler1"));
+  EXPECT_FALSE(Sichtbar("Nix_Label_Schueler2"));
+}
+
+TEST_F(QuenetzFenster, FirstShowingWarnsANonAdministratorThenOpensTheHelpOnStart) {
+  platform.SetzeAdministrator(false);
+  Start();
+  ASSERT_EQ(BoxTexte().size(), 1u);
+  EXPECT_EQ(BoxTexte()[0], Eintrag(46));
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"Liesmich"});
+  EXPECT_EQ(hilfe.windowTitle(), Eintrag(50));
+  // Showing it again (returning from a modal window) does not count.
+  quenetz->hide();
+  quenetz->show();
+  QApplication::processEvents();
+  EXPECT_EQ(dienste.GezeigteFenster().size(), 1u);
+}
+
+TEST_F(QuenetzFenster, AnAdministratorSeesOnlyTheHelpWindow) {
+  Start();
+  EXPECT_TRUE(dienste.Boxen().empty());
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"Liesmich"});
+}
+
+TEST_F(QuenetzFenster, BeforeVistaTheFirstExistingFixedStartDirectoryIsUsed) {
+  // The Windows paths are relative names here; the current directory is
+  // the temporary one, which holds only the last of the three.
+  fs::create_directories(tmp / "C:\\Program Files (x86)\\Quendal");
+  fs::current_path(tmp.path());
+  platform.SetzeWindows(5, "");
+  Start();
+  EXPECT_EQ(quenetz->Verzeichnis(), tmp / "C:\\Program Files (x86)\\Quendal");
+
+  // Windows 7 keeps the directory the program was started in.
+  quenetz.reset();
+  fs::create_directories(tmp / "C:\\Programme\\Quendal");
+  platform.SetzeWindows(6, "");
+  Start();
+  EXPECT_EQ(quenetz->Verzeichnis(), tmp.path().string());
+}
+
+// ---- The typical run ----------------------------------------------------------
+
+TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
+  const std::string daten = Verz("Daten");
+  const std::string prog = Installation("Lernprogramm", Ini(daten));
+  Start();
+  dienste.Zuruecksetzen();
+
+  KlickImBaum(prog);
+  EXPECT_EQ(quenetz->Verzeichnis(), prog);
+  EXPECT_TRUE(Sichtbar("netzwerk_ini_panel"));
+  EXPECT_FALSE(Sichtbar("Label_Nixda"));
+  EXPECT_EQ(Text("L3Pan1"), "OFF");
+  EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(daten));
+  EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
+  EXPECT_EQ(Text("LabelPassword"), "alt");
+  EXPECT_EQ(Text("NetIniTopLabel"), VonAnsi(MeldungMitText(15, prog)));
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+
+  // Toggling twice returns to the file's state.
+  Klick("Button1Pan1");
+  EXPECT_EQ(Text("L3Pan1"), "ON");
+  EXPECT_TRUE(Aktiv("Button_Speichern"));
+  EXPECT_FALSE(Sichtbar("LZK_Edit"));
+  EXPECT_FALSE(Sichtbar("KlassenordnerLabel"));
+  Klick("Button1Pan1");
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+  EXPECT_TRUE(Sichtbar("LZK_Edit"));
+
+  // A path for every student: need not exist, shown with the user's name.
+  dienste.GibEin("  /srv/lzk/%USERNAME%/%USERNAME%  ");
+  Klick("LZK_Edit");
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].titel, "Pfad angeben");
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(2));
+  EXPECT_EQ(dienste.Boxen()[0].vorgabe, daten);
+  EXPECT_EQ(Text("LZK_Edit"), "/srv/lzk/%USERNAME%/%USERNAME%");
+  EXPECT_EQ(Text("RedLabel"), "/srv/lzk/lehrer/%USERNAME%");
+  EXPECT_EQ(quenetz->NetziniRecord.LZKVerzeichnis, "/srv/lzk/%USERNAME%/%USERNAME%");
+  EXPECT_TRUE(Aktiv("Button_Speichern"));
+
+  PasswortEingeben("geheim");
+  const AnsiString verschluesselt = quenetz->NetziniRecord.Password;
+  EXPECT_EQ(verschluesselt.size(), 36u);
+  EXPECT_EQ(PasswortEntschluesseln(verschluesselt), "geheim");
+  EXPECT_EQ(Text("LabelPassword"), VonAnsi(verschluesselt));
+  EXPECT_TRUE(passwort.Edit1->text().isEmpty());
+
+  Klick("Button_Speichern");
+  EXPECT_EQ(dienste.Boxen().size(), 1u);  // saving asks nothing
+  EXPECT_EQ(tmp.Lies("Lernprogramm/netzwerk.ini"),
+            "; Quendal Netzwerkeinstellungen\r\n[Netzwerk]\r\nAUDIOPFAD=Audio\r\n"
+            "BENUTZE_EIGENE_DATEIEN=OFF\r\nLZKVERZEICHNIS=/srv/lzk/%USERNAME%/%USERNAME%\r\n"
+            "FARBE=blau\r\nPASSWORD=" +
+                verschluesselt + "\r\nNAMEN_SPERREN=ON\r\n");
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(tmp.Existiert("Lernprogramm/$quendtmp.tmp"));
+}
+
+// ---- Leaving and closing with unsaved changes ----------------------------------
+
+TEST_F(QuenetzFenster, LeavingWithChangesAsksAndYesSavesIntoTheFileLeft) {
+  const std::string a = Installation("A", Ini(""));
+  const std::string b = Installation("B", Ini("", true, "b"));
+  Start(a);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");
+  dienste.AntworteJa();
+  Gehe(b);
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Frage);
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(4));
+  EXPECT_TRUE(dienste.Boxen()[0].jaVorgabe);
+  EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
+  // B is shown as its file has it.
+  EXPECT_EQ(Text("L3Pan1"), "ON");
+  EXPECT_EQ(Text("LabelPassword"), "b");
+  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+}
+
+TEST_F(QuenetzFenster, NoKeepsAskingThroughDirectoriesWithoutIniUntilAFileIsLoaded) {
+  const std::string a = Installation("A", Ini(""));
+  const std::string b = Installation("B", Ini("", true));
+  const std::string c = Verz("C");
+  const std::string d = Verz("D");
+  Start(a);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");
+
+  dienste.AntworteNein();
+  Gehe(c);
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
+  EXPECT_TRUE(Sichtbar("Label_Nixda"));
+  EXPECT_TRUE(quenetz->geaendert);
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+
+  dienste.AntworteNein();
+  Gehe(d);
+  dienste.AntworteNein();
+  Gehe(b);
+  EXPECT_EQ(dienste.Boxen().size(), 3u);
+  EXPECT_FALSE(quenetz->geaendert);
+
+  // The changes are gone: closing asks nothing.
+  quenetz->close();
+  EXPECT_EQ(dienste.Boxen().size(), 3u);
+  EXPECT_EQ(tmp.Lies("B/netzwerk.ini"), Ini("", true));
+}
+
+TEST_F(QuenetzFenster, YesAfterLeavingToADirectoryWithoutIniWritesNothing) {
+  const std::string a = Installation("A", Ini(""));
+  const std::string c = Verz("C");
+  Start(a);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");
+  dienste.AntworteNein();
+  Gehe(c);
+  dienste.AntworteJa();
+  Gehe(tmp.path().string());
+  EXPECT_EQ(BoxTexte().back(), Eintrag(5));
+  EXPECT_FALSE(tmp.Existiert("C/netzwerk.ini"));
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
+}
+
+TEST_F(QuenetzFenster, ClosingWithChangesAsksOnceYesSavesNoDoesNot) {
+  for (const bool ja : {true, false}) {
+    SCOPED_TRACE(ja);
+    const std::string a = Installation(ja ? "Ja" : "Nein", Ini(""));
+    Start(a);
+    dienste.Zuruecksetzen();
+    Klick("Button1Pan1");
+    ja ? dienste.AntworteJa() : dienste.AntworteNein();
+    Klick("Button_Exit");
+    EXPECT_FALSE(quenetz->isVisible());
+    ASSERT_EQ(dienste.Boxen().size(), 1u);
+    EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(4));
+    const std::string inhalt = tmp.Lies((ja ? "Ja" : "Nein") + std::string("/netzwerk.ini"));
+    EXPECT_EQ(inhalt.find("BENUTZE_EIGENE_DATEIEN=ON") != std::string::npos, ja);
+    quenetz.reset();
+  }
+}
+
+// ---- The directory tree ---------------------------------------------------------
+
+TEST_F(QuenetzFenster, TreeShowsTheChainAndSortedVisibleSubdirectoriesAndOpensOnOneClick) {
+  Verz("beta");
+  Verz("Alpha");
+  Verz("gamma/tief");
+  Verz(".versteckt");
+  Start();
+  const fs::path t = tmp.path();
+  std::vector<QString> erwartet{"/"};
+  for (const auto& teil : t.relative_path()) erwartet.push_back(QString::fromStdString(teil));
+  erwartet.insert(erwartet.end(), {"Alpha", "beta", "gamma"});
+  EXPECT_EQ(BaumTexte(), erwartet);
+
+  KlickImBaum(t / "gamma");
+  EXPECT_EQ(quenetz->Verzeichnis(), t / "gamma");
+  EXPECT_EQ(BaumTexte().back(), "tief");
+  // Back up by one click on a parent in the chain.
+  KlickImBaum(t.string());
+  EXPECT_EQ(quenetz->Verzeichnis(), t.string());
+
+  // Keyboard: the arrows select, Enter opens.
+  Baum()->setFocus();
+  Baum()->setCurrentItem(Baum()->Eintrag(t / "beta"));
+  EXPECT_EQ(quenetz->Verzeichnis(), t.string());
+  QTest::keyClick(Baum(), Qt::Key_Return);
+  EXPECT_EQ(quenetz->Verzeichnis(), t / "beta");
+}
+
+TEST_F(QuenetzFenster, ChangingTheDriveShowsItsRootAndLoadsIt) {
+  const std::string prog = Installation("Laufwerk", Ini(""));
+  platform.SetzeLaufwerke({"/", prog});
+  Start();
+  auto* laufwerke = C<QComboBox>("DriveComboBox1");
+  ASSERT_EQ(laufwerke->count(), 2);
+  EXPECT_EQ(laufwerke->currentIndex(), 0);
+  laufwerke->setCurrentIndex(1);
+  EXPECT_EQ(quenetz->Verzeichnis(), prog);
+  EXPECT_TRUE(Sichtbar("netzwerk_ini_panel"));
+  // A directory on the first drive selects it again.
+  Gehe(tmp.path().string());
+  EXPECT_EQ(laufwerke->currentIndex(), 0);
+}
+
+// ---- Program-files rule ----------------------------------------------------------
+
+TEST_F(QuenetzFenster, ProgramFilesRuleBlocksOnlyWhatLiesBelowTheFolderFromVistaOn) {
+  const std::string programme = Verz("Program Files (x86)");
+  const std::string darunter = Installation("Program Files (x86)/Quendal", Ini(""));
+  const std::string anderswo = Installation("Anderswo", Ini(""));
+  struct Fall {
+    int version;
+    std::string ordner;  // as the shell reports it, with its separator
+    std::string verzeichnis;
+    bool gesperrt;
+  } faelle[] = {
+      {6, programme + "/", darunter, true},
+      {10, GrossAscii(programme) + "/", darunter, true},  // case is ignored
+      {6, programme + "/", programme, false},             // the folder itself
+      {6, programme + "/", anderswo, false},
+      {5, programme + "/", darunter, false},
+      {6, "", darunter, false},  // no folder known
+  };
+  Start();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.version);
+    SCOPED_TRACE(f.verzeichnis);
+    platform.SetzeWindows(f.version, f.ordner);
+    Gehe(tmp.path().string());
+    Gehe(f.verzeichnis);
+    EXPECT_EQ(Sichtbar("UAC_Label"), f.gesperrt);
+    for (const char* name :
+         {"Password_Button", "LZKPfad_Button", "Button1Pan1", "LZK_Edit", "netzwerk_ini_panel"})
+      EXPECT_EQ(C(name)->isEnabled(), !f.gesperrt) << name;
+    EXPECT_EQ(Text("UAC_Label"),
+              f.gesperrt ? "Bei Vista, Win 7 und höher ist wegen UAC (Sicherheitseinstellungen) "
+                           "kein Zugriff auf " +
+                               QString::fromStdString(f.verzeichnis) +
+                               " möglich! Bearbeiten Sie netzwerk.ini mit dem Editor oder "
+                               "installieren Sie in ein anderes Verzeichnis!"
+                         : QString());
+    // The settings are shown all the same, copy and paste stay usable.
+    if (f.verzeichnis != programme) {
+      EXPECT_TRUE(Sichtbar("netzwerk_ini_panel"));
+      EXPECT_TRUE(Aktiv("Button_Kopieren"));
+    }
+  }
+}
+
+// ---- Copy and paste ------------------------------------------------------------------
+
+TEST_F(QuenetzFenster, CopyInOneInstallationPasteIntoAnotherAndSave) {
+  const std::string a = Installation("A", Ini("/daten/a", true, "#AB#"));
+  const std::string b = Installation("B", "LZKVERZEICHNIS=/daten/b\r\n");
+  Start(a);
+  EXPECT_FALSE(Aktiv("Button_Einfuegen"));
+  Klick("Button_Kopieren");
+  EXPECT_TRUE(Aktiv("Button_Einfuegen"));
+  Gehe(b);
+  EXPECT_EQ(Text("LZK_Edit"), "/daten/b");
+  EXPECT_TRUE(Aktiv("Button_Einfuegen"));
+  Klick("Button_Einfuegen");
+  EXPECT_EQ(quenetz->NetziniRecord, quenetz->kopie);
+  EXPECT_EQ(Text("L3Pan1"), "ON");
+  EXPECT_EQ(Text("LabelPassword"), "#AB#");
+  EXPECT_TRUE(Aktiv("Button_Speichern"));
+  Klick("Button_Speichern");
+  EXPECT_EQ(tmp.Lies("B/netzwerk.ini"),
+            "LZKVERZEICHNIS=/daten/a\r\nBENUTZE_EIGENE_DATEIEN=ON\r\nAUDIOPFAD=Audio\r\n"
+            "PASSWORD=#AB#\r\nNAMEN_SPERREN=ON\r\n");
+}
+
+TEST_F(QuenetzFenster, PastingTheSameSettingsLeavesSaveDisabled) {
+  const std::string a = Installation("A", Ini(""));
+  Start(a);
+  Klick("Button_Kopieren");
+  Klick("Button_Einfuegen");
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+}
+
+// ---- LZKVERZEICHNIS --------------------------------------------------------------------
+
+TEST_F(QuenetzFenster, TypedDirectoryCases) {
+  const std::string daten = Verz("Daten");
+  const std::string prog = Installation("P", Ini(daten));
+  struct Fall {
+    const char* name;
+    std::optional<AnsiString> eingabe;  // nullopt: cancelled
+    QString feld;                       // LZK_Edit afterwards
+    bool geaendert;
+    bool meldung3;
+  } faelle[] = {
+      {"cancelled", std::nullopt, QString::fromStdString(daten), false, false},
+      {"same in other case", GrossAscii(daten), QString::fromStdString(daten), false, false},
+      {"missing directory dropped", "/gibt/es/nicht", QString::fromStdString(daten), false, false},
+      {"C:\\ refused", "c:\\", QString::fromStdString(daten), true, true},
+      {"C: refused", "C:", QString::fromStdString(daten), true, true},
+      {"root refused", "/", QString::fromStdString(daten), true, true},
+      {"lower-case username kept", "/x/%username%", "/x/%username%", true, false},
+      {"existing directory", tmp.ansi(), QString::fromStdString(tmp.ansi()), true, false},
+      {"cleared", "   ", "", true, false},
+  };
+  Start(prog);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Gehe(tmp.path().string());
+    Gehe(prog);
+    dienste.Zuruecksetzen();
+    f.eingabe ? dienste.GibEin(*f.eingabe) : dienste.BrichEingabeAb();
+    Klick("LZK_Edit");
+    EXPECT_EQ(Text("LZK_Edit"), f.feld);
+    EXPECT_EQ(quenetz->geaendert, f.geaendert);
+    EXPECT_EQ(Aktiv("Button_Speichern"), f.geaendert);
+    EXPECT_EQ(dienste.Boxen().size(), f.meldung3 ? 2u : 1u);
+    if (f.meldung3) EXPECT_EQ(dienste.Boxen().back().text, MeldungAnsi(3));
+    quenetz->geaendert = false;  // leave without the question
+  }
+  // Cleared: the installation directory serves.
+  EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog));
+}
+
+TEST_F(QuenetzFenster, FolderBrowserSetsAnExistingDirectoryRefusesTheRoot) {
+  const std::string daten = Verz("Daten");
+  const std::string prog = Installation("P", Ini(""));
+  Start(prog);
+  dienste.Zuruecksetzen();
+  dienste.WaehleOrdner("/");
+  Klick("LZKPfad_Button");
+  EXPECT_EQ(LetzteBox(), Eintrag(3));
+  EXPECT_FALSE(quenetz->geaendert);
+  dienste.WaehleOrdner("");
+  Klick("LZKPfad_Button");
+  EXPECT_FALSE(quenetz->geaendert);
+  dienste.WaehleOrdner(QString::fromStdString(daten));
+  Klick("LZKPfad_Button");
+  EXPECT_EQ(dienste.OrdnerTitel(),
+            std::vector<QString>(3, QStringLiteral("Verzeichnis auswählen...")));
+  EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(daten));
+  EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
+  EXPECT_EQ(quenetz->NetziniRecord.LZKVerzeichnis, daten);
+  EXPECT_TRUE(Aktiv("Button_Speichern"));
+  EXPECT_EQ(dienste.Boxen().size(), 1u);
+}
+
+// ---- Password --------------------------------------------------------------------------
+
+TEST_F(QuenetzFenster, PasswordCancelKeepsItEmptyOkRemovesIt) {
+  const std::string prog = Installation("P", Ini("", false, "#0102#"));
+  Start(prog);
+  PasswortEingeben("neu", false);
+  EXPECT_EQ(quenetz->NetziniRecord.Password, "#0102#");
+  EXPECT_FALSE(quenetz->geaendert);
+  PasswortEingeben("");
+  EXPECT_EQ(quenetz->NetziniRecord.Password, "");
+  EXPECT_EQ(Text("LabelPassword"), "");
+  EXPECT_TRUE(Aktiv("Button_Speichern"));
+  // Blanks are kept as typed and saved as an empty password.
+  PasswortEingeben("   ");
+  EXPECT_EQ(quenetz->NetziniRecord.Password, "   ");
+  Klick("Button_Speichern");
+  EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("\r\nPASSWORD=\r\n"), std::string::npos);
+}
+
+// ---- Status panel ------------------------------------------------------------------------
+
+TEST_F(QuenetzFenster, ClassFolderLineForNoneOneAndThreeFoldersHiddenOnesLeftOut) {
+  const std::string daten = Verz("Daten");
+  const std::string prog = Installation("P", Ini(daten));
+  Verz("Daten/.versteckt");
+  Start(prog);
+  EXPECT_EQ(Text("Kls_label"), Eintrag(16));
+  Verz("Daten/1b");
+  Gehe(tmp.path().string());
+  Gehe(prog);
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(17, "1b")));
+  Verz("Daten/2a");
+  Verz("Daten/1A");
+  Gehe(tmp.path().string());
+  Gehe(prog);
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitZahl(18, 3)) + "  [1A],  [1b],  [2a],");
+  EXPECT_EQ(quenetz->Klassen().Namen(), (std::vector<AnsiString>{"1A", "1b", "2a"}));
+  EXPECT_TRUE(Sichtbar("Kls_label"));
+  EXPECT_TRUE(Sichtbar("KlassenordnerLabel"));
+}
+
+TEST_F(QuenetzFenster, LongClassNamesGiveWayToEllipsesAndTheLineStaysReadable) {
+  const std::string daten = Verz("Daten");
+  const std::string lang(55, 'x');
+  for (const char* anfang : {"a", "b", "c"}) Verz("Daten/" + std::string(anfang) + lang);
+  Verz("Daten/d");
+  const std::string prog = Installation("P", Ini(daten));
+  Start(prog);
+  // After entry 18 (116 characters) a and b fit, c does not, d does.
+  ASSERT_EQ(MeldungMitZahl(18, 4).size(), 116u);
+  const QString kopf = VonAnsi(MeldungMitZahl(18, 4));
+  EXPECT_EQ(Text("Kls_label"), kopf + "  [a" + QString::fromStdString(lang) + "]," + "  [b" +
+                                   QString::fromStdString(lang) + "]," + " ..." + "  [d],");
+  // The whole line is inside the panel, above the next row.
+  auto* zeile = C<QLabel>("Kls_label");
+  auto* link = C("KlassenordnerLabel");
+  EXPECT_GE(link->y(), zeile->y() + UmbruchHoehe(*zeile, zeile->width()));
+  EXPECT_GE(C("Label13")->y(), link->geometry().bottom());
+  EXPECT_LE(C("Pan_LZK")->geometry().bottom(), quenetz->height());
+}
+
+TEST_F(QuenetzFenster, StudentLineCountsOnlyTheFilesDirectlyInTheDirectory) {
+  const std::string daten = Verz("Daten");
+  const std::string prog = Installation("P", Ini(daten));
+  Start(prog);
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(12));
+  tmp.Schreibe("Daten/Anna.LZK", "x");
+  Verz("Daten/5a");
+  tmp.Schreibe("Daten/5a/Bert.LZK", "x");
+  Gehe(tmp.path().string());
+  Gehe(prog);
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(13));
+  tmp.Schreibe("Daten/Carl.lzk", "x");
+  tmp.Schreibe("Daten/Dora.LZK", "x");
+  Gehe(tmp.path().string());
+  Gehe(prog);
+  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(14, 3)));
+  EXPECT_TRUE(Sichtbar("SchuelerLabel"));
+}
+
+TEST_F(QuenetzFenster, OwnFilesModeShowsTheApplicationDataFolderAndHidesTheClassFolders) {
+  Verz("appdata/Quendal");
+  tmp.Schreibe("appdata/Quendal/Anna.LZK", "x");
+  tmp.Schreibe("appdata/Quendal/Bert.LZK", "x");
+  platform.SetzeAnwendungsdaten(tmp / "appdata");
+  const std::string prog = Installation("P", Ini("/x", true));
+  Start(prog);
+  EXPECT_EQ(Text("RedLabel"), QString::fromStdString(tmp / "appdata/Quendal"));
+  EXPECT_FALSE(Sichtbar("Kls_label"));
+  EXPECT_FALSE(Sichtbar("KlassenordnerLabel"));
+  EXPECT_FALSE(Sichtbar("LZK_Edit"));
+  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(14, 2)));
+  // The heading keeps its first text in this mode.
+  EXPECT_EQ(Text("NetIniTopLabel"), "2. Inhalt der Datei \"netzwerk.ini\":");
+
+  // Without any application data folder.
+  platform.SetzeAnwendungsdaten("");
+  Gehe(tmp.path().string());
+  Gehe(prog);
+  EXPECT_EQ(Text("RedLabel"), "/Quendal");
+}
+
+TEST_F(QuenetzFenster, HintWithoutIniForNoneOneAndTwoStudentFiles) {
+  const std::string leer = Verz("Leer");
+  const std::string eins = Verz("Eins");
+  const std::string zwei = Verz("Zwei");
+  tmp.Schreibe("Eins/Anna.LZK", "x");
+  tmp.Schreibe("Zwei/Anna.LZK", "x");
+  tmp.Schreibe("Zwei/Bert.lzk", "x");
+  Start();
+  Gehe(eins);
+  EXPECT_TRUE(Sichtbar("Nix_Label_Schueler1"));
+  EXPECT_EQ(Text("Nix_Label_Schueler1"), "Im Verzeichnis " + QString::fromStdString(eins) +
+                                             " befindet sich aber 1 Schülerdatei!");
+  Gehe(zwei);
+  EXPECT_EQ(Text("Nix_Label_Schueler1"), "Im Verzeichnis " + QString::fromStdString(zwei) +
+                                             " befinden sich aber 2 Schülerdateien!");
+  EXPECT_TRUE(Sichtbar("Nix_Label_Schueler2"));
+  Gehe(leer);
+  EXPECT_FALSE(Sichtbar("Nix_Label_Schueler1"));
+  EXPECT_FALSE(Sichtbar("Nix_Label_Schueler2"));
+
+  // The link opens the student manager on the selected directory.
+  Gehe(zwei);
+  Klick("Nix_Label_Schueler2");
+  EXPECT_EQ(dienste.GezeigteFenster().back(), "FSchueler");
+}
+
+TEST_F(QuenetzFenster, EmptyIniCountsAsNone) {
+  const std::string prog = Installation("P", "");
+  Start();
+  Gehe(prog);
+  EXPECT_TRUE(Sichtbar("Label_Nixda"));
+  EXPECT_FALSE(Sichtbar("netzwerk_ini_panel"));
+}
+
+TEST_F(QuenetzFenster, WriteTestLinkTestsTheEffectiveDirectoryWithTheSuccessMessage) {
+  const std::string daten = Verz("Daten");
+  const std::string prog = Installation("P", Ini(daten));
+  Start(prog);
+  dienste.Zuruecksetzen();
+  EXPECT_TRUE(Aktiv("SchreibtestLabel"));
+  Klick("SchreibtestLabel");
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(10)});
+  EXPECT_FALSE(tmp.Existiert("Daten/$quendtmp.tmp"));
+}
+
+TEST_F(QuenetzFenster, StudentLinkOpensTheManagerOnTheEffectiveDirectory) {
+  const std::string daten = Verz("Daten");
+  const std::string prog = Installation("P", Ini(daten));
+  Start(prog);
+  Klick("SchuelerLabel");
+  EXPECT_EQ(dienste.GezeigteFenster().back(), "FSchueler");
+}
+
+TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerCloses) {
+  const std::string prog = Verz("P");
+  const std::string ini = Ini(prog + "/%USERNAME%");
+  tmp.Schreibe("P/netzwerk.ini", ini);
+  Verz("P/lehrer");
+  Start(prog);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");  // unsaved, to be replaced by the file's
+  Klick("Button1Pan1");
+  Klick("Button1Pan1");
+  ASSERT_TRUE(quenetz->geaendert);
+  Klick("Button1Pan1");
+  dienste.GibEin(tmp.ansi());
+  Klick("LZK_Edit");
+  ASSERT_TRUE(quenetz->geaendert);
+  dienste.BeimNaechstenFenster([&](QDialog& fenster) {
+    EXPECT_EQ(fenster.objectName(), "Klassenmanager");
+    // Meanwhile: a class folder, and a folder beside it in the installation.
+    fs::create_directories(tmp / "P/lehrer/7a");
+    fs::create_directories(tmp / "P/Neu");
+    return QDialog::Rejected;
+  });
+  // The unsaved value has no %USERNAME%: no warning for it.
+  Klick("KlassenordnerLabel");
+  EXPECT_EQ(dienste.Boxen().size(), 1u);
+  // The file's settings again, without a question.
+  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+  EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(prog + "/%USERNAME%"));
+  EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog + "/lehrer"));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(17, "7a")));
+  EXPECT_NE(Baum()->Eintrag(prog + "/Neu"), nullptr);
+  EXPECT_EQ(tmp.Lies("P/netzwerk.ini"), ini);
+
+  // With %USERNAME% in the value: entry 11 first, then the manager on the
+  // directory of this user.
+  dienste.Zuruecksetzen();
+  Klick("KlassenordnerLabel");
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(11)});
+  EXPECT_EQ(dienste.GezeigteFenster().back(), "Klassenmanager");
+}
+
+TEST_F(QuenetzFenster, HelpLinksOpenTheirTopics) {
+  const std::string prog = Installation("P", Ini(""));
+  Start(prog);
+  const std::pair<const char*, int> links[] = {{"Label12", 82}, {"Label5", 62}, {"Label8", 76},
+                                               {"Label10", 71}, {"Label3", 88}, {"Label14", 94}};
+  for (const auto& [link, kopf] : links) {
+    SCOPED_TRACE(link);
+    Klick(link);
+    EXPECT_EQ(dienste.GezeigteFenster().back(), "Liesmich");
+    EXPECT_EQ(hilfe.windowTitle(), Eintrag(kopf));
+  }
+  EXPECT_EQ(dienste.GezeigteFenster().size(), 7u);
+}
+
+TEST_F(QuenetzFenster, LinksAnswerTheKeyboard) {
+  const std::string prog = Installation("P", Ini(""));
+  Start(prog);
+  C("Label10")->setFocus();
+  QTest::keyClick(C("Label10"), Qt::Key_Space);
+  EXPECT_EQ(hilfe.windowTitle(), Eintrag(71));
+  QTest::keyClick(C("Label8"), Qt::Key_Return);
+  EXPECT_EQ(hilfe.windowTitle(), Eintrag(76));
+}
+
+// ---- Faults -------------------------------------------------------------------------------
+
+TEST_F(QuenetzFenster, UnreadableIniShowsTheReasonKeepsTheDisplayAndIsNeverOverwritten) {
+  const std::string a = Installation("A", Ini("/daten/a"));
+  const std::string b = Installation("B", Ini("/daten/b", true));
+  Start(a);
+  dienste.Zuruecksetzen();
+  platform.FehlerBei(Op::DateiLesen, 1, EACCES);
+  Gehe(b);
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Fehler);
+  const AnsiString text = dienste.Boxen()[0].text;
+  EXPECT_NE(text.find(b + "/netzwerk.ini"), std::string::npos);
+  EXPECT_NE(text.find(Ergebnis{EACCES}.Grund()), std::string::npos);
+  EXPECT_EQ(Text("LZK_Edit"), "/daten/a");
+  EXPECT_EQ(Text("L3Pan1"), "OFF");
+  EXPECT_TRUE(quenetz->NDatei.zeilen.empty());
+  EXPECT_EQ(quenetz->LesePfad, b + "/netzwerk.ini");
+
+  // Saving what is shown would replace the lines of a file never read.
+  Klick("Button1Pan1");
+  Klick("Button_Speichern");
+  EXPECT_EQ(dienste.Boxen().back().art, AufgezeichneteBox::Fehler);
+  EXPECT_EQ(tmp.Lies("B/netzwerk.ini"), Ini("/daten/b", true));
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini("/daten/a"));
+  quenetz->geaendert = false;
+}
+
+TEST_F(QuenetzFenster, FailedSaveShowsEntry5AndLeavesTheFile) {
+  const std::string a = Installation("A", Ini(""));
+  Start(a);
+  dienste.Zuruecksetzen();
+  platform.ImmerFehler(Op::Ersetzen, EIO);
+  Klick("Button1Pan1");
+  Klick("Button_Speichern");
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(5)});
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
+  EXPECT_TRUE(quenetz->geaendert);
+  EXPECT_TRUE(Aktiv("Button_Speichern"));
+  platform.FehlerZuruecksetzen();
+  quenetz->geaendert = false;
+}
+
+}  // namespace
