@@ -35,7 +35,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
 
   Anzeigen = new QCheckBox(QStringLiteral("Passwort anzeigen"), this);
   Anzeigen->setObjectName("Anzeigen");
-  Anzeigen->setGeometry(8, 64, 284, 20);
+  Anzeigen->setGeometry(QRect(QPoint(8, 64), Anzeigen->sizeHint()));
   connect(Anzeigen, &QCheckBox::toggled, this, [this](bool zeigen) {
     Edit1->setEchoMode(zeigen ? QLineEdit::Normal : QLineEdit::Password);
   });

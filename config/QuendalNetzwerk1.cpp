@@ -48,11 +48,16 @@ const char* const kStartverzeichnisse[] = {"C:\\Programme\\Quendal", "C:\\Progra
                                            "C:\\Program Files (x86)\\Quendal"};
 
 constexpr const char* kDateiname = "netzwerk.ini";
+constexpr const char* kKopfSchritt2 = "2. Inhalt der Datei \"netzwerk.ini\":";
 constexpr const char* kUsername = "%USERNAME%";
 
+// Sets the colour for the enabled states; a disabled control keeps the
+// style's grey, as in a panel blocked by the program-files rule.
 void Faerben(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
   QPalette p = w->palette();
-  p.setColor(rolle, farbe);
+  p.setColor(QPalette::Active, rolle, farbe);
+  p.setColor(QPalette::Inactive, rolle, farbe);
+  if (rolle == QPalette::Window) p.setColor(QPalette::Disabled, rolle, farbe);
   w->setPalette(p);
 }
 
@@ -216,7 +221,7 @@ void TQuenetz::SteuerelementeAnlegen() {
   netzwerk_ini_panel = Flaeche(this, "netzwerk_ini_panel", kHellgruen);
   NetIniTopLabel = Umbruch(netzwerk_ini_panel, "NetIniTopLabel", kMaroon);
   NetIniTopLabel->setFont(fett);
-  NetIniTopLabel->setText(QStringLiteral("2. Inhalt der Datei \"netzwerk.ini\":"));
+  NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
   Label5 = HilfeLink(netzwerk_ini_panel, "Label5");
   L1Pan1 =
       Text(netzwerk_ini_panel, "L1Pan1",
@@ -626,6 +631,8 @@ void TQuenetz::SetKlassenText() {
   const bool zeigen = !EigeneDateien();
   Kls_label->setVisible(zeigen);
   KlassenordnerLabel->setVisible(zeigen);
+  // In own-files mode the heading must not name a directory shown before.
+  if (!zeigen) NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
   if (zeigen) {
     NetIniTopLabel->setText(VonAnsi(MeldungMitText(15, Verzeichnis())));
     GetDirs(RedLabelText());

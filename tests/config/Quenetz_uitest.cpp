@@ -604,13 +604,15 @@ TEST_F(QuenetzFenster, OwnFilesModeShowsTheApplicationDataFolderAndHidesTheClass
   tmp.Schreibe("appdata/Quendal/Bert.LZK", "x");
   platform.SetzeAnwendungsdaten(tmp / "appdata");
   const std::string prog = Installation("P", Ini("/x", true));
-  Start(prog);
+  const std::string andere = Installation("Q", Ini("/x"));
+  Start(andere);
+  Gehe(prog);
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(tmp / "appdata/Quendal"));
   EXPECT_FALSE(Sichtbar("Kls_label"));
   EXPECT_FALSE(Sichtbar("KlassenordnerLabel"));
   EXPECT_FALSE(Sichtbar("LZK_Edit"));
   EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(14, 2)));
-  // The heading keeps its first text in this mode.
+  // The heading names no directory in this mode (not the one shown before).
   EXPECT_EQ(Text("NetIniTopLabel"), "2. Inhalt der Datei \"netzwerk.ini\":");
 
   // Without any application data folder.
