@@ -1,6 +1,8 @@
 #include "students/Schuelerverwaltung.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -77,22 +79,89 @@ std::string ZeilenumbruecheVereinheitlichen(std::string_view text) {
 
 const AnsiString kKlasseTxt = "klasse.txt";
 
+unsigned char Gross(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 32) : u;
+}
+
+// Order ignoring the case of a to z; names equal so are ordered by their bytes.
+bool VorOhneFall(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (Gross(a[i]) != Gross(b[i])) return Gross(a[i]) < Gross(b[i]);
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+// The names in the order of VorOhneFall. A directory of student files may
+// hold thousands of names that share their first characters ("Schueler 1",
+// "Schueler 2", ...), so each name is first given a number made of the eight
+// folded bytes after the prefix that all names share; the names are sorted by
+// that number (stable), and only runs of equal numbers are compared in full.
+std::vector<AnsiString> NachNamenSortiert(const std::vector<std::string_view>& namen) {
+  std::size_t gemeinsam = namen.empty() ? 0 : namen[0].size();
+  for (const std::string_view name : namen) {
+    std::size_t i = 0;
+    while (i < gemeinsam && i < name.size() && Gross(name[i]) == Gross(namen[0][i])) ++i;
+    gemeinsam = i;
+  }
+
+  struct Schluessel {
+    std::uint64_t anfang;  // folded bytes after the shared prefix, big-endian, 0-padded
+    std::uint32_t index;
+  };
+  std::vector<Schluessel> schluessel(namen.size());
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    std::uint64_t anfang = 0;
+    for (std::size_t j = gemeinsam; j < gemeinsam + 8; ++j)
+      anfang = anfang << 8 | (j < namen[i].size() ? Gross(namen[i][j]) : 0u);
+    schluessel[i] = {anfang, static_cast<std::uint32_t>(i)};
+  }
+  // Radix sort by the numbers, a byte at a time from the last; bytes that
+  // are the same in every number (the padding of short names) are skipped.
+  std::vector<Schluessel> hilfe(schluessel.size());
+  for (int schicht = 0; schicht < 64; schicht += 8) {
+    std::array<std::size_t, 257> start{};
+    for (const Schluessel& k : schluessel) ++start[((k.anfang >> schicht) & 0xFF) + 1];
+    if (std::find(start.begin(), start.end(), schluessel.size()) != start.end()) continue;
+    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    for (const Schluessel& k : schluessel) hilfe[start[(k.anfang >> schicht) & 0xFF]++] = k;
+    schluessel.swap(hilfe);
+  }
+  for (auto lauf = schluessel.begin(); lauf != schluessel.end();) {
+    auto ende = lauf + 1;
+    while (ende != schluessel.end() && ende->anfang == lauf->anfang) ++ende;
+    if (ende - lauf > 1)
+      std::sort(lauf, ende, [&](const Schluessel& a, const Schluessel& b) {
+        return VorOhneFall(namen[a.index], namen[b.index]);
+      });
+    lauf = ende;
+  }
+
+  std::vector<AnsiString> sortiert;
+  sortiert.reserve(namen.size());
+  for (const Schluessel& k : schluessel) sortiert.emplace_back(namen[k.index]);
+  return sortiert;
+}
+
 }  // namespace
 
 std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString& pfad) {
-  // Sorted by a key folded once per name, not per comparison.
-  std::vector<std::pair<AnsiString, AnsiString>> gefunden;  // (folded, name)
+  // The names are gathered in one buffer while the directory is read, so a
+  // large listing makes no allocation per entry.
+  std::string puffer;
+  std::vector<std::pair<std::size_t, std::size_t>> lage;  // (start, length) in puffer
   platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
     if (e.verzeichnis || !EndetAufLzk(e.name)) return;
-    AnsiString name = e.name.substr(0, e.name.size() - kEndung.size());
-    AnsiString schluessel = GrossAscii(name);
-    gefunden.emplace_back(std::move(schluessel), std::move(name));
+    const std::size_t laenge = e.name.size() - kEndung.size();
+    lage.emplace_back(puffer.size(), laenge);
+    puffer.append(e.name, 0, laenge);
   });
-  std::sort(gefunden.begin(), gefunden.end());
-  std::vector<AnsiString> namen;
-  namen.reserve(gefunden.size());
-  for (auto& eintrag : gefunden) namen.push_back(std::move(eintrag.second));
-  return namen;
+  std::vector<std::string_view> namen;
+  namen.reserve(lage.size());
+  for (const auto& [anfang, laenge] : lage)
+    namen.push_back(std::string_view(puffer).substr(anfang, laenge));
+  return NachNamenSortiert(namen);
 }
 
 bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name) {

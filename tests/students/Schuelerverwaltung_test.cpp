@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -41,6 +42,28 @@ TEST_F(SchuelerverwaltungTest, ListsStudentFilesSortedIgnoringCase) {
   // Without a final separator, and a missing directory.
   EXPECT_EQ(SchuelerNamenLesen(platform, dir.path().string()).size(), 6u);
   EXPECT_TRUE(SchuelerNamenLesen(platform, dir.ansi() + "fehlt/").empty());
+}
+
+TEST_F(SchuelerverwaltungTest, SortsManyNamesWithSharedPrefixes) {
+  // Names that agree in long prefixes, differ only in case, or only after
+  // their first eight differing characters.
+  std::vector<std::string> namen = {"Schueler", "schueler 1", "Schueler 1x", "SCHUELER 10"};
+  Zufall zufall(8);
+  const std::string zeichen = "aAbBzZ 09-\xE4\xC4_";
+  while (namen.size() < 400) {
+    std::string name = zufall.Ganzzahl(2) ? "Schueler " : "schueler ";
+    const int laenge = 1 + zufall.Ganzzahl(14);
+    for (int i = 0; i < laenge; ++i)
+      name.push_back(
+          zeichen[static_cast<std::size_t>(zufall.Ganzzahl(static_cast<int>(zeichen.size())))]);
+    if (std::find(namen.begin(), namen.end(), name) == namen.end()) namen.push_back(name);
+  }
+  for (const std::string& n : namen) dir.Schreibe(AnsiZuUtf8(n) + ".lzk", "");
+  std::sort(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
+    const std::string ga = GrossAscii(a), gb = GrossAscii(b);
+    return ga != gb ? ga < gb : a < b;
+  });
+  EXPECT_EQ(SchuelerNamenLesen(platform, dir.ansi()), namen);
 }
 
 // ---- Deleting ---------------------------------------------------------------
