@@ -42,6 +42,7 @@ const QColor kHilfeGrund(215, 228, 242);
 const QColor kRot(255, 0, 0);
 const QColor kBlau(0, 0, 255);
 const QColor kSchwarz(0, 0, 0);
+const QColor kGesperrt(96, 96, 96);
 
 // Tried in this order as the start directory on Windows before Vista.
 const char* const kStartverzeichnisse[] = {"C:\\Programme\\Quendal", "C:\\Programme (x86)\\Quendal",
@@ -149,6 +150,7 @@ TQuenetz::TQuenetz(Platform& platform, Fensterdienste& dienste, QWidget* parent)
   Faerben(this, QPalette::Window, kFenster);
   setFixedSize(796, 586);
   SteuerelementeAnlegen();
+  DirectoryListBox1->setFocus();  // step 1 is the choice of a directory
   if (QScreen* schirm = QGuiApplication::primaryScreen())
     move(schirm->availableGeometry().center() - rect().center());
   FormCreate();
@@ -219,6 +221,13 @@ void TQuenetz::SteuerelementeAnlegen() {
 
   // Step 2: the settings panel.
   netzwerk_ini_panel = Flaeche(this, "netzwerk_ini_panel", kHellgruen);
+  {
+    // Blocked settings stay readable on the green.
+    QPalette p = netzwerk_ini_panel->palette();
+    for (const auto rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      p.setColor(QPalette::Disabled, rolle, kGesperrt);
+    netzwerk_ini_panel->setPalette(p);
+  }
   NetIniTopLabel = Umbruch(netzwerk_ini_panel, "NetIniTopLabel", kMaroon);
   NetIniTopLabel->setFont(fett);
   NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
