@@ -671,17 +671,13 @@ void TQuenetz::KlassenordnerLabelClick() {
   DirectoryListBox1->Aktualisieren();
 }
 
-void TQuenetz::SchuelerLabelClick() {
-  const AnsiString red = RedLabelText();
-  if (red.empty() || !schueler_) return;
-  schueler_->SetSchuelerVerwaltung(red);
-  dienste_.ZeigeModal(*schueler_);
-}
+void TQuenetz::SchuelerLabelClick() { SchuelerverwaltungZeigen(RedLabelText()); }
 
-void TQuenetz::Nix_Label_Schueler2Click() {
-  const AnsiString d = Verzeichnis();
-  if (d.empty() || !schueler_) return;
-  schueler_->SetSchuelerVerwaltung(d);
+void TQuenetz::Nix_Label_Schueler2Click() { SchuelerverwaltungZeigen(Verzeichnis()); }
+
+void TQuenetz::SchuelerverwaltungZeigen(const AnsiString& pfad) {
+  if (pfad.empty() || !schueler_) return;
+  schueler_->SetSchuelerVerwaltung(pfad);
   dienste_.ZeigeModal(*schueler_);
 }
 

@@ -93,6 +93,8 @@ class TQuenetz : public QWidget {
   // Places the word-wrapped labels by the height their texts need, so that
   // no text is cut off; rows below a taller text move down.
   void Anordnen();
+  // Opens the student manager on `pfad` (nothing when it is empty).
+  void SchuelerverwaltungZeigen(const AnsiString& pfad);
   // Text of RedLabel: the effective student-data directory.
   AnsiString RedLabelText() const;
   bool EigeneDateien() const { return NetziniRecord.Benutze_eigene_dateien; }

@@ -1,9 +1,9 @@
 // Pictures of the main window (with a loaded file, without one, with the
 // program-files notice), of the password dialog and of the help window, for
 // the documentation. Runs only when QN_BILDER names a directory; render under
-// a real display so the fonts are those a user sees:
-//   QN_BILDER=docs/screenshots QT_QPA_PLATFORM=xcb \
-//     xvfb-run -a -s "-screen 0 1280x1024x24" \
+// a real display so the fonts are those a user sees (one command line):
+//   QN_BILDER=docs/screenshots QT_QPA_PLATFORM=xcb
+//     xvfb-run -a -s "-screen 0 1280x1024x24"
 //     build/quendal_ui_tests --gtest_filter='QuenetzBilder*'
 #include <gtest/gtest.h>
 

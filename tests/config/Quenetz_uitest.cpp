@@ -488,7 +488,9 @@ TEST_F(QuenetzFenster, TypedDirectoryCases) {
     EXPECT_EQ(quenetz->geaendert, f.geaendert);
     EXPECT_EQ(Aktiv("Button_Speichern"), f.geaendert);
     EXPECT_EQ(dienste.Boxen().size(), f.meldung3 ? 2u : 1u);
-    if (f.meldung3) EXPECT_EQ(dienste.Boxen().back().text, MeldungAnsi(3));
+    if (f.meldung3) {
+      EXPECT_EQ(dienste.Boxen().back().text, MeldungAnsi(3));
+    }
     quenetz->geaendert = false;  // leave without the question
   }
   // Cleared: the installation directory serves.
