@@ -682,6 +682,8 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   const std::string ini = Ini(prog + "/%USERNAME%");
   tmp.Schreibe("P/netzwerk.ini", ini);
   Verz("P/lehrer");
+  Verz("P/Alt");
+  Verz("P/Umbenennen");
   Start(prog);
   dienste.Zuruecksetzen();
   Klick("Button1Pan1");  // unsaved, to be replaced by the file's
@@ -697,6 +699,8 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
     // Meanwhile: a class folder, and a folder beside it in the installation.
     fs::create_directories(tmp / "P/lehrer/7a");
     fs::create_directories(tmp / "P/Neu");
+    fs::remove(tmp / "P/Alt");
+    fs::rename(tmp / "P/Umbenennen", tmp / "P/Umbenannt");
     return QDialog::Rejected;
   });
   // The unsaved value has no %USERNAME%: no warning for it.
@@ -709,6 +713,9 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog + "/lehrer"));
   EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(17, "7a")));
   EXPECT_NE(Baum()->Eintrag(prog + "/Neu"), nullptr);
+  EXPECT_NE(Baum()->Eintrag(prog + "/Umbenannt"), nullptr);
+  EXPECT_EQ(Baum()->Eintrag(prog + "/Umbenennen"), nullptr);
+  EXPECT_EQ(Baum()->Eintrag(prog + "/Alt"), nullptr);
   EXPECT_EQ(tmp.Lies("P/netzwerk.ini"), ini);
 
   // With %USERNAME% in the value: entry 11 first, then the manager on the
