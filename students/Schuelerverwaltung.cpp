@@ -22,36 +22,10 @@ bool EndetAufLzk(std::string_view name) {
          GleichOhneFall(name.substr(name.size() - kEndung.size()), kEndung);
 }
 
-// The characters a name of a new student file must not hold (besides the
-// control characters): separators, wildcards and the characters the learning
-// programs use in their own file formats.
-constexpr bool IstNamensfremd(unsigned char c) {
-  switch (c) {
-    case 33:
-    case 36:
-    case 42:
-    case 44:
-    case 46:
-    case 47:
-    case 58:
-    case 59:
-    case 60:
-    case 62:
-    case 63:
-    case 91:
-    case 92:
-    case 93:
-    case 94:
-    case 123:
-    case 124:
-    case 125:
-    case 167:
-    case 176:
-      return true;
-    default:
-      return false;
-  }
-}
+// The characters a name of a new student file must not hold besides the
+// control characters: separators, wildcards and the characters the learning
+// programs use in their own file formats (section and degree sign last).
+constexpr std::string_view kNamensfremd = "!$*,./:;<>?[\\]^{|}\xA7\xB0";
 
 // The first bytes of a "klasse.txt" written with a byte-order mark.
 constexpr std::string_view kMarkeUtf8 = "\xEF\xBB\xBF";
@@ -194,7 +168,7 @@ AnsiString SchuelerNameBereinigen(const AnsiString& zeile) {
   AnsiString name = Trimmen(zeile);
   for (char& c : name) {
     const auto code = static_cast<unsigned char>(c);
-    if (code < 30 || IstNamensfremd(code)) c = ' ';
+    if (code < 30 || kNamensfremd.find(c) != std::string_view::npos) c = ' ';
   }
   name = Trimmen(LeerzeichenZusammenfassen(name));
   if (name.size() > kMaxNamenlaenge) name.resize(kMaxNamenlaenge);
