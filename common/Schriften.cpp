@@ -1,5 +1,7 @@
 #include "common/Schriften.h"
 
+#include <QWidget>
+
 #include <QFontDatabase>
 
 namespace {
@@ -25,4 +27,12 @@ QFont SchriftPunkte(const QString& familie, int punkte, bool fett) {
   QFont f = Basis(familie, fett);
   f.setPointSize(punkte);
   return f;
+}
+
+void Faerben(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Active, rolle, farbe);
+  p.setColor(QPalette::Inactive, rolle, farbe);
+  if (rolle == QPalette::Window) p.setColor(QPalette::Disabled, rolle, farbe);
+  w->setPalette(p);
 }

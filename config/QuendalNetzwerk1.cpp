@@ -52,16 +52,6 @@ constexpr const char* kDateiname = "netzwerk.ini";
 constexpr const char* kKopfSchritt2 = "2. Inhalt der Datei \"netzwerk.ini\":";
 constexpr const char* kUsername = "%USERNAME%";
 
-// Sets the colour for the enabled states; a disabled control keeps the
-// style's grey, as in a panel blocked by the program-files rule.
-void Faerben(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Active, rolle, farbe);
-  p.setColor(QPalette::Inactive, rolle, farbe);
-  if (rolle == QPalette::Window) p.setColor(QPalette::Disabled, rolle, farbe);
-  w->setPalette(p);
-}
-
 QFrame* Flaeche(QWidget* eltern, const char* name, const QColor& farbe) {
   auto* f = new QFrame(eltern);
   f->setObjectName(name);

@@ -14,6 +14,7 @@
 #include "common/LinkLabel.h"
 #include "common/Meldungen.h"
 #include "common/Readme.h"
+#include "common/Schriften.h"
 #include "common/Texte.h"
 #include "platform/Codec.h"
 #include "students/NeueSchueler.h"
@@ -36,13 +37,6 @@ QString ZeilenText(const std::vector<AnsiString>& zeilen) {
   return teile.join(QChar('\n'));
 }
 
-void SetzeFarbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Active, rolle, farbe);
-  p.setColor(QPalette::Inactive, rolle, farbe);
-  w->setPalette(p);
-}
-
 }  // namespace
 
 TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent)
@@ -52,13 +46,13 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* par
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setAutoFillBackground(true);
-  SetzeFarbe(this, QPalette::Window, QColor(192, 220, 192));
+  Faerben(this, QPalette::Window, QColor(192, 220, 192));
 
   // The bar across the top: closing on the left, help on the right.
   auto* leiste = new QWidget(this);
   leiste->setObjectName(QStringLiteral("Leiste"));
   leiste->setAutoFillBackground(true);
-  SetzeFarbe(leiste, QPalette::Window, QColor(176, 206, 176));
+  Faerben(leiste, QPalette::Window, QColor(176, 206, 176));
   Button1 = new QPushButton(QStringLiteral("Schließen"), leiste);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setAutoDefault(false);
@@ -74,7 +68,7 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* par
   auto* band = new QWidget(this);
   band->setObjectName(QStringLiteral("Band"));
   band->setAutoFillBackground(true);
-  SetzeFarbe(band, QPalette::Window, QColor(232, 244, 232));
+  Faerben(band, QPalette::Window, QColor(232, 244, 232));
   Label1 = new QLabel(QStringLiteral("Schülerverwaltung"), band);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setTextFormat(Qt::PlainText);
@@ -127,7 +121,7 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* par
   S_Loeschen = new QPushButton(QStringLiteral("Löschen"), this);
   S_Loeschen->setObjectName(QStringLiteral("S_Loeschen"));
   S_Loeschen->setAutoDefault(false);
-  SetzeFarbe(S_Loeschen, QPalette::ButtonText, QColor(200, 0, 0));
+  Faerben(S_Loeschen, QPalette::ButtonText, QColor(200, 0, 0));
 
   auto* links = new QVBoxLayout;
   links->setSpacing(8);
