@@ -76,7 +76,9 @@ std::vector<AnsiString> NachNamenSortiert(const std::vector<std::string_view>& n
   std::size_t gemeinsam = namen.empty() ? 0 : namen[0].size();
   for (const std::string_view name : namen) {
     std::size_t i = 0;
-    while (i < gemeinsam && i < name.size() && Gross(name[i]) == Gross(namen[0][i])) ++i;
+    while (i < gemeinsam && i < name.size() &&
+           (name[i] == namen[0][i] || Gross(name[i]) == Gross(namen[0][i])))
+      ++i;
     gemeinsam = i;
   }
 
@@ -91,15 +93,19 @@ std::vector<AnsiString> NachNamenSortiert(const std::vector<std::string_view>& n
       anfang = anfang << 8 | (j < namen[i].size() ? Gross(namen[i][j]) : 0u);
     schluessel[i] = {anfang, static_cast<std::uint32_t>(i)};
   }
-  // Radix sort by the numbers, a byte at a time from the last; bytes that
-  // are the same in every number (the padding of short names) are skipped.
+  // Radix sort by the numbers, a byte at a time from the last. The counts of
+  // all eight bytes are taken in one pass; a byte that is the same in every
+  // number (the padding of short names) needs no pass of its own.
+  std::vector<std::array<std::uint32_t, 256>> anzahl(8);
+  for (const Schluessel& k : schluessel)
+    for (int b = 0; b < 8; ++b) ++anzahl[static_cast<std::size_t>(b)][(k.anfang >> (8 * b)) & 0xFF];
   std::vector<Schluessel> hilfe(schluessel.size());
-  for (int schicht = 0; schicht < 64; schicht += 8) {
-    std::array<std::size_t, 257> start{};
-    for (const Schluessel& k : schluessel) ++start[((k.anfang >> schicht) & 0xFF) + 1];
-    if (std::find(start.begin(), start.end(), schluessel.size()) != start.end()) continue;
-    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
-    for (const Schluessel& k : schluessel) hilfe[start[(k.anfang >> schicht) & 0xFF]++] = k;
+  for (int b = 0; b < 8; ++b) {
+    std::array<std::uint32_t, 256>& zaehler = anzahl[static_cast<std::size_t>(b)];
+    if (std::find(zaehler.begin(), zaehler.end(), schluessel.size()) != zaehler.end()) continue;
+    std::uint32_t summe = 0;
+    for (std::uint32_t& z : zaehler) summe += std::exchange(z, summe);
+    for (const Schluessel& k : schluessel) hilfe[zaehler[(k.anfang >> (8 * b)) & 0xFF]++] = k;
     schluessel.swap(hilfe);
   }
   for (auto lauf = schluessel.begin(); lauf != schluessel.end();) {
