@@ -44,7 +44,8 @@ AnsiString DatumUmZeit(const Zeitpunkt& z) {
 }
 
 // Splits a file into its lines: CR LF, a lone CR and a lone LF each end one;
-// a break at the very end starts no further line.
+// a break at the very end starts no further line. `besuch` answers false to
+// stop.
 template <typename Besuch>
 void ZeilenDurchgehen(std::string_view inhalt, Besuch&& besuch) {
   std::size_t anfang = 0;
@@ -55,7 +56,7 @@ void ZeilenDurchgehen(std::string_view inhalt, Besuch&& besuch) {
       besuch(inhalt.substr(anfang));
       return;
     }
-    besuch(inhalt.substr(anfang, ende - anfang));
+    if (!besuch(inhalt.substr(anfang, ende - anfang))) return;
     anfang = ende + 1;
     if (inhalt[ende] == '\r' && anfang < n && inhalt[anfang] == '\n') ++anfang;
   }
@@ -193,13 +194,12 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
   bool erste = true;
   bool ungueltig = false;
   ZeilenDurchgehen(inhalt, [&](std::string_view gespeichert) {
-    if (ungueltig) return;
     const AnsiString t = ZeileEntschluesseln(AnsiString(gespeichert));
     if (erste) {
       erste = false;
       if (t.compare(0, kMagie.size(), kMagie) != 0) {
         ungueltig = true;
-        return;
+        return false;
       }
       AnsiString datum = GetLZKFeld(t, 'd');
       // Older files wrote "u." in place of "um"; a shorter date is shown as it is.
@@ -225,6 +225,7 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
     } else if (t.compare(0, 2, "2o") == 0) {
       ++datensaetze;
     }
+    return true;
   });
   if (ungueltig) return {"", MeldungAnsi(102)};
 
