@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,24 +19,8 @@ namespace {
 constexpr int kBestand = 10000;
 constexpr int kNeu = 1000;
 
-// A platform whose exclusive create opens the exact name with O_EXCL and does
-// not search the directory for the name in other letter cases. It fills the
-// benchmark directories quickly, and beside the real platform it separates
-// the cost of the operation from that of the platform's case-insensitive
-// create (one directory scan per new file).
-class ExaktAnlegen : public PosixPlatform {
- public:
-  Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override {
-    if (art != OeffnenArt::NeuExklusiv) return PosixPlatform::Oeffnen(pfad, art, handle);
-    const int fd = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return Ergebnis{errno};
-    handle = fd;
-    return {};
-  }
-};
-
 void FuellenBestand(const std::string& pfad) {
-  ExaktAnlegen platform;
+  PosixPlatform platform;
   std::vector<AnsiString> namen;
   for (int i = 0; i < kBestand; ++i) namen.push_back("Bestand " + std::to_string(i));
   SchuelerdateienAnlegen(platform, pfad + "/", namen);
@@ -102,27 +85,9 @@ BENCHMARK(BM_Bare_open_write_close_1000_in_10000)
     ->UseRealTime()
     ->Iterations(10);
 
-// The first benchmark again with ExaktAnlegen.
-void BM_SchuelerdateienAnlegen_1000_in_10000_ExaktesAnlegen(benchmark::State& state) {
-  const std::string& pfad = BenchVerzeichnis("bestand10k", FuellenBestand);
-  const std::vector<AnsiString> namen = NeueNamen();
-  ExaktAnlegen platform;
-  for (auto _ : state) {
-    const AnlegeZaehler z = SchuelerdateienAnlegen(platform, pfad + "/", namen);
-    state.PauseTiming();
-    if (z.angelegt != kNeu) state.SkipWithError("not every file was created");
-    NeueEntfernen(pfad, namen);
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_SchuelerdateienAnlegen_1000_in_10000_ExaktesAnlegen)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(10);
-
 // 5,000 student files, one with a few program and record lines.
 void Fuellen5000(const std::string& pfad) {
-  ExaktAnlegen platform;
+  PosixPlatform platform;
   std::vector<AnsiString> namen;
   for (int i = 0; i < 5000; ++i) namen.push_back("Schueler " + std::to_string(i));
   SchuelerdateienAnlegen(platform, pfad + "/", namen);

@@ -49,7 +49,12 @@ struct Zeitpunkt {
 using DateiHandle = std::intptr_t;
 
 enum class OeffnenArt {
-  NeuExklusiv,   // create; fails with EEXIST when a file of that name exists in any case
+  NeuExklusiv,  // create; fails with EEXIST when a file of that name exists in any case
+  // Create under exactly this name; fails with EEXIST only when that exact
+  // name exists. For a caller that has already looked for the name in any
+  // case (e.g. in one listing of a directory it fills with many files), so
+  // the directory is not searched again for every file.
+  NeuExklusivGeprueft,
   NeuOderLeeren  // create or truncate an existing file (of that name in any case);
                  // a read-only file is refused with EACCES, as on Windows
 };

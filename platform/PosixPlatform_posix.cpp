@@ -256,12 +256,24 @@ Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) 
 }
 
 Ergebnis PosixPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) {
-  const Aufgeloest a = Aufloesen(pfad);
+  Aufgeloest a;
+  if (art == OeffnenArt::NeuExklusivGeprueft) {
+    // Only the directory part is looked up ignoring case; O_EXCL guards the name.
+    const std::size_t trenner = pfad.find_last_of(kTrenner);
+    if (trenner == AnsiString::npos) {
+      a.pfad = AnsiZuUtf8(pfad);
+    } else {
+      const AnsiString ordner = trenner == 0 ? AnsiString(1, kTrenner) : pfad.substr(0, trenner);
+      a.pfad = Verbinden(Aufloesen(ordner).pfad, AnsiZuUtf8(pfad.substr(trenner + 1)));
+    }
+  } else {
+    a = Aufloesen(pfad);
+  }
   // Never follow a symbolic link at the last component: student-data
   // directories are writable by the clients, and a link planted under the
   // name of a test or temporary file must not make us truncate its target.
   int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
-  if (art == OeffnenArt::NeuExklusiv) {
+  if (art == OeffnenArt::NeuExklusiv || art == OeffnenArt::NeuExklusivGeprueft) {
     if (a.gefunden) return Fehler(EEXIST);
     flags |= O_EXCL;
   } else {

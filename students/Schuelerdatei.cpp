@@ -158,7 +158,7 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
   if (name.empty() || !SchuelernameZulaessig(name)) return Anlegeergebnis::fehlgeschlagen;
   const AnsiString datei = pfad + name + ".lzk";
   DateiHandle handle{};
-  const Ergebnis offen = platform.Oeffnen(datei, OeffnenArt::NeuExklusiv, handle);
+  const Ergebnis offen = platform.Oeffnen(datei, OeffnenArt::NeuExklusivGeprueft, handle);
   if (!offen) {
     return offen.fehler == EEXIST ? Anlegeergebnis::vorhanden : Anlegeergebnis::fehlgeschlagen;
   }

@@ -317,6 +317,17 @@ int AlsNobody(const std::function<int()>& aktion) {
   return ergebnis;
 }
 
+TEST_F(PlatformTest, NeuExklusivGeprueftGuardsOnlyTheExactNameAndFindsTheDirectoryInAnyCase) {
+  dir.Schreibe("Klasse/anna.lzk", "alt");
+  DateiHandle h = 0;
+  EXPECT_EQ(platform.Oeffnen(P("KLASSE/anna.lzk"), OeffnenArt::NeuExklusivGeprueft, h).fehler,
+            EEXIST);
+  ASSERT_TRUE(platform.Oeffnen(P("klasse/Bert.lzk"), OeffnenArt::NeuExklusivGeprueft, h));
+  ASSERT_TRUE(platform.Schliessen(h));
+  EXPECT_EQ(dir.Eintraege("Klasse"), (Namen{"Bert.lzk", "anna.lzk"}));
+  EXPECT_EQ(dir.Lies("Klasse/anna.lzk"), "alt");
+}
+
 TEST_F(PlatformTest, OeffnenNeverFollowsALinkAtTheLastComponent) {
   // A client could plant a link under the name of the write test's file.
   dir.Schreibe("wichtig.txt", "behalten");
