@@ -58,6 +58,8 @@ W* Erzeuge(QWidget* eltern, const char* name, int x, int y, int w, int h) {
 QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text, int x, int y, int w,
                      int h, bool umbrechen = false) {
   QLabel* label = Erzeuge<QLabel>(eltern, name, x, y, w, h);
+  // Names and paths are shown as they are, never read as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setText(text);
   label->setWordWrap(umbrechen);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -294,8 +296,11 @@ void TKlassenmanager::SetButtons() {
 
   ausgewaehlt_ = klassenliste_[zeile_];
   const QString name = VonAnsi(ausgewaehlt_);
-  Btn_Umbenennen->setText(QStringLiteral("Umbenennen: ") + name);
-  Btn_Loeschen->setText(QStringLiteral("Löschen: ") + name);
+  // "&" in a name is no mnemonic.
+  QString knopfName = name;
+  knopfName.replace(QChar('&'), QStringLiteral("&&"));
+  Btn_Umbenennen->setText(QStringLiteral("Umbenennen: ") + knopfName);
+  Btn_Loeschen->setText(QStringLiteral("Löschen: ") + knopfName);
   Ausgewaehlt->setText(name);
   Btn_LZK->setVisible(Scannen(AusgewaehlterOrdner()) > 0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -138,6 +139,20 @@ TEST_F(KlassenFenster, ListeZeigtNamenUndErsteZeile) {
   EXPECT_EQ(Control<QPushButton>("Btn_Loeschen")->text(), "Löschen: 1a");
   EXPECT_TRUE(Sichtbar("Btn_LZK"));
   EXPECT_EQ(fenster.AusgewaehlterOrdner(), tmp.ansi() + "1a");
+
+  // A name with "&" and something like markup is shown as it is.
+  Ordner("3&<b>c");
+  liste.Hinzufuegen("3&<b>c");
+  fenster.SetButtons();
+  Waehle(3);
+  EXPECT_EQ(Text("Ausgewaehlt"), "3&<b>c");
+  for (const char* label : {"Ausgewaehlt", "Status", "Label2"})
+    EXPECT_EQ(Control<QLabel>(label)->textFormat(), Qt::PlainText) << label;
+  for (const char* knopf : {"Btn_Umbenennen", "Btn_Loeschen"}) {
+    const QString text = Control<QPushButton>(knopf)->text();
+    EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty()) << knopf;
+    EXPECT_TRUE(QString(text).replace("&&", "&").endsWith(": 3&<b>c")) << knopf;
+  }
 }
 
 TEST_F(KlassenFenster, AuswahlMitMausUndPfeiltasten) {
