@@ -464,6 +464,8 @@ void TQuenetz::PfadAenderung() {
         static_cast<QWidget*>(Button_Einfuegen)})
     w->setVisible(brauchbar);
   Label_Nixda->setVisible(!brauchbar);
+  // The status panel covers the hint but not its place in the tab order.
+  Nix_Label_Schueler2->setEnabled(!brauchbar);
 
   if (!brauchbar) {
     const int n = AnzahlLZKFiles(platform_, d);

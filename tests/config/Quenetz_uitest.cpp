@@ -644,6 +644,18 @@ TEST_F(QuenetzFenster, HintWithoutIniForNoneOneAndTwoStudentFiles) {
   EXPECT_FALSE(Sichtbar("Nix_Label_Schueler1"));
   EXPECT_FALSE(Sichtbar("Nix_Label_Schueler2"));
 
+  // Under the status panel of an installation the hint stays as it was, and
+  // its link cannot be reached with the keyboard there.
+  Gehe(zwei);
+  const std::string prog = Installation("P", Ini(""));
+  Gehe(prog);
+  EXPECT_TRUE(Sichtbar("Nix_Label_Schueler2"));
+  QApplication::setActiveWindow(quenetz.get());
+  C("SchuelerLabel")->setFocus();
+  ASSERT_TRUE(C("SchuelerLabel")->hasFocus());
+  QTest::keyClick(C("SchuelerLabel"), Qt::Key_Tab);
+  EXPECT_FALSE(C("Nix_Label_Schueler2")->hasFocus());
+
   // The link opens the student manager on the selected directory.
   Gehe(zwei);
   Klick("Nix_Label_Schueler2");
