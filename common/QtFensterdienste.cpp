@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,6 +23,7 @@ QWidget* QtFensterdienste::Eltern() const {
 void QtFensterdienste::Info(const AnsiString& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAnwendungstitel),
                   MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
+  box.setTextFormat(Qt::PlainText);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
@@ -29,6 +31,7 @@ void QtFensterdienste::Info(const AnsiString& text) {
 void QtFensterdienste::Fehler(const AnsiString& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kAnwendungstitel),
                   MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
+  box.setTextFormat(Qt::PlainText);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
@@ -36,6 +39,7 @@ void QtFensterdienste::Fehler(const AnsiString& text) {
 bool QtFensterdienste::Frage(const AnsiString& text, bool jaVorgabe) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
                   MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
+  box.setTextFormat(Qt::PlainText);
   QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
   QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
   box.setDefaultButton(jaVorgabe ? ja : nein);
@@ -50,6 +54,8 @@ std::optional<AnsiString> QtFensterdienste::Eingabe(const AnsiString& titel,
   QInputDialog dlg(Eltern());
   dlg.setWindowTitle(VonAnsi(titel));
   dlg.setLabelText(MitZeilenumbruechen(VonAnsi(prompt)));
+  // Prompts carry folder and student names: never read them as markup.
+  for (QLabel* label : dlg.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dlg.setTextValue(VonAnsi(vorgabe));
   dlg.setOkButtonText(QStringLiteral("OK"));
   dlg.setCancelButtonText(QStringLiteral("Abbrechen"));

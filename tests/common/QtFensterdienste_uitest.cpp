@@ -1,0 +1,63 @@
+// The real boxes: names in their texts are shown as typed, never as markup,
+// and the German buttons answer as expected.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "common/QtFensterdienste.h"
+
+namespace {
+
+// Runs `handeln` on the modal box as soon as it is open.
+void AmModalenFenster(std::function<void(QWidget*)> handeln) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, handeln] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      handeln(w);
+    }
+  });
+  timer->start(10);
+}
+
+QPushButton* Knopf(QWidget* w, const QString& text) {
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(QtFensterdiensteBoxen, NamesWithMarkupAreShownAsPlainText) {
+  QtFensterdienste dienste;
+  Qt::TextFormat format = Qt::RichText;
+  AmModalenFenster([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    format = box->textFormat();
+    Knopf(box, QStringLiteral("&Nein"))->click();
+  });
+  EXPECT_FALSE(dienste.Frage("Klasse \"<b>1a</b>\" l\xF6schen?", true));
+  EXPECT_EQ(format, Qt::PlainText);
+
+  bool nurText = false;
+  AmModalenFenster([&](QWidget* w) {
+    auto* dlg = qobject_cast<QInputDialog*>(w);
+    ASSERT_NE(dlg, nullptr);
+    nurText = !dlg->findChildren<QLabel*>().isEmpty();
+    for (QLabel* l : dlg->findChildren<QLabel*>()) nurText &= l->textFormat() == Qt::PlainText;
+    dlg->setTextValue(QStringLiteral("2b"));
+    dlg->accept();
+  });
+  EXPECT_EQ(dienste.Eingabe("Umbenennen", "<i>1a</i>", "1a"), std::optional<AnsiString>("2b"));
+  EXPECT_TRUE(nurText);
+}
