@@ -125,6 +125,14 @@ bool IstStammverzeichnis(const AnsiString& pfad) {
          pfad == AnsiString(1, kTrenner);
 }
 
+// The panel shows the password as stored, which is its scrambled form. A
+// value without "#" is a password written into the file by hand in plain
+// text; like every secret on screen it is shown masked.
+QString PasswortAnzeige(const AnsiString& wert) {
+  if (wert.find('#') != AnsiString::npos || Trimmen(wert).empty()) return VonAnsi(wert);
+  return QString(static_cast<qsizetype>(wert.size()), QChar('*'));
+}
+
 }  // namespace
 
 TQuenetz::TQuenetz(Platform& platform, Fensterdienste& dienste, QWidget* parent)
@@ -517,7 +525,7 @@ void TQuenetz::Set_Netini_Labels(const TNetziniRecord& rec) {
   LZKPfad_Button->setVisible(lzkZeile);
   L2Pan2->setVisible(lzkZeile);
   SetRedLabelCaption();
-  LabelPassword->setText(VonAnsi(rec.Password));
+  LabelPassword->setText(PasswortAnzeige(rec.Password));
   SchreibtestLabel->setEnabled(!RedLabel->text().isEmpty());
   geaendert = !(NetziniRecord == NetziniRecordAlt);
   Button_Speichern->setEnabled(geaendert);

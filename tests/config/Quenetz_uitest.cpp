@@ -205,7 +205,8 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
   EXPECT_EQ(Text("L3Pan1"), "OFF");
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(daten));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
-  EXPECT_EQ(Text("LabelPassword"), "alt");
+  // A password written by hand in plain text is not shown in the clear.
+  EXPECT_EQ(Text("LabelPassword"), "***");
   EXPECT_EQ(Text("NetIniTopLabel"), VonAnsi(MeldungMitText(15, prog)));
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 
@@ -267,7 +268,7 @@ TEST_F(QuenetzFenster, LeavingWithChangesAsksAndYesSavesIntoTheFileLeft) {
   EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
   // B is shown as its file has it.
   EXPECT_EQ(Text("L3Pan1"), "ON");
-  EXPECT_EQ(Text("LabelPassword"), "b");
+  EXPECT_EQ(Text("LabelPassword"), "*");
   EXPECT_FALSE(quenetz->geaendert);
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 }
