@@ -33,9 +33,11 @@ int main(int argc, char** argv) {
   dienste.SetzeHauptfenster(&quenetz);
   TPasswordDlg passwort;
   TLiesmich hilfe(dienste);
-  TFSchueler schueler(platform, dienste);
-  TKlassenmanager klassen(platform, dienste, quenetz.Klassen());
-  TFNeueSchueler neueSchueler(platform, dienste);
+  // The managers open centred over the main window; the password dialog and
+  // the help window centred on the screen.
+  TFSchueler schueler(platform, dienste, &quenetz);
+  TKlassenmanager klassen(platform, dienste, quenetz.Klassen(), &quenetz);
+  TFNeueSchueler neueSchueler(platform, dienste, &quenetz);
 
   quenetz.Verbinden(&passwort, &hilfe, &schueler, &klassen);
   schueler.Verbinden(&neueSchueler, &hilfe);
