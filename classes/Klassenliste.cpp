@@ -6,15 +6,7 @@
 namespace {
 
 // Order ignoring the case of a to z; other bytes by their code.
-bool VorOhneFall(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto gross = [](char c) {
-      const auto u = static_cast<unsigned char>(c);
-      return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 32) : u;
-    };
-    return gross(x) < gross(y);
-  });
-}
+bool VorOhneFall(std::string_view a, std::string_view b) { return VergleichOhneFall(a, b) < 0; }
 
 }  // namespace
 

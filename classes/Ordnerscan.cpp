@@ -9,20 +9,12 @@ namespace {
 
 enum class Art { Verzeichnis, Schuelerdatei, IniDatei, UsrDatei, Fremd };
 
-// The part of the name behind its last ".", compared with a to z folded; a
-// name without "." has no extension. Works on the name in place: a scan of a
-// large directory allocates nothing per entry.
-bool EndungIst(std::string_view name, std::string_view grossEndung) {
-  const std::size_t punkt = name.rfind('.');
-  if (punkt == std::string_view::npos) return false;
-  return GleichOhneFall(name.substr(punkt + 1), grossEndung);
-}
-
 Art ArtVon(const Verzeichniseintrag& e) {
   if (e.verzeichnis) return Art::Verzeichnis;
-  if (EndungIst(e.name, "LZK")) return Art::Schuelerdatei;
-  if (EndungIst(e.name, "INI")) return Art::IniDatei;
-  if (EndungIst(e.name, "USR")) return Art::UsrDatei;
+  // Compared in place: a scan of a large directory allocates nothing per entry.
+  if (EndetOhneFall(e.name, ".LZK")) return Art::Schuelerdatei;
+  if (EndetOhneFall(e.name, ".INI")) return Art::IniDatei;
+  if (EndetOhneFall(e.name, ".USR")) return Art::UsrDatei;
   return Art::Fremd;
 }
 

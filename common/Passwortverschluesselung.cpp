@@ -27,15 +27,10 @@ unsigned char Schluesselbyte(std::uint16_t zustand) {
   return static_cast<unsigned char>(zustand >> 8);
 }
 
-bool IstLeer(const AnsiString& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) <= 32; });
-}
-
 }  // namespace
 
 AnsiString PasswortVerschluesseln(const AnsiString& passwort, int laenge, Zufall& zufall) {
-  if (IstLeer(passwort)) return passwort;
+  if (Trimmen(passwort).empty()) return passwort;
   // A length outside 1..255 is taken as the nearest one: the stored value
   // must stay readable by the learning programs.
   const auto n = static_cast<std::size_t>(std::clamp(laenge, 1, kMaxLaenge));
@@ -105,7 +100,6 @@ std::string HexDekodieren(const AnsiString& text) {
 // Accepts every character: "0"-"9" and "A"-"F" in either case give their
 // digit value, anything else the value the same arithmetic gives.
 unsigned char HexZiffernwert(char c) {
-  unsigned u = static_cast<unsigned char>(c);
-  if (u >= 'a' && u <= 'z') u -= 32;
+  const unsigned u = static_cast<unsigned char>(GrossZeichen(c));
   return static_cast<unsigned char>(u <= '9' ? (u - 48) & 0xFFu : (u - 55) & 0xFFu);
 }

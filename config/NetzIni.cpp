@@ -24,25 +24,6 @@ constexpr std::array<std::string_view, 5> kSchluesselGelesen = {
 constexpr std::array<std::string_view, 5> kSchluesselGeschrieben = {
     "BENUTZE_EIGENE_DATEIEN=", "LZKVERZEICHNIS=", "AUDIOPFAD=", "PASSWORD=", "NAMEN_SPERREN="};
 
-// Calls `zeile(anfang, ende)` with the offsets of each line of `text`: a line
-// ends at CR LF, a lone CR or a lone LF; a final break starts no further line.
-template <typename Zeile>
-void ZeilenTeilen(std::string_view text, Zeile zeile) {
-  const char* const start = text.data();
-  const char* const ende = start + text.size();
-  const char* anfang = start;
-  for (const char* p = start; p < ende;) {
-    if (*p != '\r' && *p != '\n') {
-      ++p;
-      continue;
-    }
-    zeile(anfang - start, p - start);
-    p += (*p == '\r' && p + 1 < ende && p[1] == '\n') ? 2 : 1;
-    anfang = p;
-  }
-  if (anfang < ende) zeile(anfang - start, ende - start);
-}
-
 // Bytes up to the first NUL byte.
 std::string_view BisNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
@@ -62,9 +43,11 @@ void Utf16Zeilen(std::string_view bytes, bool bigEndian, std::vector<std::string
   }
   if (i + 1 == bytes.size()) schatten.push_back('x');
   const std::size_t nutzbar = std::min(bytes.size(), 2 * schatten.size());
-  ZeilenTeilen(schatten, [&](std::size_t a, std::size_t e) {
-    const std::size_t bis = std::min(2 * e, nutzbar);
+  ZeilenDurchgehen(schatten, [&](std::string_view zeile) {
+    const auto a = static_cast<std::size_t>(zeile.data() - schatten.data());
+    const std::size_t bis = std::min(2 * (a + zeile.size()), nutzbar);
     zeilen.push_back(Utf8Kodieren(Utf16Dekodieren(bytes.substr(2 * a, bis - 2 * a), bigEndian)));
+    return true;
   });
 }
 
@@ -110,8 +93,9 @@ IniZeilen IniDekodieren(std::string_view bytes) {
     // CR and LF never occur inside a UTF-8 sequence, so the bytes can be cut
     // into lines first; each line is decoded on its own ("?" for what is invalid).
     const std::string_view text = BisNul(bytes.substr(kBomUtf8.size()));
-    ZeilenTeilen(text, [&](std::size_t a, std::size_t e) {
-      zeilen.push_back(Utf8Kodieren(Utf8Dekodieren(text.substr(a, e - a))));
+    ZeilenDurchgehen(text, [&](std::string_view zeile) {
+      zeilen.push_back(Utf8Kodieren(Utf8Dekodieren(zeile)));
+      return true;
     });
   } else if (bytes.starts_with(kBomUtf16LE) || bytes.starts_with(kBomUtf16BE)) {
     const bool bigEndian = bytes.starts_with(kBomUtf16BE);
@@ -120,8 +104,9 @@ IniZeilen IniDekodieren(std::string_view bytes) {
   } else {
     ergebnis.kodierung = IniKodierung::Ansi;
     const std::string_view text = BisNul(bytes);
-    ZeilenTeilen(text, [&](std::size_t a, std::size_t e) {
-      zeilen.push_back(AnsiZuUtf8(text.substr(a, e - a)));
+    ZeilenDurchgehen(text, [&](std::string_view zeile) {
+      zeilen.push_back(AnsiZuUtf8(zeile));
+      return true;
     });
   }
   return ergebnis;

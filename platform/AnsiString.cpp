@@ -1,7 +1,6 @@
 #include "platform/AnsiString.h"
 
 namespace {
-char GrossZeichen(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 bool Leer(char c) { return static_cast<unsigned char>(c) <= 32; }
 }  // namespace
 
@@ -18,6 +17,16 @@ bool GleichOhneFall(std::string_view a, std::string_view b) {
   return true;
 }
 
+int VergleichOhneFall(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(GrossZeichen(a[i]));
+    const auto y = static_cast<unsigned char>(GrossZeichen(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 std::size_t FindeOhneFall(std::string_view text, std::string_view teil) {
   if (teil.size() > text.size()) return std::string_view::npos;
   for (std::size_t i = 0; i + teil.size() <= text.size(); ++i)
@@ -27,6 +36,10 @@ std::size_t FindeOhneFall(std::string_view text, std::string_view teil) {
 
 bool BeginntOhneFall(std::string_view text, std::string_view anfang) {
   return text.size() >= anfang.size() && GleichOhneFall(text.substr(0, anfang.size()), anfang);
+}
+
+bool EndetOhneFall(std::string_view text, std::string_view ende) {
+  return text.size() >= ende.size() && GleichOhneFall(text.substr(text.size() - ende.size()), ende);
 }
 
 AnsiString Trimmen(std::string_view text) {

@@ -17,11 +17,6 @@ namespace {
 constexpr std::string_view kEndung = ".LZK";
 constexpr std::size_t kMaxNamenlaenge = 42;
 
-bool EndetAufLzk(std::string_view name) {
-  return name.size() >= kEndung.size() &&
-         GleichOhneFall(name.substr(name.size() - kEndung.size()), kEndung);
-}
-
 // The characters a name of a new student file must not hold besides the
 // control characters: separators, wildcards and the characters the learning
 // programs use in their own file formats (section and degree sign last).
@@ -31,10 +26,6 @@ constexpr std::string_view kNamensfremd = "!$*,./:;<>?[\\]^{|}\xA7\xB0";
 constexpr std::string_view kMarkeUtf8 = "\xEF\xBB\xBF";
 constexpr std::string_view kMarkeUtf16LE = "\xFF\xFE";
 constexpr std::string_view kMarkeUtf16BE = "\xFE\xFF";
-
-bool BeginntMit(std::string_view text, std::string_view anfang) {
-  return text.substr(0, anfang.size()) == anfang;
-}
 
 // CR LF and a lone CR become "\n", the window's line break.
 std::string ZeilenumbruecheVereinheitlichen(std::string_view text) {
@@ -53,17 +44,9 @@ std::string ZeilenumbruecheVereinheitlichen(std::string_view text) {
 
 const AnsiString kKlasseTxt = "klasse.txt";
 
-unsigned char Gross(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 32) : u;
-}
-
 // Order ignoring the case of a to z; names equal so are ordered by their bytes.
 bool VorOhneFall(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i)
-    if (Gross(a[i]) != Gross(b[i])) return Gross(a[i]) < Gross(b[i]);
-  if (a.size() != b.size()) return a.size() < b.size();
+  if (const int v = VergleichOhneFall(a, b)) return v < 0;
   return a < b;
 }
 
@@ -76,8 +59,7 @@ std::vector<AnsiString> NachNamenSortiert(const std::vector<std::string_view>& n
   std::size_t gemeinsam = namen.empty() ? 0 : namen[0].size();
   for (const std::string_view name : namen) {
     std::size_t i = 0;
-    while (i < gemeinsam && i < name.size() &&
-           (name[i] == namen[0][i] || Gross(name[i]) == Gross(namen[0][i])))
+    while (i < gemeinsam && i < name.size() && GrossZeichen(name[i]) == GrossZeichen(namen[0][i]))
       ++i;
     gemeinsam = i;
   }
@@ -90,7 +72,8 @@ std::vector<AnsiString> NachNamenSortiert(const std::vector<std::string_view>& n
   for (std::size_t i = 0; i < namen.size(); ++i) {
     std::uint64_t anfang = 0;
     for (std::size_t j = gemeinsam; j < gemeinsam + 8; ++j)
-      anfang = anfang << 8 | (j < namen[i].size() ? Gross(namen[i][j]) : 0u);
+      anfang = anfang << 8 |
+               (j < namen[i].size() ? static_cast<unsigned char>(GrossZeichen(namen[i][j])) : 0u);
     schluessel[i] = {anfang, static_cast<std::uint32_t>(i)};
   }
   // Radix sort by the numbers, a byte at a time from the last. The counts of
@@ -132,7 +115,7 @@ std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString&
   std::string puffer;
   std::vector<std::pair<std::size_t, std::size_t>> lage;  // (start, length) in puffer
   platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
-    if (e.verzeichnis || !EndetAufLzk(e.name)) return;
+    if (e.verzeichnis || !EndetOhneFall(e.name, kEndung)) return;
     const std::size_t laenge = e.name.size() - kEndung.size();
     lage.emplace_back(puffer.size(), laenge);
     puffer.append(e.name, 0, laenge);
@@ -228,13 +211,13 @@ std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& 
   Klassentext liste;
   std::string utf8;
   const std::string_view inhalt = bytes;
-  if (BeginntMit(inhalt, kMarkeUtf8)) {
+  if (inhalt.starts_with(kMarkeUtf8)) {
     liste.kodierung = TextKodierung::Utf8;
     utf8 = Utf8Kodieren(Utf8Dekodieren(inhalt.substr(kMarkeUtf8.size())));
-  } else if (BeginntMit(inhalt, kMarkeUtf16LE)) {
+  } else if (inhalt.starts_with(kMarkeUtf16LE)) {
     liste.kodierung = TextKodierung::Utf16LE;
     utf8 = Utf8Kodieren(Utf16Dekodieren(inhalt.substr(kMarkeUtf16LE.size()), false));
-  } else if (BeginntMit(inhalt, kMarkeUtf16BE)) {
+  } else if (inhalt.starts_with(kMarkeUtf16BE)) {
     liste.kodierung = TextKodierung::Utf16BE;
     utf8 = Utf8Kodieren(Utf16Dekodieren(inhalt.substr(kMarkeUtf16BE.size()), true));
   } else {
