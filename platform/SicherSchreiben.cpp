@@ -18,6 +18,8 @@ AnsiString TemporaererName(Platform& platform, const AnsiString& pfad) {
          Dezimal(platform.Zufallsgenerator().Ganzzahl(1000000000));
 }
 
+}  // namespace
+
 Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view inhalt) {
   while (!inhalt.empty()) {
     std::size_t geschrieben = 0;
@@ -28,8 +30,6 @@ Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view
   }
   return {};
 }
-
-}  // namespace
 
 Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt) {
   AnsiString temp;

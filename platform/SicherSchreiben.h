@@ -10,3 +10,7 @@
 // left byte for byte. Built only from Platform calls, so a fault-injecting
 // double can fail any step.
 Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt);
+
+// Writes all of `inhalt` to an open file, looping over short writes; a write
+// that makes no progress fails with EIO.
+Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view inhalt);

@@ -1,12 +1,12 @@
 #include "students/Schuelerdatei.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string_view>
 #include <utility>
 
 #include "common/Meldungen.h"
+#include "platform/SicherSchreiben.h"
 
 namespace {
 
@@ -41,36 +41,6 @@ AnsiString DatumUmZeit(const Zeitpunkt& z) {
   while (jahr.size() < 4) jahr.insert(jahr.begin(), '0');
   return Zweistellig(z.tag) + "." + Zweistellig(z.monat) + "." + jahr + " um " +
          Zweistellig(z.stunde) + ":" + Zweistellig(z.minute);
-}
-
-// Splits a file into its lines: CR LF, a lone CR and a lone LF each end one;
-// a break at the very end starts no further line. `besuch` answers false to
-// stop.
-template <typename Besuch>
-void ZeilenDurchgehen(std::string_view inhalt, Besuch&& besuch) {
-  std::size_t anfang = 0;
-  const std::size_t n = inhalt.size();
-  while (anfang < n) {
-    std::size_t ende = inhalt.find_first_of("\r\n", anfang);
-    if (ende == std::string_view::npos) {
-      besuch(inhalt.substr(anfang));
-      return;
-    }
-    if (!besuch(inhalt.substr(anfang, ende - anfang))) return;
-    anfang = ende + 1;
-    if (inhalt[ende] == '\r' && anfang < n && inhalt[anfang] == '\n') ++anfang;
-  }
-}
-
-// Writes all bytes, looping over short writes; a write that makes no
-// progress counts as a failure.
-bool AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view daten) {
-  while (!daten.empty()) {
-    std::size_t geschrieben = 0;
-    if (!platform.Schreiben(handle, daten, geschrieben) || geschrieben == 0) return false;
-    daten.remove_prefix(std::min(geschrieben, daten.size()));
-  }
-  return true;
 }
 
 }  // namespace
@@ -136,8 +106,8 @@ AnsiString ZeileEntschluesseln(const AnsiString& zeile) {
 AnsiString GetLZKFeld(const AnsiString& zeile, char feld) {
   const char suche[2] = {feld, '{'};
   std::size_t pos = zeile.find(std::string_view(suche, 2));
-  if (pos == AnsiString::npos && feld >= 'a' && feld <= 'z') {
-    const char gross[2] = {static_cast<char>(feld - 'a' + 'A'), '{'};
+  if (pos == AnsiString::npos && GrossZeichen(feld) != feld) {
+    const char gross[2] = {GrossZeichen(feld), '{'};
     pos = zeile.find(std::string_view(gross, 2));
   }
   if (pos == AnsiString::npos) return {};
@@ -165,7 +135,7 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
   Zufall& zufall = platform.Zufallsgenerator();
   const AnsiString inhalt =
       ZeileVerschluesseln(Create_Schueler_String(name, zufall, platform.Jetzt()), zufall) + "\r\n";
-  const bool geschrieben = AllesSchreiben(platform, handle, inhalt);
+  const bool geschrieben = AllesSchreiben(platform, handle, inhalt).ok();
   const bool geschlossen = platform.Schliessen(handle).ok();
   if (geschrieben && geschlossen) return Anlegeergebnis::angelegt;
   // The file is ours (created exclusively a moment ago): remove it rather
