@@ -25,10 +25,9 @@ namespace {
 
 // ---- Names ignoring case ---------------------------------------------------
 
-// Case folding of the ASCII letters only. Comparing UTF-8 bytes this way gives
-// the same answer as comparing the Windows-1252 forms, since every other byte
-// is compared unchanged.
-bool GleicheNamen(std::string_view a, std::string_view b) { return GleichOhneFall(a, b); }
+// Names are compared with GleichOhneFall on their UTF-8 bytes: it folds the
+// ASCII letters only, so it gives the same answer as comparing the
+// Windows-1252 forms, since every other byte is compared unchanged.
 
 // Closes a DIR* when the scope ends.
 struct Verzeichnis {
@@ -46,15 +45,12 @@ std::string SucheOhneFall(const std::string& ordner, std::string_view name) {
   Verzeichnis v(ordner.empty() ? "." : ordner);
   if (!v.d) return {};
   while (dirent* e = readdir(v.d))
-    if (GleicheNamen(e->d_name, name)) return e->d_name;
+    if (GleichOhneFall(e->d_name, name)) return e->d_name;
   return {};
 }
 
 std::string Verbinden(const std::string& ordner, std::string_view name) {
-  std::string pfad = ordner;
-  if (!pfad.empty() && pfad.back() != '/') pfad.push_back('/');
-  pfad.append(name);
-  return pfad;
+  return MitTrenner(ordner).append(name);
 }
 
 bool IstPunktname(std::string_view teil) { return teil == "." || teil == ".."; }
@@ -160,7 +156,7 @@ bool NameBelegt(const std::string& ordner, std::string_view name, std::string_vi
   if (!v.d) return false;
   while (dirent* e = readdir(v.d)) {
     const std::string_view n = e->d_name;
-    if (n != ausnahme && GleicheNamen(n, name)) return true;
+    if (n != ausnahme && GleichOhneFall(n, name)) return true;
   }
   return false;
 }
@@ -349,7 +345,7 @@ Ergebnis PosixPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu)
   if (RenameNoReplace(quelle.pfad.c_str(), zielPfad.c_str()) == 0) return {};
   const int e = errno;
   struct stat zst;
-  if (e == EEXIST && selberOrdner && GleicheNamen(zielName, quellName) &&
+  if (e == EEXIST && selberOrdner && GleichOhneFall(zielName, quellName) &&
       lstat(zielPfad.c_str(), &zst) == 0 && SelbesObjekt(zst, quelle.st))
     // A file system that ignores case itself sees the source as the target.
     return AusRueckgabe(rename(quelle.pfad.c_str(), zielPfad.c_str()));
