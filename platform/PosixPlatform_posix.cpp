@@ -123,8 +123,8 @@ Aufgeloest Aufloesen(const AnsiString& ansi, bool anlegen = false) {
 
 std::string Pfad(const AnsiString& ansi) { return Aufloesen(ansi).pfad; }
 
-// Splits a UTF-8 path into its directory ("" for the current one) and its
-// last component; separators at the end are ignored.
+// Splits a path (UTF-8 or Windows-1252) into its directory ("" for the
+// current one) and its last component; separators at the end are ignored.
 std::pair<std::string, std::string> Teilen(std::string pfad) {
   while (pfad.size() > 1 && pfad.back() == '/') pfad.pop_back();
   const std::size_t schnitt = pfad.rfind('/');
@@ -323,13 +323,11 @@ Ergebnis PosixPlatform::Loeschen(const AnsiString& pfad) {
 Ergebnis PosixPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu) {
   const Aufgeloest quelle = Aufloesen(alt);
   if (!quelle.gefunden) return Fehler(quelle.fehler);
-  const Aufgeloest ziel = Aufloesen(neu);
-  // The new name is used as given; only its directory is looked up.
-  auto [zielOrdner, zielName] = Teilen(ziel.pfad);
-  {
-    auto [gegebenOrdner, gegebenName] = Teilen(AnsiZuUtf8(neu));
-    zielName = gegebenName;
-  }
+  // The new name is used as given; only its directory is looked up (NameBelegt
+  // below searches it for the name in any case).
+  const auto [gegebenOrdner, gegebenName] = Teilen(neu);
+  const std::string zielOrdner = gegebenOrdner.empty() ? "" : Aufloesen(gegebenOrdner).pfad;
+  const std::string zielName = AnsiZuUtf8(gegebenName);
   if (zielName.empty() || IstPunktname(zielName)) return Fehler(EINVAL);
   auto [quellOrdner, quellName] = Teilen(quelle.pfad);
   struct stat qo, zo;
