@@ -1,7 +1,5 @@
 #include "config/Schreibtest.h"
 
-#include <cerrno>
-
 #include "common/Meldungen.h"
 
 namespace {
@@ -10,13 +8,9 @@ constexpr const char* kTestdatei = "$quendtmp.tmp";
 
 // Creates (or truncates) the test file and closes it again; the system's
 // error number when that is not possible. A read-only test file left behind
-// counts as no write access: the owner of the directory (root in particular)
-// could otherwise open it for writing here, where a Windows machine refuses.
+// counts as no write access, root included, as on a Windows machine: the
+// platform refuses to truncate it (EACCES).
 int TestdateiAnlegen(Platform& platform, const AnsiString& pfad) {
-  bool schreibgeschuetzt = false;
-  if (platform.DateiExistiert(pfad) && platform.IstSchreibgeschuetzt(pfad, schreibgeschuetzt) &&
-      schreibgeschuetzt)
-    return EACCES;
   DateiHandle handle{};
   const Ergebnis e = platform.Oeffnen(pfad, OeffnenArt::NeuOderLeeren, handle);
   if (!e) return e.fehler;
