@@ -59,7 +59,7 @@ AnsiString Wert(const std::string& zeileUtf8) {
 }
 
 bool Schalter(const std::string& zeile) {
-  return GrossAscii(zeile).find("=ON") != std::string::npos;
+  return FindeOhneFall(zeile, "=ON") != std::string_view::npos;
 }
 
 bool TraegtSchluessel(const std::string& zeile, Schluessel s) {
