@@ -1,9 +1,5 @@
 #include "config/Schreibtest.h"
 
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,6 +7,7 @@
 
 #include "common/Meldungen.h"
 #include "platform/PosixPlatform.h"
+#include "support/AlsNobody.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -153,33 +150,17 @@ TEST_F(SchreibtestTest, DirectoryWithoutWriteRightAsUnprivilegedUser) {
                                         fs::perms::others_read | fs::perms::others_exec);
   const AnsiString gesperrt = Verzeichnis("gesperrt");
 
-  int rohr[2];
-  ASSERT_EQ(pipe(rohr), 0);
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
-    close(rohr[0]);
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
-                           setresuid(65534, 65534, 65534) != 0))
-      _exit(2);
+  // The first byte tells whether the test passed, the texts of the boxes follow.
+  const std::optional<std::string> gelesen = AlsNobody([&] {
     PosixPlatform echt;
     ScriptedDialoge aufzeichnung;
-    const bool ok = TesteSchreibzugriff(echt, aufzeichnung, gesperrt, false);
-    std::string texte;
-    for (const auto& t : aufzeichnung.Texte()) texte += t + '\x1e';
-    if (write(rohr[1], texte.data(), texte.size()) != static_cast<ssize_t>(texte.size())) _exit(3);
-    _exit(ok ? 1 : 0);
-  }
-  close(rohr[1]);
-  std::string gelesen;
-  char puffer[4096];
-  for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) gelesen.append(puffer, n);
-  close(rohr[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "1: the test passed, 2: could not drop privileges";
-  EXPECT_EQ(gelesen, Fehlertext(EACCES, gesperrt) + '\x1e');
+    std::string antwort = TesteSchreibzugriff(echt, aufzeichnung, gesperrt, false) ? "1" : "0";
+    for (const auto& t : aufzeichnung.Texte()) antwort += t + '\x1e';
+    return antwort;
+  });
+  ASSERT_TRUE(gelesen) << "could not drop privileges";
+  ASSERT_EQ(gelesen->substr(0, 1), "0") << "the test passed";
+  EXPECT_EQ(gelesen->substr(1), Fehlertext(EACCES, gesperrt) + '\x1e');
   EXPECT_TRUE(dir.Eintraege("gesperrt").empty());
 }
 

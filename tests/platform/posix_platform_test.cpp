@@ -1,7 +1,5 @@
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -15,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/PosixPlatform.h"
+#include "support/AlsNobody.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -295,28 +294,6 @@ TEST_F(PlatformTest, VerzeichnisWechselnFindsAnyCase) {
   EXPECT_EQ(platform.VerzeichnisWechseln(P("fehlt")).fehler, ENOENT);
 }
 
-// Runs `aktion` in a child process as the user nobody and gives back its result.
-int AlsNobody(const std::function<int()>& aktion) {
-  int rohr[2];
-  if (pipe(rohr) != 0) return -1;
-  const pid_t kind = fork();
-  if (kind == 0) {
-    close(rohr[0]);
-    int ergebnis = -1;
-    if (setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 65534) == 0 &&
-        setresuid(65534, 65534, 65534) == 0)
-      ergebnis = aktion();
-    (void)!write(rohr[1], &ergebnis, sizeof ergebnis);
-    _exit(0);
-  }
-  close(rohr[1]);
-  int ergebnis = -1;
-  if (read(rohr[0], &ergebnis, sizeof ergebnis) != sizeof ergebnis) ergebnis = -1;
-  close(rohr[0]);
-  waitpid(kind, nullptr, 0);
-  return ergebnis;
-}
-
 TEST_F(PlatformTest, NeuExklusivGeprueftGuardsOnlyTheExactNameAndFindsTheDirectoryInAnyCase) {
   dir.Schreibe("Klasse/anna.lzk", "alt");
   DateiHandle h = 0;
@@ -353,7 +330,8 @@ TEST_F(PlatformTest, OeffnenInADirectoryWithoutWriteRightGivesEacces) {
   };
   int fehler;
   if (geteuid() == 0) {
-    fehler = AlsNobody(versuch);
+    const std::optional<std::string> antwort = AlsNobody([&] { return std::to_string(versuch()); });
+    fehler = antwort ? std::stoi(*antwort) : -1;
   } else {
     if (access(gesperrt.c_str(), W_OK) == 0) GTEST_SKIP() << "directory writable despite mode 0555";
     fehler = versuch();
