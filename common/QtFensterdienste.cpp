@@ -20,20 +20,21 @@ QWidget* QtFensterdienste::Eltern() const {
   return hauptfenster_;
 }
 
-void QtFensterdienste::Info(const AnsiString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAnwendungstitel),
-                  MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
+namespace {
+// A message box with the application title and one "OK" button.
+void OkBox(QMessageBox::Icon symbol, const AnsiString& text, QWidget* eltern) {
+  QMessageBox box(symbol, QString::fromUtf8(kAnwendungstitel), MitZeilenumbruechen(VonAnsi(text)),
+                  QMessageBox::NoButton, eltern);
   box.setTextFormat(Qt::PlainText);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
+}  // namespace
+
+void QtFensterdienste::Info(const AnsiString& text) { OkBox(QMessageBox::NoIcon, text, Eltern()); }
 
 void QtFensterdienste::Fehler(const AnsiString& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kAnwendungstitel),
-                  MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
-  box.setTextFormat(Qt::PlainText);
-  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.exec();
+  OkBox(QMessageBox::Critical, text, Eltern());
 }
 
 bool QtFensterdienste::Frage(const AnsiString& text, bool jaVorgabe) {

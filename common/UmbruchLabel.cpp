@@ -53,8 +53,6 @@ UmbruchLabel::UmbruchLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-int UmbruchLabel::Bedarf() const { return UmbruchHoehe(*this, contentsRect().width()); }
-
 int UmbruchLabel::heightForWidth(int w) const {
   const QMargins m = contentsMargins();
   return UmbruchHoehe(*this, w - m.left() - m.right()) + m.top() + m.bottom();

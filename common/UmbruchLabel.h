@@ -19,8 +19,6 @@ class UmbruchLabel : public QLabel {
   Q_OBJECT
  public:
   explicit UmbruchLabel(QWidget* parent = nullptr);
-  // The height the current text needs at the current width (at least 0).
-  int Bedarf() const;
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int w) const override;
 

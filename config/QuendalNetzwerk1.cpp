@@ -30,18 +30,14 @@
 
 namespace {
 
+// The window's own shades; silver, teal, maroon, red, blue and black are
+// Qt's lightGray, darkCyan, darkRed, red, blue and black.
 const QColor kFenster(233, 233, 233);
-const QColor kSilber(192, 192, 192);
 const QColor kInfoGelb(255, 255, 225);
-const QColor kTeal(0, 128, 128);
-const QColor kMaroon(128, 0, 0);
 const QColor kHellgruen(192, 220, 192);
 const QColor kSehrHellgrau(247, 247, 247);
 const QColor kButtonFlaeche(240, 240, 240);
 const QColor kHilfeGrund(215, 228, 242);
-const QColor kRot(255, 0, 0);
-const QColor kBlau(0, 0, 255);
-const QColor kSchwarz(0, 0, 0);
 const QColor kGesperrt(96, 96, 96);
 
 // Tried in this order as the start directory on Windows before Vista.
@@ -61,7 +57,7 @@ QFrame* Flaeche(QWidget* eltern, const char* name, const QColor& farbe) {
 }
 
 template <typename L>
-L* Beschriftung(L* l, const char* name, const QString& text, const QColor& farbe = kSchwarz) {
+L* Beschriftung(L* l, const char* name, const QString& text, const QColor& farbe = Qt::black) {
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   l->setText(text);
@@ -70,12 +66,21 @@ L* Beschriftung(L* l, const char* name, const QString& text, const QColor& farbe
 }
 
 QLabel* Text(QWidget* eltern, const char* name, const QString& text,
-             const QColor& farbe = kSchwarz) {
+             const QColor& farbe = Qt::black) {
   return Beschriftung(new QLabel(eltern), name, text, farbe);
 }
 
-UmbruchLabel* Umbruch(QWidget* eltern, const char* name, const QColor& farbe = kSchwarz) {
+UmbruchLabel* Umbruch(QWidget* eltern, const char* name, const QColor& farbe = Qt::black) {
   return Beschriftung(new UmbruchLabel(eltern), name, QString(), farbe);
+}
+
+// A centred Arial 15 px hint below the panels, hidden at first.
+UmbruchLabel* Hinweis(QWidget* eltern, const char* name) {
+  UmbruchLabel* l = Umbruch(eltern, name);
+  l->setFont(Schrift(QStringLiteral("Arial"), 15));
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  l->hide();
+  return l;
 }
 
 LinkLabel* Link(QWidget* eltern, const char* name, const QString& text) {
@@ -164,7 +169,7 @@ void TQuenetz::Verbinden(TPasswordDlg* passwort, TLiesmich* hilfe, TFSchueler* s
 
 void TQuenetz::SteuerelementeAnlegen() {
   // Top bar.
-  Panel1 = Flaeche(this, "Panel1", kSilber);
+  Panel1 = Flaeche(this, "Panel1", Qt::lightGray);
   Panel1->setGeometry(0, 0, 790, 33);
   Button_Speichern = Knopf(Panel1, "Button_Speichern", QStringLiteral("Speichern"), true);
   Button_Speichern->setGeometry(1, 1, 153, 31);
@@ -186,7 +191,7 @@ void TQuenetz::SteuerelementeAnlegen() {
   // Left column: step 1, the drive selector and the directory tree.
   Shape2 = Flaeche(this, "Shape2", kInfoGelb);
   Shape2->setGeometry(1, 33, 250, 519);
-  Label1 = Umbruch(this, "Label1", kTeal);
+  Label1 = Umbruch(this, "Label1", Qt::darkCyan);
   Label1->setText(QStringLiteral(
       "1. Hier können Sie das Installations- verzeichnis eines Quendal-Lernprogramms auswählen!"));
   QFont fett = font();
@@ -205,14 +210,8 @@ void TQuenetz::SteuerelementeAnlegen() {
   DirectoryListBox1->setGeometry(8, 120, 234, 424);
 
   // Hint without netzwerk.ini (below the panels, which cover it).
-  Label_Nixda = Umbruch(this, "Label_Nixda");
-  Label_Nixda->setFont(Schrift(QStringLiteral("Arial"), 15));
-  Label_Nixda->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label_Nixda->hide();
-  Nix_Label_Schueler1 = Umbruch(this, "Nix_Label_Schueler1");
-  Nix_Label_Schueler1->setFont(Schrift(QStringLiteral("Arial"), 15));
-  Nix_Label_Schueler1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Nix_Label_Schueler1->hide();
+  Label_Nixda = Hinweis(this, "Label_Nixda");
+  Nix_Label_Schueler1 = Hinweis(this, "Nix_Label_Schueler1");
   Nix_Label_Schueler2 = Link(this, "Nix_Label_Schueler2", QStringLiteral("Schüler verwalten ..."));
   Nix_Label_Schueler2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Nix_Label_Schueler2->hide();
@@ -226,7 +225,7 @@ void TQuenetz::SteuerelementeAnlegen() {
       p.setColor(QPalette::Disabled, rolle, kGesperrt);
     netzwerk_ini_panel->setPalette(p);
   }
-  NetIniTopLabel = Umbruch(netzwerk_ini_panel, "NetIniTopLabel", kMaroon);
+  NetIniTopLabel = Umbruch(netzwerk_ini_panel, "NetIniTopLabel", Qt::darkRed);
   NetIniTopLabel->setFont(fett);
   NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
   Label5 = HilfeLink(netzwerk_ini_panel, "Label5");
@@ -234,9 +233,9 @@ void TQuenetz::SteuerelementeAnlegen() {
       Text(netzwerk_ini_panel, "L1Pan1",
            QStringLiteral("Schülerdaten im jeweiligen Windows-Benutzerverzeichnis speichern?"));
   L2Pan1 = Text(netzwerk_ini_panel, "L2Pan1", QStringLiteral("BENUTZE_EIGENE_DATEIEN="));
-  L3Pan1 = Text(netzwerk_ini_panel, "L3Pan1", QStringLiteral("OFF"), kMaroon);
+  L3Pan1 = Text(netzwerk_ini_panel, "L3Pan1", QStringLiteral("OFF"), Qt::darkRed);
   Button1Pan1 = Knopf(netzwerk_ini_panel, "Button1Pan1", QStringLiteral("ändern"));
-  Faerben(Button1Pan1, QPalette::ButtonText, kBlau);
+  Faerben(Button1Pan1, QPalette::ButtonText, Qt::blue);
   Label8 = HilfeLink(netzwerk_ini_panel, "Label8");
   L1Pan2 =
       Text(netzwerk_ini_panel, "L1Pan2",
@@ -253,21 +252,21 @@ void TQuenetz::SteuerelementeAnlegen() {
       QStringLiteral(
           "Hier können Sie das Passwort setzen bzw. ändern (Ansicht ist hier verschlüsselt):"));
   L1Pan4 = Text(netzwerk_ini_panel, "L1Pan4", QStringLiteral("PASSWORT="));
-  LabelPassword = Umbruch(netzwerk_ini_panel, "LabelPassword", kMaroon);
+  LabelPassword = Umbruch(netzwerk_ini_panel, "LabelPassword", Qt::darkRed);
   Password_Button = Knopf(netzwerk_ini_panel, "Password_Button", QStringLiteral("ändern..."));
 
   // The program-files notice.
-  UAC_Label = Umbruch(this, "UAC_Label", kRot);
+  UAC_Label = Umbruch(this, "UAC_Label", Qt::red);
   UAC_Label->setFont(Schrift(QStringLiteral("Arial"), 12));
   UAC_Label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   UAC_Label->setAutoFillBackground(true);
-  Faerben(UAC_Label, QPalette::Window, kSilber);
+  Faerben(UAC_Label, QPalette::Window, Qt::lightGray);
   UAC_Label->setContentsMargins(2, 2, 2, 2);
   UAC_Label->hide();
 
   // Step 3: the status of the student-data directory.
   Pan_LZK = Flaeche(this, "Pan_LZK", kSehrHellgrau);
-  Label6 = Umbruch(Pan_LZK, "Label6", kMaroon);
+  Label6 = Umbruch(Pan_LZK, "Label6", Qt::darkRed);
   Label6->setFont(fett);
   Label6->setText(QStringLiteral(
       "3. Hier sehen Sie, welches Verzeichnis zur Speicherung der Schülerdaten verwendet wird, und "
@@ -275,18 +274,18 @@ void TQuenetz::SteuerelementeAnlegen() {
   LBL_LZK_ist_jetzt = Text(Pan_LZK, "LBL_LZK_ist_jetzt",
                            QStringLiteral("Aktuelles bzw. neues Lernzielkontrollverzeichnis:"));
   SchreibtestLabel = Link(Pan_LZK, "SchreibtestLabel", QStringLiteral("Schreibzugriff testen ..."));
-  RedLabel = Umbruch(Pan_LZK, "RedLabel", kMaroon);
+  RedLabel = Umbruch(Pan_LZK, "RedLabel", Qt::darkRed);
   Label9 =
       Text(Pan_LZK, "Label9",
            QStringLiteral("Anzeige von Klassenordnern im angegebenen Lernzielkontrollverzeichnis"),
-           kRot);
+           Qt::red);
   Label3 = HilfeLink(Pan_LZK, "Label3");
   Kls_label = Umbruch(Pan_LZK, "Kls_label");
   KlassenordnerLabel = Link(Pan_LZK, "KlassenordnerLabel", QStringLiteral("Klassen verwalten ..."));
   Label13 =
       Text(Pan_LZK, "Label13",
            QStringLiteral("Anzeige von Schülerdateien im angegebenen Lernzielkontrollverzeichnis"),
-           kRot);
+           Qt::red);
   Label14 = HilfeLink(Pan_LZK, "Label14");
   SchuelerText = Umbruch(Pan_LZK, "SchuelerText");
   SchuelerLabel = Link(Pan_LZK, "SchuelerLabel", QStringLiteral("Schüler verwalten ..."));
@@ -433,11 +432,10 @@ void TQuenetz::PfadAenderung() {
   // Below the program-files folder of Vista and later, editing is blocked.
   const AnsiString programme = platform_.ProgrammeVerzeichnis();
   const bool gesperrt = !programme.empty() && platform_.BetriebssystemVersion() >= 6 &&
-                        GrossAscii(d).find(GrossAscii(programme)) != AnsiString::npos;
-  for (QWidget* w : {static_cast<QWidget*>(Password_Button), static_cast<QWidget*>(LZKPfad_Button),
-                     static_cast<QWidget*>(Button1Pan1), static_cast<QWidget*>(LZK_Edit),
-                     static_cast<QWidget*>(netzwerk_ini_panel)})
-    w->setEnabled(!gesperrt);
+                        FindeOhneFall(d, programme) != AnsiString::npos;
+  QWidget* const bearbeiten[] = {Password_Button, LZKPfad_Button, Button1Pan1, LZK_Edit,
+                                 netzwerk_ini_panel};
+  for (QWidget* w : bearbeiten) w->setEnabled(!gesperrt);
   UAC_Label->setText(
       gesperrt
           ? QStringLiteral("Bei Vista, Win 7 und höher ist wegen UAC (Sicherheitseinstellungen) "
@@ -465,12 +463,10 @@ void TQuenetz::PfadAenderung() {
   }
 
   const bool brauchbar = vorhanden && !NDatei.zeilen.empty();
-  for (QWidget* w :
-       {static_cast<QWidget*>(netzwerk_ini_panel), static_cast<QWidget*>(Pan_LZK),
-        static_cast<QWidget*>(RedLabel), static_cast<QWidget*>(LBL_LZK_ist_jetzt),
-        static_cast<QWidget*>(SchreibtestLabel), static_cast<QWidget*>(Button_Kopieren),
-        static_cast<QWidget*>(Button_Einfuegen)})
-    w->setVisible(brauchbar);
+  QWidget* const mitDatei[] = {netzwerk_ini_panel, Pan_LZK,          RedLabel,
+                               LBL_LZK_ist_jetzt,  SchreibtestLabel, Button_Kopieren,
+                               Button_Einfuegen};
+  for (QWidget* w : mitDatei) w->setVisible(brauchbar);
   Label_Nixda->setVisible(!brauchbar);
   // The status panel covers the hint but not its place in the tab order.
   Nix_Label_Schueler2->setEnabled(!brauchbar);
@@ -529,7 +525,7 @@ void TQuenetz::Set_Netini_Labels(const TNetziniRecord& rec) {
   SchreibtestLabel->setEnabled(!RedLabel->text().isEmpty());
   geaendert = !(NetziniRecord == NetziniRecordAlt);
   Button_Speichern->setEnabled(geaendert);
-  KlassenordnerLabel->setVisible(!EigeneDateien());
+  // SetKlassenText shows or hides KlassenordnerLabel by own-files mode.
   SetSchuelerText();
   SetKlassenText();
   Anordnen();
@@ -586,9 +582,8 @@ void TQuenetz::LZKPfad_ButtonClick() {
     return;
   }
   if (pfad.empty() || !platform_.VerzeichnisExistiert(pfad)) return;
-  LZK_Edit->setText(VonAnsi(pfad));
+  // Set_Netini_Labels shows the path in LZK_Edit and recomputes RedLabel.
   NetziniRecord.LZKVerzeichnis = pfad;
-  RedLabel->setText(VonAnsi(pfad));
   Set_Netini_Labels(NetziniRecord);
 }
 
@@ -618,8 +613,8 @@ void TQuenetz::Password_ButtonClick() {
 void TQuenetz::SetRedLabelCaption() {
   AnsiString text;
   if (EigeneDateien()) {
-    const AnsiString appdata = platform_.AnwendungsdatenOrdner();
-    text = appdata;
+    // A missing APPDATA gives the separator alone, unlike MitTrenner.
+    text = platform_.AnwendungsdatenOrdner();
     if (text.empty() || text.back() != kTrenner) text += kTrenner;
     text += "Quendal";
   } else if (!NetziniRecord.LZKVerzeichnis.empty()) {
@@ -640,12 +635,13 @@ void TQuenetz::SetKlassenText() {
   const bool zeigen = !EigeneDateien();
   Kls_label->setVisible(zeigen);
   KlassenordnerLabel->setVisible(zeigen);
-  // In own-files mode the heading must not name a directory shown before.
-  if (!zeigen) NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
   if (zeigen) {
     NetIniTopLabel->setText(VonAnsi(MeldungMitText(15, Verzeichnis())));
     GetDirs(RedLabelText());
     Kls_label->setText(VonAnsi(KlassenZeile(Klassenliste_)));
+  } else {
+    // In own-files mode the heading must not name a directory shown before.
+    NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
   }
   Anordnen();
 }

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/Texte.h"
@@ -15,6 +16,19 @@ AnsiString Elternverzeichnis(const AnsiString& pfad) {
   const std::size_t pos = pfad.find_last_of(kTrenner);
   if (pos == AnsiString::npos || pos == 0) return AnsiString(1, kTrenner);
   return pfad.substr(0, pos);
+}
+
+// The names between the separators of `pfad`, empty ones left out.
+std::vector<AnsiString> Bestandteile(const AnsiString& pfad) {
+  std::vector<AnsiString> teile;
+  std::size_t anfang = 0;
+  while (anfang < pfad.size()) {
+    std::size_t ende = pfad.find(kTrenner, anfang);
+    if (ende == AnsiString::npos) ende = pfad.size();
+    if (ende > anfang) teile.push_back(pfad.substr(anfang, ende - anfang));
+    anfang = ende + 1;
+  }
+  return teile;
 }
 
 AnsiString PfadVon(const QTreeWidgetItem* eintrag) {
@@ -44,17 +58,12 @@ AnsiString Verzeichnisliste::Normalisiert(const AnsiString& pfad, const AnsiStri
   AnsiString voll = pfad;
   if (voll.empty() || voll.front() != kTrenner) voll = MitTrenner(basis) + voll;
   std::vector<AnsiString> teile;
-  std::size_t anfang = 0;
-  while (anfang <= voll.size()) {
-    std::size_t ende = voll.find(kTrenner, anfang);
-    if (ende == AnsiString::npos) ende = voll.size();
-    const AnsiString teil = voll.substr(anfang, ende - anfang);
+  for (AnsiString& teil : Bestandteile(voll)) {
     if (teil == "..") {
       if (!teile.empty()) teile.pop_back();
-    } else if (!teil.empty() && teil != ".") {
-      teile.push_back(teil);
+    } else if (teil != ".") {
+      teile.push_back(std::move(teil));
     }
-    anfang = ende + 1;
   }
   AnsiString ergebnis;
   for (const AnsiString& teil : teile) ergebnis += kTrenner + teil;
@@ -100,14 +109,9 @@ void Verzeichnisliste::Fuellen() {
   QTreeWidgetItem* aktuell = neuerEintrag(new QTreeWidgetItem(this), AnsiString(1, kTrenner),
                                           AnsiString(1, kTrenner), offen);
   AnsiString pfad;
-  std::size_t anfang = 1;
-  while (anfang < verzeichnis_.size()) {
-    std::size_t ende = verzeichnis_.find(kTrenner, anfang);
-    if (ende == AnsiString::npos) ende = verzeichnis_.size();
-    const AnsiString name = verzeichnis_.substr(anfang, ende - anfang);
+  for (const AnsiString& name : Bestandteile(verzeichnis_)) {
     pfad += kTrenner + name;
     aktuell = neuerEintrag(new QTreeWidgetItem(aktuell), name, pfad, offen);
-    anfang = ende + 1;
   }
 
   // The sub-directories of the current one.
@@ -116,8 +120,8 @@ void Verzeichnisliste::Fuellen() {
     if (e.verzeichnis && !e.versteckt) namen.push_back(e.name);
   });
   std::sort(namen.begin(), namen.end(), [](const AnsiString& a, const AnsiString& b) {
-    const AnsiString ga = GrossAscii(a), gb = GrossAscii(b);
-    return ga != gb ? ga < gb : a < b;
+    const int vergleich = VergleichOhneFall(a, b);
+    return vergleich != 0 ? vergleich < 0 : a < b;
   });
   for (const AnsiString& name : namen)
     neuerEintrag(new QTreeWidgetItem(aktuell), name, MitTrenner(verzeichnis_) + name, zu);
