@@ -7,14 +7,17 @@
 #include "platform/AnsiString.h"
 #include "platform/Codec.h"
 
-inline QString VonAnsi(const AnsiString& ansi) {
-  return QString::fromStdString(AnsiZuUtf8(ansi));
-}
+inline QString VonAnsi(const AnsiString& ansi) { return QString::fromStdString(AnsiZuUtf8(ansi)); }
 inline AnsiString ZuAnsi(const QString& text) { return Utf8ZuAnsi(text.toStdString()); }
 // A catalogue text (UTF-8) as QString.
 inline QString VonUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
 // CR-only line breaks shown as line breaks in Qt widgets.
 inline QString MitZeilenumbruechen(QString text) {
   text.replace(QChar('\r'), QChar('\n'));
+  return text;
+}
+// A name shown in a button caption: "&" stays a character, never a mnemonic.
+inline QString OhneKuerzel(QString text) {
+  text.replace(QChar('&'), QStringLiteral("&&"));
   return text;
 }

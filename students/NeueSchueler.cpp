@@ -6,41 +6,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Fensterbau.h"
 #include "common/Fensterdienste.h"
 #include "common/Meldungen.h"
 #include "common/Texte.h"
 #include "config/Schreibtest.h"
 #include "platform/Codec.h"
 
-namespace {
-
-// The lines of the list as the names are read from it: a line break at the
-// very end starts no further line, and an empty text has no line at all.
-std::vector<AnsiString> Zeilen(const QString& text) {
-  std::vector<AnsiString> zeilen;
-  if (text.isEmpty()) return zeilen;
-  QStringList teile = text.split(QChar('\n'));
-  if (teile.size() > 1 && teile.back().isEmpty()) teile.removeLast();
-  zeilen.reserve(teile.size());
-  for (const QString& teil : teile) zeilen.push_back(ZuAnsi(teil));
-  return zeilen;
-}
-
-}  // namespace
-
 TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent), platform_(platform), dienste_(dienste) {
-  setObjectName(QStringLiteral("FNeueSchueler"));
-  setWindowTitle(QStringLiteral("Neue Schülerdateien anlegen"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  FesterDialog(this, QStringLiteral("FNeueSchueler"),
+               QStringLiteral("Neue Schülerdateien anlegen"));
 
-  auto* band = new QWidget(this);
-  band->setObjectName(QStringLiteral("Band"));
-  band->setAutoFillBackground(true);
-  QPalette bandFarben = band->palette();
-  bandFarben.setColor(QPalette::Window, QColor(255, 248, 220));
-  band->setPalette(bandFarben);
+  QWidget* band = Flaeche(this, QStringLiteral("Band"), QColor(255, 248, 220));
   Label1 = new QLabel(band);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setTextFormat(Qt::PlainText);
@@ -122,7 +100,13 @@ void TFNeueSchueler::Btn_ListeClick() {
 }
 
 void TFNeueSchueler::Btn_NeuClick() {
-  const std::vector<AnsiString> zeilen = Zeilen(Memo1->toPlainText());
+  // A line break at the very end starts no further line, and an empty text
+  // has no line at all.
+  std::vector<AnsiString> zeilen;
+  ZeilenDurchgehen(ZuAnsi(Memo1->toPlainText()), [&zeilen](std::string_view zeile) {
+    zeilen.emplace_back(zeile);
+    return true;
+  });
   if (zeilen.empty()) {
     dienste_.Info(MeldungAnsi(25));
     Memo1->setFocus();
@@ -133,5 +117,4 @@ void TFNeueSchueler::Btn_NeuClick() {
   TesteSchreibzugriff(platform_, dienste_, SPfad, true);
   const AnlegeZaehler zaehler = SchuelerdateienAnlegen(platform_, SPfad, zeilen);
   dienste_.Info(AnlegeMeldung(zaehler));
-  setNeueSchueler(SPfad);
 }

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/Fensterbau.h"
 #include "common/Fensterdienste.h"
 #include "common/LinkLabel.h"
 #include "common/Meldungen.h"
@@ -41,18 +42,12 @@ QString ZeilenText(const std::vector<AnsiString>& zeilen) {
 
 TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent), platform_(platform), dienste_(dienste) {
-  setObjectName(QStringLiteral("FSchueler"));
-  setWindowTitle(QStringLiteral("Schülerdaten verwalten"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  FesterDialog(this, QStringLiteral("FSchueler"), QStringLiteral("Schülerdaten verwalten"));
   setAutoFillBackground(true);
   Faerben(this, QPalette::Window, QColor(192, 220, 192));
 
   // The bar across the top: closing on the left, help on the right.
-  auto* leiste = new QWidget(this);
-  leiste->setObjectName(QStringLiteral("Leiste"));
-  leiste->setAutoFillBackground(true);
-  Faerben(leiste, QPalette::Window, QColor(176, 206, 176));
+  QWidget* leiste = Flaeche(this, QStringLiteral("Leiste"), QColor(176, 206, 176));
   Button1 = new QPushButton(QStringLiteral("Schließen"), leiste);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setAutoDefault(false);
@@ -65,20 +60,13 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* par
   leistenLayout->addWidget(Label14);
 
   // The band that names the directory.
-  auto* band = new QWidget(this);
-  band->setObjectName(QStringLiteral("Band"));
-  band->setAutoFillBackground(true);
-  Faerben(band, QPalette::Window, QColor(232, 244, 232));
+  QWidget* band = Flaeche(this, QStringLiteral("Band"), QColor(232, 244, 232));
   Label1 = new QLabel(QStringLiteral("Schülerverwaltung"), band);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setTextFormat(Qt::PlainText);
   Label1->setWordWrap(true);
   Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  {
-    QFont f = Label1->font();
-    f.setBold(true);
-    Label1->setFont(f);
-  }
+  Fett(Label1);
   auto* bandLayout = new QVBoxLayout(band);
   bandLayout->setContentsMargins(10, 6, 10, 6);
   bandLayout->addWidget(Label1);
@@ -167,10 +155,14 @@ void TFSchueler::Verbinden(TFNeueSchueler* neueSchueler, TLiesmich* hilfe) {
 void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad) {
   Label1->setText(UmbrechbarerPfad(VonAnsi(MeldungMitText(19, pfad))));
   SchuelerPfad = MitTrenner(pfad);
+  ListeLesen();
+}
+
+void TFSchueler::ListeLesen() {
   namen_ = SchuelerNamenLesen(platform_, SchuelerPfad);
   if (namen_.empty()) namen_.emplace_back();
 
-  // Filling the grid moves the current cell; the summary follows once, below.
+  // Filling the grid moves the current cell; the callers refresh the summary once.
   const QSignalBlocker sperre(SListe);
   SListe->clearContents();
   SListe->setRowCount(static_cast<int>(namen_.size()));
@@ -199,9 +191,7 @@ void TFSchueler::SListeClick() {
     return;
   }
   const AnsiString& name = namen_[GewaehlteZeile()];
-  // "&" in a name is no mnemonic.
-  QString angezeigt = VonAnsi(name);
-  angezeigt.replace(QChar('&'), QStringLiteral("&&"));
+  const QString angezeigt = OhneKuerzel(VonAnsi(name));
   S_Umbenennen->setText(QStringLiteral("Umbenennen: ") + angezeigt);
   S_Loeschen->setText(QStringLiteral("Löschen: ") + angezeigt);
   SchuelerInfo->setPlainText(ZeilenText(SchuelerInfoLesen(platform_, SchuelerPfad, name)));
@@ -220,7 +210,7 @@ void TFSchueler::S_LoeschenClick() {
           false))
     return;
   if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name)) dienste_.Info(MeldungAnsi(21));
-  SetSchuelerVerwaltung(SchuelerPfad);
+  ListeLesen();
   SListeClick();
 }
 
@@ -266,7 +256,7 @@ void TFSchueler::S_NeuClick() {
     neueSchueler_->ListeSetzen(*liste);
   neueSchueler_->setNeueSchueler(SchuelerPfad);
   dienste_.ZeigeModal(*neueSchueler_);
-  SetSchuelerVerwaltung(SchuelerPfad);
+  ListeLesen();
   SListeClick();
 }
 

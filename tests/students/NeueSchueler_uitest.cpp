@@ -21,6 +21,7 @@
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 
 namespace {
@@ -53,9 +54,7 @@ class NeueSchuelerFenster : public ::testing::Test {
 
   template <class T>
   T* Kind(const char* name) {
-    T* w = fenster.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return ::Kind<T>(fenster, name);
   }
   QPlainTextEdit* Memo() { return Kind<QPlainTextEdit>("Memo1"); }
   QPushButton* Knopf(const char* name) { return Kind<QPushButton>(name); }

@@ -20,6 +20,7 @@
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 
 namespace {
@@ -33,9 +34,7 @@ class SchuelerFenster : public ::testing::Test {
 
   template <class T>
   T* Kind(const char* name) {
-    T* w = fenster.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return ::Kind<T>(fenster, name);
   }
   QTableWidget* Liste() { return Kind<QTableWidget>("SListe"); }
   QPushButton* Knopf(const char* name) { return Kind<QPushButton>(name); }
@@ -111,6 +110,11 @@ TEST_F(SchuelerFenster, PfadOhneTrennerWirdErgaenzt) {
   EXPECT_EQ(Kind<QLabel>("Label1")->text().remove(QChar(0x200B)).toStdString(),
             "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + ":");
   PruefeAusgewaehlt("Anna");
+  // Listing again after a deletion leaves the label as it was.
+  dienste.AntworteJa();
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+  EXPECT_EQ(Kind<QLabel>("Label1")->text().remove(QChar(0x200B)).toStdString(),
+            "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + ":");
 }
 
 TEST_F(SchuelerFenster, OhneSchuelerEineLeereZeileUndGesperrteKnoepfe) {
