@@ -6,14 +6,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolBar>
 #include <algorithm>
 
+#include "classes/Ordnerscan.h"
+#include "common/Fensterbau.h"
 #include "common/Fensterdienste.h"
 #include "common/LinkLabel.h"
 #include "common/Meldungen.h"
 #include "common/Readme.h"
+#include "common/Schriften.h"
 #include "common/Texte.h"
 #include "students/Schueler.h"
 
@@ -27,24 +31,13 @@ constexpr int kHoehe = 499;
 const QColor kHilfeHintergrund(191, 205, 219);
 const QColor kInfoGelb(255, 255, 225);
 
-QFont Schrift(const char* familie, int pixel, bool fett = false) {
+// Unlike Schrift (common/Schriften.h), a missing family is left to the
+// system's substitute (Arial may become Nimbus Sans, not DejaVu Sans).
+QFont SystemSchrift(const char* familie, int pixel, bool fett = false) {
   QFont f(QString::fromLatin1(familie));
   f.setPixelSize(pixel);
   f.setBold(fett);
   return f;
-}
-
-void Fett(QWidget* w) {
-  QFont f = w->font();
-  f.setBold(true);
-  w->setFont(f);
-}
-
-void Textfarbe(QWidget* w, const QColor& farbe) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, farbe);
-  p.setColor(QPalette::ButtonText, farbe);
-  w->setPalette(p);
 }
 
 template <typename W>
@@ -93,28 +86,21 @@ bool NurLeerzeichen(const AnsiString& text) {
 TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
                                  Klassenliste& klassenliste, QWidget* parent)
     : QDialog(parent), platform_(platform), dienste_(dienste), klassenliste_(klassenliste) {
-  setObjectName(QStringLiteral("Klassenmanager"));
-  setWindowTitle(QStringLiteral("Klassen verwalten"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  FesterDialog(this, QStringLiteral("Klassenmanager"), QStringLiteral("Klassen verwalten"));
   setFixedSize(kBreite, kHoehe);
-  setFont(Schrift("Tahoma", 11));
+  setFont(SystemSchrift("Tahoma", 11));
 
   // The white band first, so the tool bar and its labels lie above it.
   Shape1 = Erzeuge<QFrame>(this, "Shape1", 0, 24, 475, 58);
   Shape1->setFrameShape(QFrame::NoFrame);
   Shape1->setAutoFillBackground(true);
-  {
-    QPalette p = Shape1->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    Shape1->setPalette(p);
-  }
+  Faerben(Shape1, QPalette::Window, Qt::white);
 
   ToolBar1 = Erzeuge<QToolBar>(this, "ToolBar1", 0, 0, kBreite, 26);
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
   ToolBar1->setContentsMargins(0, 0, 0, 0);
-  const QFont knopfSchrift = Schrift("Arial", 13, true);
+  const QFont knopfSchrift = SystemSchrift("Arial", 13, true);
   BTN_NeueKlasse =
       Knopf(ToolBar1, "BTN_NeueKlasse", QStringLiteral("Neuer Klassenordner..."), 0, 0, 161, 24);
   BTN_NeueKlasse->setFont(knopfSchrift);
@@ -141,11 +127,7 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   Label7->setGeometry(402, 35, 66, 16);
   Label7->setAlignment(Qt::AlignCenter);
   Label7->setAutoFillBackground(true);
-  {
-    QPalette p = Label7->palette();
-    p.setColor(QPalette::Window, kHilfeHintergrund);
-    Label7->setPalette(p);
-  }
+  Faerben(Label7, QPalette::Window, kHilfeHintergrund);
 
   Label3 =
       Beschriftung(this, "Label3", QStringLiteral("Hier sehen Sie die bereits angelegten Klassen:"),
@@ -155,13 +137,13 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   // The empty-list hint and its link lie in the grid's area, below it.
   LbL_NochNicht = Beschriftung(this, "LbL_NochNicht", QString(), 24, 208, 193, 129, true);
   LbL_NochNicht->setAlignment(Qt::AlignCenter);
-  LbL_NochNicht->setFont(Schrift("Arial", 16));
-  Textfarbe(LbL_NochNicht, Qt::gray);
+  LbL_NochNicht->setFont(SystemSchrift("Arial", 16));
+  Faerben(LbL_NochNicht, QPalette::WindowText, Qt::gray);
   Label5 = new LinkLabel(QStringLiteral("Neuen Klassenordner anlegen ..."), this);
   Label5->setObjectName(QStringLiteral("Label5"));
   Label5->setGeometry(8, 360, 225, 18);
   Label5->setAlignment(Qt::AlignCenter);
-  Label5->setFont(Schrift("Arial", 11));
+  Label5->setFont(SystemSchrift("Arial", 11));
   {
     QFont f = Label5->font();
     f.setUnderline(true);
@@ -196,11 +178,11 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
       Knopf(this, "Btn_Umbenennen", QStringLiteral("Diese Klasse umbenennen"), 251, 183, 198, 25);
   Btn_Loeschen =
       Knopf(this, "Btn_Loeschen", QStringLiteral("Diese Klasse löschen"), 251, 222, 198, 25);
-  Textfarbe(Btn_Loeschen, Qt::red);
+  Faerben(Btn_Loeschen, QPalette::ButtonText, Qt::red);
   Btn_LZK =
       Knopf(this, "Btn_LZK", QStringLiteral("Vorhandene Schülerdaten ..."), 251, 261, 198, 25);
   Status = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 186, true);
-  Status->setFont(Schrift("Arial", 13));
+  Status->setFont(SystemSchrift("Arial", 13));
 
   connect(BTN_NeueKlasse, &QPushButton::clicked, this, &TKlassenmanager::BTN_NeueKlasseClick);
   connect(BTN_Close, &QPushButton::clicked, this, &TKlassenmanager::Button2Click);
@@ -211,7 +193,7 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   connect(Btn_LZK, &QPushButton::clicked, this, &TKlassenmanager::Btn_LZKClick);
   // Mouse and arrow keys both move the current cell.
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int, int) {
-    if (fuellt_ || zeile < 0) return;
+    if (zeile < 0) return;
     zeile_ = zeile;
     StringGrid1Click();
   });
@@ -249,31 +231,33 @@ void TKlassenmanager::FormActivate() {
   SetButtons();
 }
 
-int TKlassenmanager::Scannen(const AnsiString& pfad) {
+void TKlassenmanager::Scannen(const AnsiString& pfad) {
   Scanergebnis ergebnis;
-  const int lzk = GetLZKFiles(platform_, pfad, ergebnis);
+  GetLZKFiles(platform_, pfad, ergebnis);
   LZK_Count = ergebnis.LZK_Count;
   Ini_Count = ergebnis.Ini_Count;
   USR_Count = ergebnis.USR_Count;
   Sonstige_Count = ergebnis.Sonstige_Count;
   Dir_Count = ergebnis.Dir_Count;
   Status->setText(MitZeilenumbruechen(VonAnsi(ergebnis.Status)));
-  return lzk;
+  Btn_LZK->setVisible(LZK_Count > 0);
 }
 
 void TKlassenmanager::SetButtons() {
   const int n = klassenliste_.Anzahl();
   zeile_ = std::clamp(zeile_, 0, std::max(0, n - 1));
 
-  fuellt_ = true;
-  StringGrid1->setRowCount(n);
-  for (int i = 0; i < n; ++i) {
-    auto* zelle = new QTableWidgetItem(VonAnsi(klassenliste_[i]));
-    zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    StringGrid1->setItem(i, 0, zelle);
+  {
+    // Filling the grid moves its current cell: not a choice of the user.
+    const QSignalBlocker sperre(StringGrid1);
+    StringGrid1->setRowCount(n);
+    for (int i = 0; i < n; ++i) {
+      auto* zelle = new QTableWidgetItem(VonAnsi(klassenliste_[i]));
+      zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      StringGrid1->setItem(i, 0, zelle);
+    }
+    if (n > 0) StringGrid1->setCurrentCell(zeile_, 0);
   }
-  if (n > 0) StringGrid1->setCurrentCell(zeile_, 0);
-  fuellt_ = false;
 
   const bool liste = n > 0;
   for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
@@ -284,25 +268,20 @@ void TKlassenmanager::SetButtons() {
   // link is not reachable with Tab behind the grid either.
   LbL_NochNicht->setVisible(!liste);
   Label5->setVisible(!liste);
-  Btn_LZK->setVisible(false);
 
   if (!liste) {
     ausgewaehlt_.clear();
     Ausgewaehlt->clear();
-    Status->clear();
-    Btn_LZK->setVisible(Scannen(BasisPfad) > 0);
+    Scannen(BasisPfad);
     return;
   }
 
   ausgewaehlt_ = klassenliste_[zeile_];
   const QString name = VonAnsi(ausgewaehlt_);
-  // "&" in a name is no mnemonic.
-  QString knopfName = name;
-  knopfName.replace(QChar('&'), QStringLiteral("&&"));
-  Btn_Umbenennen->setText(QStringLiteral("Umbenennen: ") + knopfName);
-  Btn_Loeschen->setText(QStringLiteral("Löschen: ") + knopfName);
+  Btn_Umbenennen->setText(QStringLiteral("Umbenennen: ") + OhneKuerzel(name));
+  Btn_Loeschen->setText(QStringLiteral("Löschen: ") + OhneKuerzel(name));
   Ausgewaehlt->setText(name);
-  Btn_LZK->setVisible(Scannen(AusgewaehlterOrdner()) > 0);
+  Scannen(AusgewaehlterOrdner());
 }
 
 void TKlassenmanager::StringGrid1Click() { SetButtons(); }
@@ -359,8 +338,6 @@ void TKlassenmanager::Btn_UmbenennenClick() {
   }
   klassenliste_.Entfernen(alt);
   klassenliste_.Hinzufuegen(neu);
-  ausgewaehlt_ = neu;
-  Ausgewaehlt->setText(VonAnsi(neu));
   SetButtons();
 }
 

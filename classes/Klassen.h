@@ -5,7 +5,6 @@
 #include <QDialog>
 
 #include "classes/Klassenliste.h"
-#include "classes/Ordnerscan.h"
 #include "platform/Platform.h"
 
 class Fensterdienste;
@@ -62,8 +61,9 @@ class TKlassenmanager : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Scans `pfad` into the counters and the status label; returns LZK_Count.
-  int Scannen(const AnsiString& pfad);
+  // Scans `pfad` into the counters, the status label and Btn_LZK (shown
+  // while there are student files to open).
+  void Scannen(const AnsiString& pfad);
   // Refuses (with its message) a name that could leave the base directory.
   bool NameGueltig(const AnsiString& name);
 
@@ -74,8 +74,7 @@ class TKlassenmanager : public QDialog {
   TLiesmich* hilfe_ = nullptr;
 
   AnsiString ausgewaehlt_;
-  int zeile_ = 0;        // the grid's current row number
-  bool fuellt_ = false;  // the grid is being filled: ignore its signals
+  int zeile_ = 0;  // the grid's current row number
 
   QToolBar* ToolBar1;
   QPushButton* BTN_NeueKlasse;

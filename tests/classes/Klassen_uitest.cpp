@@ -20,6 +20,7 @@
 #include "students/Schueler.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 
 namespace fs = std::filesystem;
@@ -50,9 +51,7 @@ class KlassenFenster : public ::testing::Test {
 
   template <typename W = QWidget>
   W* Control(const char* name) {
-    W* w = fenster.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return Kind<W>(fenster, name);
   }
   QString Text(const char* name) { return Control<QLabel>(name)->text(); }
   bool Sichtbar(const char* name) { return Control(name)->isVisible(); }
@@ -345,6 +344,7 @@ TEST_F(KlassenFenster, LoeschenMitUnterordnerLoeschtNurSchuelerdateien) {
                                         "1a enth\xe4lt \r" + "1 Verzeichnis \r")));
   EXPECT_EQ(fenster.LZK_Count, 0);
   EXPECT_EQ(fenster.Dir_Count, 1);
+  EXPECT_FALSE(Sichtbar("Btn_LZK"));
 }
 
 TEST_F(KlassenFenster, LoeschenNurMitFremdemInhaltFragtNicht) {
