@@ -7,7 +7,6 @@
 //     build/quendal_ui_tests --gtest_filter='QuenetzBilder*'
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -23,18 +22,12 @@
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/qt/Bildschirmfoto.h"
 #include "support/qt/ScriptedFensterdienste.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Speichern(QWidget& fenster, const fs::path& datei) {
-  fenster.show();
-  fenster.raise();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  ASSERT_TRUE(fenster.grab().save(QString::fromStdString(datei.string()))) << datei;
-}
 
 TEST(QuenetzBilder, HauptfensterPasswortUndHilfe) {
   const char* ziel = std::getenv("QN_BILDER");
@@ -79,22 +72,22 @@ TEST(QuenetzBilder, HauptfensterPasswortUndHilfe) {
   auto quenetz = std::make_unique<TQuenetz>(platform, dienste);
   TKlassenmanager klassenmanager(platform, dienste, quenetz->Klassen());
   quenetz->Verbinden(&passwort, &hilfe, &schueler, &klassenmanager);
-  Speichern(*quenetz, bilder / "hauptfenster.png");
+  FensterbildSpeichern(*quenetz, bilder / "hauptfenster.png");
 
   quenetz->SetzeVerzeichnis(alt);
-  Speichern(*quenetz, bilder / "hauptfenster_ohne_datei.png");
+  FensterbildSpeichern(*quenetz, bilder / "hauptfenster_ohne_datei.png");
 
   platform.SetzeWindows(6, programme);
   quenetz->SetzeVerzeichnis(programme + "Quendal Deutsch 6");
-  Speichern(*quenetz, bilder / "hauptfenster_programme.png");
+  FensterbildSpeichern(*quenetz, bilder / "hauptfenster_programme.png");
   quenetz->hide();
 
   passwort.Edit1->setText(QStringLiteral("Geheimwort"));
-  Speichern(passwort, bilder / "passwort.png");
+  FensterbildSpeichern(passwort, bilder / "passwort.png");
   passwort.hide();
 
   hilfe.Lade(QStringLiteral("Schülerdateien"));
-  Speichern(hilfe, bilder / "hilfe.png");
+  FensterbildSpeichern(hilfe, bilder / "hilfe.png");
   hilfe.hide();
   fs::current_path(zurueck);
 }

@@ -6,7 +6,6 @@
 //     build/quendal_ui_tests --gtest_filter='SchuelerBilder*'
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <cstdlib>
@@ -19,16 +18,10 @@
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/qt/Bildschirmfoto.h"
 #include "support/qt/ScriptedFensterdienste.h"
 
 namespace {
-
-void Speichern(QWidget& fenster, const std::filesystem::path& datei) {
-  fenster.show();
-  fenster.raise();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  ASSERT_TRUE(fenster.grab().save(QString::fromStdString(datei.string()))) << datei;
-}
 
 TEST(SchuelerBilder, FensterMitEinerKlasse) {
   const char* ziel = std::getenv("QN_BILDER");
@@ -57,7 +50,7 @@ TEST(SchuelerBilder, FensterMitEinerKlasse) {
   TFSchueler fenster(platform, dienste);
   fenster.Verbinden(&neue, nullptr);
   fenster.SetSchuelerVerwaltung(klasse);
-  Speichern(fenster, std::filesystem::path(ziel) / "schueler.png");
+  FensterbildSpeichern(fenster, std::filesystem::path(ziel) / "schueler.png");
 
   neue.setNeueSchueler(klasse);
   neue.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
@@ -65,7 +58,7 @@ TEST(SchuelerBilder, FensterMitEinerKlasse) {
                                        "Jonas Müller\nLea Schäfer\nLeon Hoffmann\nMarie Krüger\n"
                                        "Mia Schulz\nNoah Becker\nSophie Wagner\nZoë Öztürk\n"
                                        "Maximilian Alexander von Hohenberg-Lindenau\n"));
-  Speichern(neue, std::filesystem::path(ziel) / "neue_schueler.png");
+  FensterbildSpeichern(neue, std::filesystem::path(ziel) / "neue_schueler.png");
 }
 
 }  // namespace
