@@ -360,8 +360,8 @@ AnsiString TQuenetz::RedLabelText() const { return ZuAnsi(RedLabel->text()); }
 
 void TQuenetz::FormCreate() {
   MeldungenFuellen();
-  NDatei = IniZeilen{};
-  Klassenliste_.Leeren();
+  // NDatei, Klassenliste_, both records, RedLabel and geaendert start empty,
+  // at the defaults or false as constructed.
   // Version 0 is no Windows at all: there are no fixed start directories.
   const int version = platform_.BetriebssystemVersion();
   if (version > 0 && version < 6) {
@@ -378,10 +378,6 @@ void TQuenetz::FormCreate() {
     DirectoryListBox1->SetzeVerzeichnis(platform_.AktuellesVerzeichnis());
   }
   LaufwerkAnzeigen();
-  NetziniRecord = TNetziniRecord{};
-  NetziniRecordAlt = NetziniRecord;
-  RedLabel->clear();
-  geaendert = false;
   Label_Nixda->setText(MitZeilenumbruechen(VonUtf8(Meldung(1))));
   PfadAenderung();
   Button_Speichern->setEnabled(false);
@@ -487,7 +483,6 @@ void TQuenetz::PfadAenderung() {
   geaendert = false;
   Button_Speichern->setEnabled(false);
   NetziniRecordAlt = NetziniRecord;
-  Anordnen();
 }
 
 // ---- Saving -----------------------------------------------------------------
@@ -528,7 +523,6 @@ void TQuenetz::Set_Netini_Labels(const TNetziniRecord& rec) {
   // SetKlassenText shows or hides KlassenordnerLabel by own-files mode.
   SetSchuelerText();
   SetKlassenText();
-  Anordnen();
 }
 
 void TQuenetz::Button1Pan1Click() {
@@ -571,7 +565,6 @@ void TQuenetz::LZK_EditChange() {
   geaendert = true;
   Button_Speichern->setEnabled(true);
   SetKlassenText();
-  Anordnen();
 }
 
 void TQuenetz::LZKPfad_ButtonClick() {

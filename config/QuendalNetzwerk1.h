@@ -57,6 +57,7 @@ class TQuenetz : public QWidget {
   // Takes the text of LZK_Edit into the record and marks the settings changed.
   void LZK_EditChange();
   void SetRedLabelCaption();
+  // Both lay the window out anew: callers that end with one need not.
   void SetSchuelerText();
   void SetKlassenText();
   // Fills Klassenliste with the class folders of `pfad`; "" changes nothing.
