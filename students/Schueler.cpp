@@ -155,10 +155,6 @@ void TFSchueler::Verbinden(TFNeueSchueler* neueSchueler, TLiesmich* hilfe) {
 void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad) {
   Label1->setText(UmbrechbarerPfad(VonAnsi(MeldungMitText(19, pfad))));
   SchuelerPfad = MitTrenner(pfad);
-  ListeLesen();
-}
-
-void TFSchueler::ListeLesen() {
   namen_ = SchuelerNamenLesen(platform_, SchuelerPfad);
   if (namen_.empty()) namen_.emplace_back();
 
@@ -210,7 +206,7 @@ void TFSchueler::S_LoeschenClick() {
           false))
     return;
   if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name)) dienste_.Info(MeldungAnsi(21));
-  ListeLesen();
+  SetSchuelerVerwaltung(SchuelerPfad);
   SListeClick();
 }
 
@@ -256,7 +252,7 @@ void TFSchueler::S_NeuClick() {
     neueSchueler_->ListeSetzen(*liste);
   neueSchueler_->setNeueSchueler(SchuelerPfad);
   dienste_.ZeigeModal(*neueSchueler_);
-  ListeLesen();
+  SetSchuelerVerwaltung(SchuelerPfad);
   SListeClick();
 }
 

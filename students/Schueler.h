@@ -44,9 +44,6 @@ class TFSchueler : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Lists SchuelerPfad again, the first row current, the summary untouched;
-  // the label keeps naming the directory as it was passed.
-  void ListeLesen();
   bool SchuelerGewaehlt() const;
   int GewaehlteZeile() const;
 

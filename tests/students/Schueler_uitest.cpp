@@ -110,11 +110,11 @@ TEST_F(SchuelerFenster, PfadOhneTrennerWirdErgaenzt) {
   EXPECT_EQ(Kind<QLabel>("Label1")->text().remove(QChar(0x200B)).toStdString(),
             "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + ":");
   PruefeAusgewaehlt("Anna");
-  // Listing again after a deletion leaves the label as it was.
+  // After a deletion the directory is shown again by its path with the separator.
   dienste.AntworteJa();
   QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
   EXPECT_EQ(Kind<QLabel>("Label1")->text().remove(QChar(0x200B)).toStdString(),
-            "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + ":");
+            "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + "/:");
 }
 
 TEST_F(SchuelerFenster, OhneSchuelerEineLeereZeileUndGesperrteKnoepfe) {
