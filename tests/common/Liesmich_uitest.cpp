@@ -19,6 +19,7 @@
 #include "common/Meldungen.h"
 #include "common/Texte.h"
 #include "support/TempDir.h"
+#include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 
 // Readable failure messages for texts.
@@ -62,9 +63,7 @@ class LiesmichFenster : public ::testing::Test {
   QPlainTextEdit* Memo() { return fenster.findChild<QPlainTextEdit*>("Memo1"); }
   template <typename W = QWidget>
   W* C(const char* name) {
-    W* w = fenster.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return Kind<W>(fenster, name);
   }
   // Prints into a PDF file through the button; `seite` sets the paper.
   void DruckeNach(const std::string& datei, const QPageSize& seite = QPageSize(QPageSize::A4)) {

@@ -25,6 +25,7 @@
 #include "students/Schueler.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 
 namespace fs = std::filesystem;
@@ -78,9 +79,7 @@ class QuenetzFenster : public ::testing::Test {
 
   template <typename W = QWidget>
   W* C(const char* name) {
-    W* w = quenetz->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return Kind<W>(*quenetz, name);
   }
   QString Text(const char* name) { return C<QLabel>(name)->text(); }
   bool Sichtbar(const char* name) { return C(name)->isVisible(); }
