@@ -14,6 +14,7 @@
 
 #include "classes/Klassen.h"
 #include "classes/Ordnerscan.h"
+#include "common/Fensterbau.h"
 #include "common/Fensterdienste.h"
 #include "common/LinkLabel.h"
 #include "common/Meldungen.h"
@@ -47,14 +48,6 @@ const char* const kStartverzeichnisse[] = {"C:\\Programme\\Quendal", "C:\\Progra
 constexpr const char* kDateiname = "netzwerk.ini";
 constexpr const char* kKopfSchritt2 = "2. Inhalt der Datei \"netzwerk.ini\":";
 constexpr const char* kUsername = "%USERNAME%";
-
-QFrame* Flaeche(QWidget* eltern, const char* name, const QColor& farbe) {
-  auto* f = new QFrame(eltern);
-  f->setObjectName(name);
-  f->setAutoFillBackground(true);
-  Faerben(f, QPalette::Window, farbe);
-  return f;
-}
 
 template <typename L>
 L* Beschriftung(L* l, const char* name, const QString& text, const QColor& farbe = Qt::black) {
@@ -101,11 +94,7 @@ LinkLabel* HilfeLink(QWidget* eltern, const char* name) {
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool fett = false) {
   auto* b = new QPushButton(text, eltern);
   b->setObjectName(name);
-  if (fett) {
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-  }
+  if (fett) Fett(b);
   return b;
 }
 
@@ -169,7 +158,7 @@ void TQuenetz::Verbinden(TPasswordDlg* passwort, TLiesmich* hilfe, TFSchueler* s
 
 void TQuenetz::SteuerelementeAnlegen() {
   // Top bar.
-  Panel1 = Flaeche(this, "Panel1", Qt::lightGray);
+  Panel1 = Flaeche(this, QStringLiteral("Panel1"), Qt::lightGray);
   Panel1->setGeometry(0, 0, 790, 33);
   Button_Speichern = Knopf(Panel1, "Button_Speichern", QStringLiteral("Speichern"), true);
   Button_Speichern->setGeometry(1, 1, 153, 31);
@@ -189,14 +178,12 @@ void TQuenetz::SteuerelementeAnlegen() {
   Button_Exit->setGeometry(670, 1, 118, 31);
 
   // Left column: step 1, the drive selector and the directory tree.
-  Shape2 = Flaeche(this, "Shape2", kInfoGelb);
+  Shape2 = Flaeche(this, QStringLiteral("Shape2"), kInfoGelb);
   Shape2->setGeometry(1, 33, 250, 519);
   Label1 = Umbruch(this, "Label1", Qt::darkCyan);
   Label1->setText(QStringLiteral(
       "1. Hier können Sie das Installations- verzeichnis eines Quendal-Lernprogramms auswählen!"));
-  QFont fett = font();
-  fett.setBold(true);
-  Label1->setFont(fett);
+  Fett(Label1);
   Label1->setGeometry(8, 43, 234, 39);
   DriveComboBox1 = new QComboBox(this);
   DriveComboBox1->setObjectName("DriveComboBox1");
@@ -217,7 +204,7 @@ void TQuenetz::SteuerelementeAnlegen() {
   Nix_Label_Schueler2->hide();
 
   // Step 2: the settings panel.
-  netzwerk_ini_panel = Flaeche(this, "netzwerk_ini_panel", kHellgruen);
+  netzwerk_ini_panel = Flaeche(this, QStringLiteral("netzwerk_ini_panel"), kHellgruen);
   {
     // Blocked settings stay readable on the green.
     QPalette p = netzwerk_ini_panel->palette();
@@ -226,7 +213,7 @@ void TQuenetz::SteuerelementeAnlegen() {
     netzwerk_ini_panel->setPalette(p);
   }
   NetIniTopLabel = Umbruch(netzwerk_ini_panel, "NetIniTopLabel", Qt::darkRed);
-  NetIniTopLabel->setFont(fett);
+  Fett(NetIniTopLabel);
   NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
   Label5 = HilfeLink(netzwerk_ini_panel, "Label5");
   L1Pan1 =
@@ -265,9 +252,9 @@ void TQuenetz::SteuerelementeAnlegen() {
   UAC_Label->hide();
 
   // Step 3: the status of the student-data directory.
-  Pan_LZK = Flaeche(this, "Pan_LZK", kSehrHellgrau);
+  Pan_LZK = Flaeche(this, QStringLiteral("Pan_LZK"), kSehrHellgrau);
   Label6 = Umbruch(Pan_LZK, "Label6", Qt::darkRed);
-  Label6->setFont(fett);
+  Fett(Label6);
   Label6->setText(QStringLiteral(
       "3. Hier sehen Sie, welches Verzeichnis zur Speicherung der Schülerdaten verwendet wird, und "
       "ob sich bereits Klassenordner oder Schülerdaten darin befinden:"));

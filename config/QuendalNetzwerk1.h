@@ -15,7 +15,6 @@ class TFSchueler;
 class TKlassenmanager;
 class LinkLabel;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QPushButton;
 class UmbruchLabel;
@@ -112,18 +111,18 @@ class TQuenetz : public QWidget {
   // message shown): it must not be overwritten with lines not read from it.
   AnsiString lesefehler_;
 
-  QFrame* Panel1;
+  QWidget* Panel1;
   QPushButton* Button_Speichern;
   QPushButton* Button_Kopieren;
   QPushButton* Button_Einfuegen;
   QPushButton* Button_Exit;
-  QFrame* Shape2;
+  QWidget* Shape2;
   QLabel* Label1;
   LinkLabel* Label12;
   QComboBox* DriveComboBox1;
   Verzeichnisliste* DirectoryListBox1;
 
-  QFrame* netzwerk_ini_panel;
+  QWidget* netzwerk_ini_panel;
   UmbruchLabel* NetIniTopLabel;
   QLabel* L1Pan1;
   QLabel* L2Pan1;
@@ -143,7 +142,7 @@ class TQuenetz : public QWidget {
 
   UmbruchLabel* UAC_Label;
 
-  QFrame* Pan_LZK;
+  QWidget* Pan_LZK;
   UmbruchLabel* Label6;
   QLabel* LBL_LZK_ist_jetzt;
   LinkLabel* SchreibtestLabel;
