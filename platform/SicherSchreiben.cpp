@@ -31,7 +31,8 @@ Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view
   return {};
 }
 
-Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt) {
+Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt,
+                              AnsiString* fehlerOrt) {
   AnsiString temp;
   DateiHandle handle = 0;
   Ergebnis e;
@@ -40,7 +41,13 @@ Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::s
     e = platform.Oeffnen(temp, OeffnenArt::NeuExklusiv, handle);
     if (e.fehler != EEXIST) break;
   }
-  if (!e) return e;  // nothing was created
+  if (!e) {  // nothing was created
+    if (fehlerOrt) {
+      const std::size_t schnitt = pfad.rfind(kTrenner);
+      *fehlerOrt = schnitt == AnsiString::npos ? AnsiString(".") : pfad.substr(0, schnitt + 1);
+    }
+    return e;
+  }
 
   bool offen = true;
   e = AllesSchreiben(platform, handle, inhalt);
@@ -57,6 +64,7 @@ Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::s
   if (e) e = platform.Ersetzen(temp, pfad);
   if (e) return e;
 
+  if (fehlerOrt) *fehlerOrt = pfad;
   if (offen) platform.Schliessen(handle);
   // A read-only state copied from the old file would protect the temporary
   // file from deletion.

@@ -8,8 +8,11 @@
 // the old one, whose permission bits it takes over (a new file gets the
 // default ones). On failure the temporary file is removed and the old file is
 // left byte for byte. Built only from Platform calls, so a fault-injecting
-// double can fail any step.
-Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt);
+// double can fail any step. On failure `fehlerOrt` (when given) receives the
+// path the failing step worked on: the directory when the temporary file
+// could not be created there, else the file itself.
+Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt,
+                              AnsiString* fehlerOrt = nullptr);
 
 // Writes all of `inhalt` to an open file, looping over short writes; a write
 // that makes no progress fails with EIO.
