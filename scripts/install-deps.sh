@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-translations-l10n libcups2
   fontconfig fonts-dejavu-core
   xvfb x11-apps imagemagick poppler-utils
-  util-linux
+  util-linux strace
 )
 
 missing=()

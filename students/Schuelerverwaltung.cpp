@@ -205,12 +205,9 @@ AnsiString AnlegeMeldung(const AnlegeZaehler& zaehler) {
   return meldung;
 }
 
-std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& pfad) {
-  std::string bytes;
-  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes)) return std::nullopt;
+Klassentext KlasseTxtDekodieren(std::string_view inhalt) {
   Klassentext liste;
   std::string utf8;
-  const std::string_view inhalt = bytes;
   if (inhalt.starts_with(kMarkeUtf8)) {
     liste.kodierung = TextKodierung::Utf8;
     utf8 = Utf8Kodieren(Utf8Dekodieren(inhalt.substr(kMarkeUtf8.size())));
@@ -228,7 +225,13 @@ std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& 
   return liste;
 }
 
-Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste) {
+std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& pfad) {
+  std::string bytes;
+  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes)) return std::nullopt;
+  return KlasseTxtDekodieren(bytes);
+}
+
+std::string KlasseTxtKodieren(const Klassentext& liste) {
   std::u32string text;
   for (char32_t zeichen : Utf8Dekodieren(ZeilenumbruecheVereinheitlichen(liste.text))) {
     if (zeichen == U'\n') text += U'\r';
@@ -250,5 +253,9 @@ Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Kl
       bytes = std::string(kMarkeUtf16BE) + Utf16Kodieren(text, true);
       break;
   }
-  return DateiSicherSchreiben(platform, MitTrenner(pfad) + kKlasseTxt, bytes);
+  return bytes;
+}
+
+Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste) {
+  return DateiSicherSchreiben(platform, MitTrenner(pfad) + kKlasseTxt, KlasseTxtKodieren(liste));
 }

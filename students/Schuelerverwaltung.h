@@ -70,6 +70,12 @@ struct Klassentext {
   // Ansi unless the file read began with a UTF-8 or UTF-16 byte-order mark.
   TextKodierung kodierung = TextKodierung::Ansi;
 };
+// The text of the bytes of a "klasse.txt": the encoding its mark names (none:
+// Windows-1252), the mark left out, line breaks made "\n". Never fails:
+// what the encoding cannot decode becomes "?".
+Klassentext KlasseTxtDekodieren(std::string_view bytes);
+// The bytes KlasseTxtSchreiben writes for `liste` (see there).
+std::string KlasseTxtKodieren(const Klassentext& liste);
 // Reads pfad + "klasse.txt" (any case); nullopt when there is none or it
 // cannot be read. The mark is not part of the text; a file without one is
 // read as Windows-1252.
