@@ -11,7 +11,9 @@
 #   klasse   permission bits (klasse.txt likewise), and a second run saves the
 #            new bytes.
 #
-# Usage: absturz.sh TREIBER anlegen|ini|klasse DATENORDNER
+# Usage: absturz.sh TREIBER anlegen|ini|klasse DATENORDNER [NETZLAUFWERK [ohne-link]]
+# With NETZLAUFWERK (the preload library of that name) the driver sees a file
+# system without unnamed files, with "ohne-link" also without hard links.
 # Exit 0 when every injection point passes, 1 on a fault, 77 (skipped) when
 # strace is missing or may not trace here.
 set -uo pipefail
@@ -19,11 +21,21 @@ set -uo pipefail
 treiber=$1
 fall=$2
 daten=$3
+netzlaufwerk=${4:-}
+umgebung=()
+if [ -n "$netzlaufwerk" ]; then
+  umgebung=(LD_PRELOAD="$netzlaufwerk")
+  [ "${5:-}" = ohne-link ] && umgebung+=(QN_OHNE_LINK=1)
+fi
+# strace sets them for the driver alone.
+strace_umgebung=()
+for v in "${umgebung[@]}"; do strace_umgebung+=(-E "$v"); done
 # A fixed seed: every run draws the same temporary names and so makes the
 # same system calls as the counted one.
 saat=(--saat 4711)
-# LeakSanitizer refuses to run under ptrace; a sanitizer build still runs.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# LeakSanitizer refuses to run under ptrace, and AddressSanitizer wants to
+# come before a preloaded library; a sanitizer build still runs.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:verify_asan_link_order=0
 
 if ! command -v strace >/dev/null 2>&1; then
   echo "SKIP: strace is not installed (scripts/install-deps.sh installs it)"
@@ -121,7 +133,7 @@ zustand_pruefen() {
 
 # The undisturbed run: the list of calls and the new state.
 frisch
-if ! strace -f -qq -o "$arbeit/spur" -- "$treiber" "${saat[@]}" "${befehl[@]}" >"$arbeit/ausgabe" 2>&1; then
+if ! strace -f -qq -o "$arbeit/spur" "${strace_umgebung[@]}" -- "$treiber" "${saat[@]}" "${befehl[@]}" >"$arbeit/ausgabe" 2>&1; then
   echo "the undisturbed run failed:"
   cat "$arbeit/ausgabe"
   exit 1
@@ -166,7 +178,7 @@ for i in "${!spur[@]}"; do
   # nowhere.
   (
     strace -f -qq -o /dev/null -e trace="$aufruf" -e inject="$aufruf:signal=SIGKILL:when=$n" \
-      -- "$treiber" "${saat[@]}" "${befehl[@]}" >/dev/null
+      "${strace_umgebung[@]}" -- "$treiber" "${saat[@]}" "${befehl[@]}" >/dev/null
     exit $?
   ) 2>/dev/null
   rc=$?
@@ -186,7 +198,7 @@ for i in "${!spur[@]}"; do
   # would be the undisturbed one again.
   if diff -rq "$vorlage" "$lauf" >/dev/null 2>&1; then
     continue
-  elif ! ausgabe=$("$treiber" "${befehl[@]}" 2>&1); then
+  elif ! ausgabe=$(env "${umgebung[@]}" "$treiber" "${befehl[@]}" 2>&1); then
     echo "FAULT at $ort: the run after the crash failed: $ausgabe"
     fehler=$((fehler + 1))
   elif ! meldung=$(zustand_pruefen ganz); then
@@ -195,5 +207,5 @@ for i in "${!spur[@]}"; do
   fi
 done
 
-echo "$fall: $punkte injection points (every system call after the exec, up to the exit), $fehler faults"
+echo "$fall${umgebung[*]:+ (${umgebung[*]##*/})}: $punkte injection points (every system call after the exec, up to the exit), $fehler faults"
 [ $fehler -eq 0 ]
