@@ -7,7 +7,11 @@
 #include "platform/AnsiString.h"
 #include "platform/Codec.h"
 
-inline QString VonAnsi(const AnsiString& ansi) { return QString::fromStdString(AnsiZuUtf8(ansi)); }
+// Escaped bytes of file names are shown as what they encode (U+FFFD where
+// they are no valid text), so two names never look the same.
+inline QString VonAnsi(const AnsiString& ansi) {
+  return QString::fromStdString(AnsiZuAnzeige(ansi));
+}
 inline AnsiString ZuAnsi(const QString& text) { return Utf8ZuAnsi(text.toStdString()); }
 // A catalogue text (UTF-8) as QString.
 inline QString VonUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }

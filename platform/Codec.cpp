@@ -17,6 +17,8 @@ constexpr std::array<char16_t, 32> kObereSteuerzeichen = {
 };
 
 constexpr char32_t kErsatz = U'?';
+// What Utf8Naechstes answers for an invalid sequence.
+constexpr char32_t kUngueltig = 0xFFFFFFFF;
 
 // Eight bytes at a time: listing directories converts every name, and most
 // names are plain ASCII.
@@ -52,9 +54,9 @@ void Utf8Anhaengen(char32_t cp, std::string& ziel) {
 }
 
 // Decodes one UTF-8 sequence at `pos` and moves `pos` past it. An invalid
-// sequence gives kErsatz and consumes its longest valid beginning (at least
-// one byte), so each invalid sequence yields exactly one replacement.
-char32_t Utf8Naechstes(std::string_view b, std::size_t& pos) {
+// sequence gives kUngueltig and consumes its longest valid beginning (at
+// least one byte), so each invalid sequence yields exactly one replacement.
+char32_t Utf8NaechstesRoh(std::string_view b, std::size_t& pos) {
   const unsigned char c = static_cast<unsigned char>(b[pos++]);
   if (c < 0x80) return c;
   int folge;
@@ -74,17 +76,37 @@ char32_t Utf8Naechstes(std::string_view b, std::size_t& pos) {
     if (c == 0xF0) min2 = 0x90;  // overlong
     if (c == 0xF4) max2 = 0x8F;  // beyond U+10FFFF
   } else {
-    return kErsatz;  // continuation byte, C0/C1 or F5..FF as a lead
+    return kUngueltig;  // continuation byte, C0/C1 or F5..FF as a lead
   }
   for (int i = 0; i < folge; ++i) {
-    if (pos >= b.size()) return kErsatz;
+    if (pos >= b.size()) return kUngueltig;
     const unsigned char f = static_cast<unsigned char>(b[pos]);
     const unsigned char lo = i == 0 ? min2 : 0x80, hi = i == 0 ? max2 : 0xBF;
-    if (f < lo || f > hi) return kErsatz;  // the offending byte starts the next sequence
+    if (f < lo || f > hi) return kUngueltig;  // the offending byte starts the next sequence
     cp = (cp << 6) | (f & 0x3F);
     ++pos;
   }
   return cp;
+}
+
+char32_t Utf8Naechstes(std::string_view b, std::size_t& pos) {
+  const char32_t cp = Utf8NaechstesRoh(b, pos);
+  return cp == kUngueltig ? kErsatz : cp;
+}
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+int HexWert(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The byte an escape at `pos` stands for, or -1 when there is none.
+int Flucht(std::string_view name, std::size_t pos) {
+  if (name[pos] != kNamensfluchtzeichen || pos + 2 >= name.size()) return -1;
+  const int hoch = HexWert(name[pos + 1]), tief = HexWert(name[pos + 2]);
+  return hoch < 0 || tief < 0 ? -1 : hoch * 16 + tief;
 }
 
 }  // namespace
@@ -122,6 +144,74 @@ void Utf8ZuAnsiIn(std::string_view utf8, AnsiString& ziel) {
 AnsiString Utf8ZuAnsi(std::string_view utf8) {
   AnsiString ergebnis;
   Utf8ZuAnsiIn(utf8, ergebnis);
+  return ergebnis;
+}
+
+void NameAusNativIn(std::string_view nativ, AnsiString& ziel) {
+  if (NurAscii(nativ)) {
+    ziel.assign(nativ);
+    return;
+  }
+  ziel.clear();
+  for (std::size_t pos = 0; pos < nativ.size();) {
+    const std::size_t anfang = pos;
+    const char32_t cp = Utf8NaechstesRoh(nativ, pos);
+    const char b = cp == kUngueltig ? '?' : AnsiAusUnicode(cp);
+    if ((b != '?' || cp == U'?') && b != kNamensfluchtzeichen) {
+      ziel.push_back(b);
+      continue;
+    }
+    for (std::size_t i = anfang; i < pos; ++i) {
+      const auto roh = static_cast<unsigned char>(nativ[i]);
+      ziel.push_back(kNamensfluchtzeichen);
+      ziel.push_back(kHex[roh >> 4]);
+      ziel.push_back(kHex[roh & 0xF]);
+    }
+  }
+}
+
+AnsiString NameAusNativ(std::string_view nativ) {
+  AnsiString ergebnis;
+  NameAusNativIn(nativ, ergebnis);
+  return ergebnis;
+}
+
+std::string NameZuNativ(std::string_view name) {
+  if (NurAscii(name)) return std::string(name);
+  std::string ergebnis;
+  ergebnis.reserve(name.size() + name.size() / 2);
+  for (std::size_t pos = 0; pos < name.size(); ++pos) {
+    if (const int roh = Flucht(name, pos); roh >= 0) {
+      ergebnis.push_back(static_cast<char>(roh));
+      pos += 2;
+    } else {
+      Utf8Anhaengen(AnsiZuUnicode(static_cast<unsigned char>(name[pos])), ergebnis);
+    }
+  }
+  return ergebnis;
+}
+
+std::string AnsiZuAnzeige(std::string_view ansi) {
+  if (ansi.find(kNamensfluchtzeichen) == std::string_view::npos) return AnsiZuUtf8(ansi);
+  std::string ergebnis;
+  std::string roh;  // a run of escaped bytes, decoded as one piece
+  const auto rohAusgeben = [&] {
+    for (std::size_t pos = 0; pos < roh.size();) {
+      const char32_t cp = Utf8NaechstesRoh(roh, pos);
+      Utf8Anhaengen(cp == kUngueltig ? char32_t(0xFFFD) : cp, ergebnis);
+    }
+    roh.clear();
+  };
+  for (std::size_t pos = 0; pos < ansi.size(); ++pos) {
+    if (const int b = Flucht(ansi, pos); b >= 0) {
+      roh.push_back(static_cast<char>(b));
+      pos += 2;
+    } else {
+      rohAusgeben();
+      Utf8Anhaengen(AnsiZuUnicode(static_cast<unsigned char>(ansi[pos])), ergebnis);
+    }
+  }
+  rohAusgeben();
   return ergebnis;
 }
 

@@ -19,6 +19,25 @@ AnsiString Utf8ZuAnsi(std::string_view utf8);
 // The same into an existing string, reusing its storage (directory listings).
 void Utf8ZuAnsiIn(std::string_view utf8, AnsiString& ziel);
 
+// File names. A name on disk is a byte string that need not be valid UTF-8
+// (Linux) and may hold characters 1252 lacks. So that every entry of a
+// listing can be addressed again, the platform turns an on-disk name into an
+// 8-bit name that carries what 1252 cannot: each byte of such a part becomes
+// kNamensfluchtzeichen (a byte 1252 leaves undefined) and two upper-case hex
+// digits. Names made only of 1252 characters are unchanged, so every rule on
+// names (extension, length, letter case) works as before.
+inline constexpr char kNamensfluchtzeichen = '\x81';
+// On-disk bytes (UTF-8 where valid) to the addressable 8-bit name.
+AnsiString NameAusNativ(std::string_view nativ);
+void NameAusNativIn(std::string_view nativ, AnsiString& ziel);
+// The inverse: the on-disk bytes of an 8-bit name or path. Exact for every
+// result of NameAusNativ; other text is encoded as UTF-8.
+std::string NameZuNativ(std::string_view name);
+// UTF-8 for showing an 8-bit text: like AnsiZuUtf8, but the escaped bytes of
+// a name are shown as the characters they encode, each undecodable byte as
+// U+FFFD, so two different names never look the same.
+std::string AnsiZuAnzeige(std::string_view ansi);
+
 // Strict decoders: each invalid sequence (or unpaired surrogate, or an odd
 // last byte of UTF-16) gives one "?".
 std::u32string Utf8Dekodieren(std::string_view bytes);

@@ -35,7 +35,10 @@ struct Ergebnis {
 
 // One entry of a directory listing.
 struct Verzeichniseintrag {
-  AnsiString name;           // as stored on disk, converted to Windows-1252
+  // As stored on disk, converted to Windows-1252; what 1252 cannot hold (and
+  // bytes that are no valid text) is escaped (see NameAusNativ), so the name
+  // addresses exactly this entry again.
+  AnsiString name;
   bool verzeichnis = false;  // a directory (a symbolic link counts as what it points to)
   bool versteckt = false;    // hidden: the name starts with "."
 };
@@ -55,8 +58,27 @@ enum class OeffnenArt {
   // case (e.g. in one listing of a directory it fills with many files), so
   // the directory is not searched again for every file.
   NeuExklusivGeprueft,
-  NeuOderLeeren  // create or truncate an existing file (of that name in any case);
-                 // a read-only file is refused with EACCES, as on Windows
+  NeuOderLeeren,  // create or truncate an existing file (of that name in any case);
+                  // a read-only file is refused with EACCES, as on Windows
+  // A new file without a name yet, in the directory of the path given; it
+  // appears under a name only through Verknuepfen, complete, and vanishes
+  // when closed before. Where the file system cannot make a file without a
+  // name, a hidden temporary name (".name.tmpNNN") stands in for it.
+  NeuUnbenannt
+};
+
+// Identifies one file on one volume, whatever its name.
+struct Dateikennung {
+  std::uint64_t geraet = 0;
+  std::uint64_t nummer = 0;
+  bool operator==(const Dateikennung&) const = default;
+};
+
+// What an entry is, looked at without following a symbolic link.
+struct Eintragsdaten {
+  bool datei = false;           // a regular file
+  bool verknuepfung = false;    // a symbolic link (or reparse point)
+  long long alterSekunden = 0;  // seconds since its last modification (never negative)
 };
 
 class Platform {
@@ -86,10 +108,23 @@ class Platform {
   virtual Ergebnis Umbenennen(const AnsiString& alt, const AnsiString& neu) = 0;
   // Renames `alt` over `ziel`, replacing it atomically (the last step of a
   // safe write). `ziel` is looked up ignoring case, so the existing entry is
-  // replaced under its own name.
-  virtual Ergebnis Ersetzen(const AnsiString& alt, const AnsiString& ziel) = 0;
-  // Gives `ziel` the permission bits (read-only state included) of `vorbild`.
-  virtual Ergebnis RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) = 0;
+  // replaced under its own name. `kennung` is the identity of the file that
+  // was written as `alt` (Kennung): the rename is refused (ELOOP) when the
+  // entry named `alt` is another one by now (it was swapped, e.g. for a
+  // symbolic link, by someone else who may write the directory); should the
+  // swap fall between that check and the rename, a link that lands on `ziel`
+  // is taken away again and the call fails as well.
+  virtual Ergebnis Ersetzen(const Dateikennung& kennung, const AnsiString& alt,
+                            const AnsiString& ziel) = 0;
+  // The identity of an open file.
+  virtual Ergebnis Kennung(DateiHandle handle, Dateikennung& kennung) = 0;
+  // Gives the open file `ziel` the permission bits (read-only state included)
+  // of the file `vorbild`; works on the handle, never looks a name up again.
+  virtual Ergebnis RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) = 0;
+  // Gives a file opened NeuUnbenannt the name `pfad`, complete as written so
+  // far. Never replaces: fails with EEXIST when exactly that name exists (the
+  // caller looks for the name in other letter cases itself).
+  virtual Ergebnis Verknuepfen(DateiHandle handle, const AnsiString& pfad) = 0;
 
   // ---- Attributes --------------------------------------------------------
   virtual bool DateiExistiert(const AnsiString& pfad) = 0;        // a file, not a directory
@@ -100,6 +135,9 @@ class Platform {
   virtual Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) = 0;
   // Last modification, local time.
   virtual Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) = 0;
+  // Kind and age of the entry itself (a link is not followed). Fails when
+  // the entry is missing.
+  virtual Ergebnis EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) = 0;
 
   // ---- Directories -------------------------------------------------------
   // Calls `besuch` for each entry; "." and ".." are not delivered. The entry
@@ -139,3 +177,11 @@ class Platform {
 
 // `pfad` with a separator appended unless it already ends in one (or is empty).
 AnsiString MitTrenner(const AnsiString& pfad);
+
+// The hidden temporary name under which a file for `pfad` is written before
+// it takes its real name: "." + file name + ".tmp" + random digits, in the
+// same directory.
+AnsiString TemporaererName(const AnsiString& pfad, Zufall& zufall);
+// For a directory entry named like a TemporaererName: the file name it was
+// made for; else "".
+std::string_view TemporaerFuer(std::string_view name);

@@ -1,12 +1,17 @@
 #pragma once
 // The real platform on Linux (and any POSIX system).
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/Platform.h"
 
 class PosixPlatform : public Platform {
  public:
-  // Seeds the pseudo-random generator from the clock.
-  PosixPlatform();
+  // Seeds the pseudo-random generator from the clock. Without
+  // `unbenannteDateien`, new files are never made without a name, as on file
+  // systems that cannot (tests use it to reach that path on any machine).
+  explicit PosixPlatform(bool unbenannteDateien = true);
 
   Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) override;
   Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override;
@@ -15,13 +20,17 @@ class PosixPlatform : public Platform {
   Ergebnis Schliessen(DateiHandle handle) override;
   Ergebnis Loeschen(const AnsiString& pfad) override;
   Ergebnis Umbenennen(const AnsiString& alt, const AnsiString& neu) override;
-  Ergebnis Ersetzen(const AnsiString& alt, const AnsiString& ziel) override;
-  Ergebnis RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) override;
+  Ergebnis Ersetzen(const Dateikennung& kennung, const AnsiString& alt,
+                    const AnsiString& ziel) override;
+  Ergebnis Kennung(DateiHandle handle, Dateikennung& kennung) override;
+  Ergebnis RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) override;
+  Ergebnis Verknuepfen(DateiHandle handle, const AnsiString& pfad) override;
   bool DateiExistiert(const AnsiString& pfad) override;
   bool VerzeichnisExistiert(const AnsiString& pfad) override;
   Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) override;
   Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) override;
   Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) override;
+  Ergebnis EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) override;
   Ergebnis Auflisten(const AnsiString& pfad,
                      const std::function<void(const Verzeichniseintrag&)>& besuch) override;
   Ergebnis VerzeichnisAnlegen(const AnsiString& pfad) override;
@@ -39,5 +48,11 @@ class PosixPlatform : public Platform {
   Zufall& Zufallsgenerator() override { return zufall_; }
 
  private:
+  Ergebnis UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& handle);
+
   Zufall zufall_;
+  bool unbenannteDateien_;
+  // Files opened NeuUnbenannt and not yet linked: descriptor -> the hidden
+  // stand-in name, or "" for a file without any name.
+  std::unordered_map<int, std::string> unbenannt_;
 };

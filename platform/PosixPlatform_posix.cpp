@@ -69,7 +69,7 @@ struct Aufgeloest {
 // `fehler` then holds the errno of the first mkdir that failed.
 Aufgeloest Aufloesen(const AnsiString& ansi, bool anlegen = false) {
   Aufgeloest a;
-  const std::string utf8 = AnsiZuUtf8(ansi);
+  const std::string utf8 = NameZuNativ(ansi);
   if (utf8.empty()) {
     a.fehler = ENOENT;
     return a;
@@ -123,6 +123,14 @@ Aufgeloest Aufloesen(const AnsiString& ansi, bool anlegen = false) {
 
 std::string Pfad(const AnsiString& ansi) { return Aufloesen(ansi).pfad; }
 
+// The directory part of `pfad` resolved ignoring case ("" for the current
+// directory); the last component is left to the caller.
+std::string OrdnerAufloesen(const AnsiString& pfad) {
+  const std::size_t trenner = pfad.find_last_of(kTrenner);
+  if (trenner == AnsiString::npos) return {};
+  return Aufloesen(trenner == 0 ? AnsiString(1, kTrenner) : pfad.substr(0, trenner)).pfad;
+}
+
 // Splits a path (UTF-8 or Windows-1252) into its directory ("" for the
 // current one) and its last component; separators at the end are ignored.
 std::pair<std::string, std::string> Teilen(std::string pfad) {
@@ -137,6 +145,10 @@ Ergebnis Fehler(int e) { return Ergebnis{e}; }
 Ergebnis AusRueckgabe(int rc) { return Ergebnis{rc == 0 ? 0 : errno}; }
 
 bool Schreibgeschuetzt(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
+Dateikennung AlsKennung(const struct stat& st) {
+  return Dateikennung{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
 
 bool SelbesObjekt(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -220,10 +232,11 @@ bool Unter(std::string_view pfad, std::string_view wurzel) {
 
 }  // namespace
 
-PosixPlatform::PosixPlatform()
+PosixPlatform::PosixPlatform(bool unbenannteDateien)
     : zufall_(static_cast<std::uint32_t>(
           std::chrono::system_clock::now().time_since_epoch().count() ^
-          (std::chrono::steady_clock::now().time_since_epoch().count() << 7) ^ getpid())) {}
+          (std::chrono::steady_clock::now().time_since_epoch().count() << 7) ^ getpid())),
+      unbenannteDateien_(unbenannteDateien) {}
 
 // ---- Files ------------------------------------------------------------------
 
@@ -257,11 +270,12 @@ Ergebnis PosixPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHan
     // Only the directory part is looked up ignoring case; O_EXCL guards the name.
     const std::size_t trenner = pfad.find_last_of(kTrenner);
     if (trenner == AnsiString::npos) {
-      a.pfad = AnsiZuUtf8(pfad);
+      a.pfad = NameZuNativ(pfad);
     } else {
-      const AnsiString ordner = trenner == 0 ? AnsiString(1, kTrenner) : pfad.substr(0, trenner);
-      a.pfad = Verbinden(Aufloesen(ordner).pfad, AnsiZuUtf8(pfad.substr(trenner + 1)));
+      a.pfad = Verbinden(OrdnerAufloesen(pfad), NameZuNativ(pfad.substr(trenner + 1)));
     }
+  } else if (art == OeffnenArt::NeuUnbenannt) {
+    return UnbenanntOeffnen(pfad, handle);
   } else {
     a = Aufloesen(pfad);
   }
@@ -305,8 +319,75 @@ Ergebnis PosixPlatform::Synchronisieren(DateiHandle handle) {
 }
 
 Ergebnis PosixPlatform::Schliessen(DateiHandle handle) {
+  const int fd = static_cast<int>(handle);
+  if (const auto it = unbenannt_.find(fd); it != unbenannt_.end()) {
+    // Never given its name: the stand-in name goes with the handle.
+    if (!it->second.empty()) unlink(it->second.c_str());
+    unbenannt_.erase(it);
+  }
   // On Linux the descriptor is gone even when close reports EINTR; never retry.
-  if (close(static_cast<int>(handle)) != 0 && errno != EINTR) return Fehler(errno);
+  if (close(fd) != 0 && errno != EINTR) return Fehler(errno);
+  return {};
+}
+
+Ergebnis PosixPlatform::UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& handle) {
+  const std::string ordner = OrdnerAufloesen(pfad);
+  int fd = -1;
+  errno = EOPNOTSUPP;
+  if (unbenannteDateien_) {
+    do fd = open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+  }
+  if (fd >= 0) {
+    unbenannt_[fd] = std::string();
+    handle = fd;
+    return {};
+  }
+  // File systems without unnamed files (network mounts among them) answer
+  // EOPNOTSUPP, older kernels EISDIR: a hidden name stands in.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fehler(errno);
+  for (int versuch = 0; versuch < 8; ++versuch) {
+    const std::string temp = NameZuNativ(TemporaererName(pfad, zufall_));
+    do fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+      unbenannt_[fd] = temp;
+      handle = fd;
+      return {};
+    }
+    if (errno != EEXIST) break;
+  }
+  return Fehler(errno);
+}
+
+Ergebnis PosixPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) {
+  const int fd = static_cast<int>(handle);
+  const auto it = unbenannt_.find(fd);
+  if (it == unbenannt_.end()) return Fehler(EBADF);
+  const std::string ziel = Verbinden(OrdnerAufloesen(pfad), NameZuNativ(Teilen(pfad).second));
+  if (it->second.empty()) {
+    // A new hard link never replaces an entry; /proc names the unnamed file.
+    const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, ziel.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+        (errno != ENOENT || linkat(fd, "", AT_FDCWD, ziel.c_str(), AT_EMPTY_PATH) != 0))
+      return Fehler(errno);
+  } else {
+    const std::string& temp = it->second;
+    if (link(temp.c_str(), ziel.c_str()) != 0) {
+      if (errno == EEXIST) return Fehler(EEXIST);
+      // No hard links here (some network file systems): a rename that does
+      // not replace, else a rename after a last look.
+      if (RenameNoReplace(temp.c_str(), ziel.c_str()) != 0) {
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Fehler(errno);
+        struct stat st;
+        if (lstat(ziel.c_str(), &st) == 0) return Fehler(EEXIST);
+        if (rename(temp.c_str(), ziel.c_str()) != 0) return Fehler(errno);
+      }
+    } else {
+      unlink(temp.c_str());
+    }
+  }
+  unbenannt_.erase(it);
   return {};
 }
 
@@ -327,7 +408,7 @@ Ergebnis PosixPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu)
   // below searches it for the name in any case).
   const auto [gegebenOrdner, gegebenName] = Teilen(neu);
   const std::string zielOrdner = gegebenOrdner.empty() ? "" : Aufloesen(gegebenOrdner).pfad;
-  const std::string zielName = AnsiZuUtf8(gegebenName);
+  const std::string zielName = NameZuNativ(gegebenName);
   if (zielName.empty() || IstPunktname(zielName)) return Fehler(EINVAL);
   auto [quellOrdner, quellName] = Teilen(quelle.pfad);
   struct stat qo, zo;
@@ -365,19 +446,34 @@ Ergebnis PosixPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu)
   return AusRueckgabe(rename(quelle.pfad.c_str(), zielPfad.c_str()));
 }
 
-Ergebnis PosixPlatform::Ersetzen(const AnsiString& alt, const AnsiString& ziel) {
+Ergebnis PosixPlatform::Ersetzen(const Dateikennung& kennung, const AnsiString& alt,
+                                 const AnsiString& ziel) {
   const Aufgeloest quelle = Aufloesen(alt);
   if (!quelle.gefunden) return Fehler(quelle.fehler);
+  if (!S_ISREG(quelle.st.st_mode) || !(AlsKennung(quelle.st) == kennung)) return Fehler(ELOOP);
   const std::string zielPfad = Pfad(ziel);
   if (rename(quelle.pfad.c_str(), zielPfad.c_str()) != 0) return Fehler(errno);
+  struct stat danach;
+  if (lstat(zielPfad.c_str(), &danach) == 0 && S_ISLNK(danach.st_mode)) {
+    // Swapped in after the check above: a link must not stand in for the file.
+    unlink(zielPfad.c_str());
+    return Fehler(ELOOP);
+  }
   OrdnerSynchronisieren(Teilen(zielPfad).first);
   return {};
 }
 
-Ergebnis PosixPlatform::RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) {
+Ergebnis PosixPlatform::Kennung(DateiHandle handle, Dateikennung& kennung) {
+  struct stat st;
+  if (fstat(static_cast<int>(handle), &st) != 0) return Fehler(errno);
+  kennung = AlsKennung(st);
+  return {};
+}
+
+Ergebnis PosixPlatform::RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) {
   struct stat st;
   if (stat(Pfad(vorbild).c_str(), &st) != 0) return Fehler(errno);
-  return AusRueckgabe(chmod(Pfad(ziel).c_str(), st.st_mode & 07777));
+  return AusRueckgabe(fchmod(static_cast<int>(ziel), st.st_mode & 07777));
 }
 
 // ---- Attributes -------------------------------------------------------------
@@ -401,15 +497,37 @@ Ergebnis PosixPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schre
 
 Ergebnis PosixPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
   const std::string p = Pfad(pfad);
+  // Through a handle opened without following a link, so a link put in the
+  // place of the file never passes the change on to its target.
+  const int fd = open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    struct stat st;
+    if (e != EACCES || lstat(p.c_str(), &st) != 0) return Fehler(e);
+    if (S_ISLNK(st.st_mode)) return Fehler(ELOOP);
+    return AusRueckgabe(chmod(p.c_str(), (st.st_mode & 07777) | S_IWUSR));  // unreadable file
+  }
   struct stat st;
-  if (stat(p.c_str(), &st) != 0) return Fehler(errno);
-  return AusRueckgabe(chmod(p.c_str(), (st.st_mode & 07777) | S_IWUSR));
+  Ergebnis e = AusRueckgabe(fstat(fd, &st));
+  if (e) e = AusRueckgabe(fchmod(fd, (st.st_mode & 07777) | S_IWUSR));
+  close(fd);
+  return e;
 }
 
 Ergebnis PosixPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) {
   struct stat st;
   if (stat(Pfad(pfad).c_str(), &st) != 0) return Fehler(errno);
   zeit = AlsZeitpunkt(st.st_mtime);
+  return {};
+}
+
+Ergebnis PosixPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) {
+  const Aufgeloest a = Aufloesen(pfad);
+  if (!a.gefunden) return Fehler(a.fehler);
+  daten.datei = S_ISREG(a.st.st_mode);
+  daten.verknuepfung = S_ISLNK(a.st.st_mode);
+  const long long alter = static_cast<long long>(std::time(nullptr) - a.st.st_mtime);
+  daten.alterSekunden = alter > 0 ? alter : 0;
   return {};
 }
 
@@ -431,7 +549,7 @@ Ergebnis PosixPlatform::Auflisten(const AnsiString& pfad,
       eintrag.verzeichnis = e->d_type == DT_DIR;
     }
     eintrag.versteckt = n[0] == '.';
-    Utf8ZuAnsiIn(n, eintrag.name);
+    NameAusNativIn(n, eintrag.name);
     besuch(eintrag);
   }
   return {};
@@ -455,7 +573,7 @@ AnsiString PosixPlatform::AktuellesVerzeichnis() {
     if (errno != ERANGE) return {};
     puffer.resize(puffer.size() * 2);
   }
-  return Utf8ZuAnsi(puffer.c_str());
+  return NameAusNativ(puffer.c_str());
 }
 
 Ergebnis PosixPlatform::VerzeichnisWechseln(const AnsiString& pfad) {
@@ -471,7 +589,7 @@ std::vector<AnsiString> PosixPlatform::Laufwerke() {
     liste.push_back(pfad);
   };
   dazu("/");
-  dazu(UmgebungRoh("HOME"));
+  if (const char* heim = std::getenv("HOME")) dazu(NameAusNativ(heim));
   if (FILE* f = std::fopen("/proc/self/mounts", "re")) {
     char* zeile = nullptr;
     std::size_t laenge = 0;
@@ -484,7 +602,7 @@ std::vector<AnsiString> PosixPlatform::Laufwerke() {
                               Unter(pfad, "/run/media") || pfad == "/media" || pfad == "/mnt";
       const bool netz =
           t == "nfs" || t == "nfs4" || t == "cifs" || t == "smb3" || t == "fuse.sshfs";
-      if (wechselbar || netz) dazu(Utf8ZuAnsi(pfad));
+      if (wechselbar || netz) dazu(NameAusNativ(pfad));
     }
     std::free(zeile);
     std::fclose(f);
@@ -508,15 +626,15 @@ AnsiString PosixPlatform::Benutzername() {
 }
 
 AnsiString PosixPlatform::AnwendungsdatenOrdner() {
-  AnsiString ordner = UmgebungRoh("APPDATA");
-  if (!ordner.empty()) return ordner;
-  ordner = UmgebungRoh("XDG_DATA_HOME");
-  if (!ordner.empty()) return ordner;
-  AnsiString heim = UmgebungRoh("HOME");
+  for (const char* variable : {"APPDATA", "XDG_DATA_HOME"})
+    if (const char* ordner = std::getenv(variable); ordner && *ordner) return NameAusNativ(ordner);
+  const char* heimRoh = std::getenv("HOME");
+  AnsiString heim = heimRoh ? NameAusNativ(heimRoh) : AnsiString();
   if (heim.empty()) {
     passwd pw;
     std::string puffer;
-    if (const passwd* p = EigenerEintrag(pw, puffer); p && p->pw_dir) heim = Utf8ZuAnsi(p->pw_dir);
+    if (const passwd* p = EigenerEintrag(pw, puffer); p && p->pw_dir)
+      heim = NameAusNativ(p->pw_dir);
   }
   while (heim.size() > 1 && heim.back() == '/') heim.pop_back();
   if (heim == "/") heim.clear();

@@ -6,16 +6,13 @@ namespace {
 
 // How many temporary names are tried before giving up on EEXIST.
 constexpr int kVersuche = 8;
-// Longest part of the file name copied into the temporary name, so the
-// temporary name stays within the file system's limit for long names.
-constexpr std::size_t kNamensteil = 100;
+// A temporary file of ours this old belongs to a save that was killed; a
+// younger one may belong to a save running right now on another machine.
+constexpr long long kVerwaistNachSekunden = 10 * 60;
 
-// "." + file name + ".tmp" + random digits, in the directory of `pfad`.
-AnsiString TemporaererName(Platform& platform, const AnsiString& pfad) {
+AnsiString Verzeichnisteil(const AnsiString& pfad) {
   const std::size_t schnitt = pfad.rfind(kTrenner);
-  const std::size_t anfang = schnitt == AnsiString::npos ? 0 : schnitt + 1;
-  return pfad.substr(0, anfang) + "." + pfad.substr(anfang, kNamensteil) + ".tmp" +
-         Dezimal(platform.Zufallsgenerator().Ganzzahl(1000000000));
+  return schnitt == AnsiString::npos ? AnsiString() : pfad.substr(0, schnitt + 1);
 }
 
 }  // namespace
@@ -31,43 +28,68 @@ Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view
   return {};
 }
 
+void VerwaisteTemporaereEntfernen(Platform& platform, const AnsiString& pfad) {
+  const AnsiString verzeichnis = Verzeichnisteil(pfad);
+  const std::string_view datei = std::string_view(pfad).substr(verzeichnis.size());
+  std::vector<AnsiString> kandidaten;
+  platform.Auflisten(
+      verzeichnis.empty() ? AnsiString(".") : verzeichnis, [&](const Verzeichniseintrag& e) {
+        if (e.verzeichnis) return;
+        const std::string_view fuer = TemporaerFuer(e.name);
+        if (!fuer.empty() && (GleichOhneFall(fuer, datei) || EndetOhneFall(fuer, ".lzk")))
+          kandidaten.push_back(e.name);
+      });
+  for (const AnsiString& name : kandidaten) {
+    const AnsiString temp = verzeichnis + name;
+    Eintragsdaten daten;
+    if (!platform.EintragAbfragen(temp, daten) || !daten.datei || daten.verknuepfung ||
+        daten.alterSekunden < kVerwaistNachSekunden)
+      continue;
+    // A save killed after taking over a read-only state left a read-only file.
+    platform.SchreibschutzEntfernen(temp);
+    platform.Loeschen(temp);
+  }
+}
+
 Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt,
                               AnsiString* fehlerOrt) {
+  VerwaisteTemporaereEntfernen(platform, pfad);
+
   AnsiString temp;
   DateiHandle handle = 0;
   Ergebnis e;
   for (int versuch = 0; versuch < kVersuche; ++versuch) {
-    temp = TemporaererName(platform, pfad);
+    temp = TemporaererName(pfad, platform.Zufallsgenerator());
     e = platform.Oeffnen(temp, OeffnenArt::NeuExklusiv, handle);
     if (e.fehler != EEXIST) break;
   }
   if (!e) {  // nothing was created
     if (fehlerOrt) {
-      const std::size_t schnitt = pfad.rfind(kTrenner);
-      *fehlerOrt = schnitt == AnsiString::npos ? AnsiString(".") : pfad.substr(0, schnitt + 1);
+      const AnsiString verzeichnis = Verzeichnisteil(pfad);
+      *fehlerOrt = verzeichnis.empty() ? AnsiString(".") : verzeichnis;
     }
     return e;
   }
 
-  bool offen = true;
+  // From here on the temporary file is reached through its handle only; the
+  // directory may be writable by others, who could put a link in its place.
   e = AllesSchreiben(platform, handle, inhalt);
   if (e) e = platform.Synchronisieren(handle);
-  if (e) {
-    offen = false;  // the handle is gone even when closing fails
-    e = platform.Schliessen(handle);
-  }
   bool rechteKopiert = false;
   if (e && platform.DateiExistiert(pfad)) {
-    e = platform.RechteUebernehmen(pfad, temp);
+    e = platform.RechteUebernehmen(pfad, handle);
     rechteKopiert = e.ok();
   }
-  if (e) e = platform.Ersetzen(temp, pfad);
+  Dateikennung kennung;
+  if (e) e = platform.Kennung(handle, kennung);
+  const Ergebnis geschlossen = platform.Schliessen(handle);  // the handle is gone either way
+  if (e) e = geschlossen;
+  if (e) e = platform.Ersetzen(kennung, temp, pfad);
   if (e) return e;
 
   if (fehlerOrt) *fehlerOrt = pfad;
-  if (offen) platform.Schliessen(handle);
   // A read-only state copied from the old file would protect the temporary
-  // file from deletion.
+  // file from deletion; neither call follows a link put in its place.
   if (rechteKopiert) platform.SchreibschutzEntfernen(temp);
   platform.Loeschen(temp);
   return e;

@@ -14,6 +14,12 @@
 Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt,
                               AnsiString* fehlerOrt = nullptr);
 
+// Removes this program's temporary files left in the directory of `pfad` by
+// a save that was killed: named like a TemporaererName made for the file of
+// `pfad` or for a student file, regular files only (never a link), older than
+// a few minutes. Failures are ignored.
+void VerwaisteTemporaereEntfernen(Platform& platform, const AnsiString& pfad);
+
 // Writes all of `inhalt` to an open file, looping over short writes; a write
 // that makes no progress fails with EIO.
 Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view inhalt);

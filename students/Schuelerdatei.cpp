@@ -124,22 +124,29 @@ AnsiString GetLZKFeld(const AnsiString& zeile, char feld) {
 }
 
 Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString& pfad,
-                                            const AnsiString& name) {
+                                            const AnsiString& name, AnsiString* angelegterInhalt) {
   if (name.empty() || !SchuelernameZulaessig(name)) return Anlegeergebnis::fehlgeschlagen;
   const AnsiString datei = pfad + name + ".lzk";
+  // Written without a name first and linked into place when complete: a
+  // crash at any moment leaves the whole file or none, never an empty one
+  // that would pass for a student without records. The link never replaces.
   DateiHandle handle{};
-  const Ergebnis offen = platform.Oeffnen(datei, OeffnenArt::NeuExklusivGeprueft, handle);
+  const Ergebnis offen = platform.Oeffnen(datei, OeffnenArt::NeuUnbenannt, handle);
   if (!offen) {
     return offen.fehler == EEXIST ? Anlegeergebnis::vorhanden : Anlegeergebnis::fehlgeschlagen;
   }
   Zufall& zufall = platform.Zufallsgenerator();
   const AnsiString inhalt =
       ZeileVerschluesseln(Create_Schueler_String(name, zufall, platform.Jetzt()), zufall) + "\r\n";
-  const bool geschrieben = AllesSchreiben(platform, handle, inhalt).ok();
-  const bool geschlossen = platform.Schliessen(handle).ok();
-  if (geschrieben && geschlossen) return Anlegeergebnis::angelegt;
-  // The file is ours (created exclusively a moment ago): remove it rather
-  // than leave a student file without a complete header behind.
+  if (angelegterInhalt) *angelegterInhalt = inhalt;
+  Ergebnis e = AllesSchreiben(platform, handle, inhalt);
+  if (e) e = platform.Verknuepfen(handle, datei);
+  const Ergebnis geschlossen = platform.Schliessen(handle);
+  if (e.fehler == EEXIST) return Anlegeergebnis::vorhanden;
+  if (!e) return Anlegeergebnis::fehlgeschlagen;
+  if (geschlossen) return Anlegeergebnis::angelegt;
+  // A close that fails may have lost data on a network file system; the
+  // file is ours (linked a moment ago), so it goes again.
   platform.Loeschen(datei);
   return Anlegeergebnis::fehlgeschlagen;
 }

@@ -30,8 +30,11 @@ Anlegeergebnis SchuelerdateiAnlegen(Platform& platform, const AnsiString& pfad,
                                     const AnsiString& name);
 // SchuelerdateiAnlegen without the existence test, for a caller that has
 // checked the directory itself; the create is exclusive all the same.
+// `angelegterInhalt`, when given, receives the bytes meant for the file, so
+// after `angelegt` the caller can tell whether the file is still as made.
 Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString& pfad,
-                                            const AnsiString& name);
+                                            const AnsiString& name,
+                                            AnsiString* angelegterInhalt = nullptr);
 // True when `name` can stand in a path without leaving its directory: no
 // "/", no "\" and no NUL byte.
 bool SchuelernameZulaessig(const AnsiString& name);

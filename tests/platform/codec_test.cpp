@@ -100,4 +100,56 @@ TEST(Codec, EncodersRoundTrip) {
   EXPECT_EQ(Utf16Kodieren(std::u32string(1, char32_t(0x110000)), false), std::string("?\x00", 2));
 }
 
+// On-disk names become 8-bit names that address them again, whatever bytes
+// they hold; names made of 1252 characters stay as they are.
+TEST(Codec, FileNamesRoundTripExactly) {
+  struct Fall {
+    const char* name;
+    std::string nativ;
+    AnsiString erwartet;  // the 8-bit name
+    std::string anzeige;  // what the windows show
+  } faelle[] = {
+      {"ASCII", "Anna.lzk", "Anna.lzk", "Anna.lzk"},
+      {"umlaut", "M\xC3\xBCller.lzk", "M\xFCller.lzk", "Müller.lzk"},
+      {"real question mark", "?.lzk", "?.lzk", "?.lzk"},
+      {"invalid byte", "\xFF.lzk",
+       "\x81"
+       "FF.lzk",
+       "\uFFFD.lzk"},
+      {"truncated sequence", "a\xC3",
+       "a\x81"
+       "C3",
+       "a\uFFFD"},
+      {"letter 1252 lacks", "\xC5\x81ukasz",
+       "\x81"
+       "C5\x81"
+       "81ukasz",
+       "Łukasz"},
+      {"emoji", "\xF0\x9F\x98\x80",
+       "\x81"
+       "F0\x81"
+       "9F\x81"
+       "98\x81"
+       "80",
+       "\U0001F600"},
+      {"the escape character itself", "\xC2\x81",
+       "\x81"
+       "C2\x81"
+       "81",
+       "\u0081"},
+      {"other undefined 1252 byte", "\xC2\x8D", "\x8D", "\u008D"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const AnsiString name = NameAusNativ(f.nativ);
+    EXPECT_EQ(name, f.erwartet);
+    EXPECT_EQ(NameZuNativ(name), f.nativ);
+    EXPECT_EQ(AnsiZuAnzeige(name), f.anzeige);
+  }
+  // Two names that used to look alike stay apart when shown.
+  EXPECT_NE(AnsiZuAnzeige(NameAusNativ("\xFF")), AnsiZuAnzeige(NameAusNativ("?")));
+  // Text without escapes is shown as before.
+  EXPECT_EQ(AnsiZuAnzeige("M\xFCller \x81x"), AnsiZuUtf8("M\xFCller \x81x"));
+}
+
 }  // namespace

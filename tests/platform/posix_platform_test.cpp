@@ -44,6 +44,18 @@ class PlatformTest : public ::testing::Test {
     ASSERT_TRUE(platform.Schliessen(h));
   }
 
+  // Writes a new file through the platform and gives its identity.
+  Dateikennung Geschrieben(const AnsiString& name, std::string_view inhalt) {
+    DateiHandle h = 0;
+    Dateikennung kennung;
+    EXPECT_TRUE(platform.Oeffnen(P(name), OeffnenArt::NeuExklusiv, h));
+    std::size_t n = 0;
+    EXPECT_TRUE(platform.Schreiben(h, inhalt, n));
+    EXPECT_TRUE(platform.Kennung(h, kennung));
+    EXPECT_TRUE(platform.Schliessen(h));
+    return kennung;
+  }
+
   TempDir dir;
   PosixPlatform platform;
 };
@@ -194,20 +206,46 @@ TEST_F(PlatformTest, ReadOnlyFilesResistDeletion) {
 
 TEST_F(PlatformTest, RechteUebernehmenCopiesPermissionBits) {
   dir.Schreibe("vorbild", "v");
-  dir.Schreibe("ziel", "z");
   chmod((dir / "vorbild").c_str(), 0440);
-  ASSERT_TRUE(platform.RechteUebernehmen(P("VORBILD"), P("Ziel")));
+  DateiHandle ziel = 0;
+  ASSERT_TRUE(platform.Oeffnen(P("ziel"), OeffnenArt::NeuExklusiv, ziel));
+  ASSERT_TRUE(platform.RechteUebernehmen(P("VORBILD"), ziel));
   EXPECT_EQ(Modus("ziel"), 0440u);
-  EXPECT_EQ(platform.RechteUebernehmen(P("fehlt"), P("ziel")).fehler, ENOENT);
+  EXPECT_EQ(platform.RechteUebernehmen(P("fehlt"), ziel).fehler, ENOENT);
+  ASSERT_TRUE(platform.Schliessen(ziel));
 }
 
 TEST_F(PlatformTest, ErsetzenReplacesTheTargetUnderItsOwnName) {
   dir.Schreibe("netzwerk.ini", "alt");
-  dir.Schreibe(".tmp1", "neu");
-  ASSERT_TRUE(platform.Ersetzen(P(".tmp1"), P("NETZWERK.INI")));
+  const Dateikennung kennung = Geschrieben(".tmp1", "neu");
+  ASSERT_TRUE(platform.Ersetzen(kennung, P(".tmp1"), P("NETZWERK.INI")));
   EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
   EXPECT_EQ(dir.Lies("netzwerk.ini"), "neu");
-  EXPECT_EQ(platform.Ersetzen(P(".tmp1"), P("netzwerk.ini")).fehler, ENOENT);
+  EXPECT_EQ(platform.Ersetzen(kennung, P(".tmp1"), P("netzwerk.ini")).fehler, ENOENT);
+}
+
+// Someone who may write the directory swaps the temporary file for a link
+// to a file elsewhere (symbolic or hard): the rename refuses, the target
+// keeps its content, and no link takes its place.
+TEST_F(PlatformTest, ErsetzenRefusesAnEntryThatIsNotTheWrittenFile) {
+  dir.Schreibe("draussen", "fremd");
+  const std::string draussen = dir / "draussen";
+  for (const bool verknuepfung : {true, false}) {
+    SCOPED_TRACE(verknuepfung ? "symbolic link" : "hard link");
+    dir.Schreibe("klasse.txt", "alt");
+    const Dateikennung kennung = Geschrieben(".klasse.txt.tmp1", "neu");
+    fs::remove(dir / ".klasse.txt.tmp1");
+    if (verknuepfung)
+      fs::create_symlink(draussen, dir / ".klasse.txt.tmp1");
+    else
+      fs::create_hard_link(draussen, dir / ".klasse.txt.tmp1");
+    EXPECT_EQ(platform.Ersetzen(kennung, P(".klasse.txt.tmp1"), P("klasse.txt")).fehler, ELOOP);
+    EXPECT_EQ(dir.Lies("klasse.txt"), "alt");
+    EXPECT_FALSE(fs::is_symlink(dir / "klasse.txt"));
+    EXPECT_EQ(fs::hard_link_count(draussen), verknuepfung ? 1u : 2u);
+    EXPECT_EQ(dir.Lies("draussen"), "fremd");
+    fs::remove(dir / ".klasse.txt.tmp1");
+  }
 }
 
 TEST_F(PlatformTest, AuflistenReportsDirectoriesHiddenEntriesAndLinks) {

@@ -1,6 +1,10 @@
 #include "platform/SicherSchreiben.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
 
 #include <cerrno>
 
@@ -121,6 +125,64 @@ TEST_F(SicherSchreibenTest, FailedReplaceOfAReadOnlyFileLeavesNoTemporaryFile) {
   EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
   EXPECT_EQ(dir.Lies("netzwerk.ini"), kAlt);
   EXPECT_EQ(Modus("netzwerk.ini"), 0444u);
+}
+
+// The directory may be writable by the clients. Whoever swaps the temporary
+// file for a link to a file elsewhere, at any step before the rename, changes
+// neither that file nor its permissions, and no link takes the saved name.
+TEST_F(SicherSchreibenTest, ALinkPlantedDuringTheSaveChangesNothingOutside) {
+  TempDir draussen;
+  draussen.Schreibe("geheim", "fremd");
+  chmod((draussen / "geheim").c_str(), 0600);
+  for (const Op schritt : {Op::Synchronisieren, Op::RechteUebernehmen, Op::Kennung, Op::Ersetzen}) {
+    SCOPED_TRACE(static_cast<int>(schritt));
+    TestPlatform p;
+    p.VorAufruf(schritt, 1, [&] {
+      for (const std::string& name : dir.Eintraege())
+        if (name.rfind(".netzwerk.ini.tmp", 0) == 0) {
+          std::filesystem::remove(dir / name);
+          std::filesystem::create_symlink(draussen / "geheim", dir / name);
+        }
+    });
+    EXPECT_FALSE(DateiSicherSchreiben(p, Ziel(), kNeu));
+    struct stat st {};
+    lstat((draussen / "geheim").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(draussen.Lies("geheim"), "fremd");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "netzwerk.ini"));
+    EXPECT_EQ(dir.Lies("netzwerk.ini"), kAlt);
+    EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
+  }
+}
+
+// What a killed save leaves behind is cleared away by the next save in that
+// directory: only this program's own temporary files, only regular files,
+// only old ones (a young one may belong to a save running elsewhere).
+TEST_F(SicherSchreibenTest, LeftoversOfAKilledSaveAreRemovedByTheNextSave) {
+  const auto alt = [&](const std::string& name, int minuten) {
+    const std::string pfad = dir / name;
+    struct timespec zeiten[2];
+    clock_gettime(CLOCK_REALTIME, &zeiten[0]);
+    zeiten[0].tv_sec -= minuten * 60;
+    zeiten[1] = zeiten[0];
+    utimensat(AT_FDCWD, pfad.c_str(), zeiten, AT_SYMLINK_NOFOLLOW);
+  };
+  for (const char* name :
+       {".netzwerk.ini.tmp12", ".NETZWERK.INI.tmp3", ".Anna.lzk.tmp77", ".jung.lzk.tmp5",
+        ".andere.txt.tmp1", ".netzwerk.ini.tmp", ".netzwerk.ini.tmp12x", "netzwerk.ini.tmp4"})
+    dir.Schreibe(name, "x");
+  chmod((dir / ".NETZWERK.INI.tmp3").c_str(), 0444);  // killed after taking over read-only
+  std::filesystem::create_directory(dir / ".netzwerk.ini.tmp8");
+  std::filesystem::create_symlink(dir / "netzwerk.ini", dir / ".netzwerk.ini.tmp9");
+  for (const std::string& name : dir.Eintraege())
+    if (name != ".jung.lzk.tmp5") alt(name, 30);
+  alt(".jung.lzk.tmp5", 1);
+
+  ASSERT_TRUE(DateiSicherSchreiben(platform, Ziel(), "neu"));
+  EXPECT_EQ(dir.Eintraege(), (Namen{".andere.txt.tmp1", ".jung.lzk.tmp5", ".netzwerk.ini.tmp",
+                                    ".netzwerk.ini.tmp12x", ".netzwerk.ini.tmp8",
+                                    ".netzwerk.ini.tmp9", "netzwerk.ini", "netzwerk.ini.tmp4"}));
+  EXPECT_EQ(dir.Lies("netzwerk.ini"), "neu");
 }
 
 TEST(TestPlatform, ArmedFaultsCountFromTheMomentOfArming) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Meldungen.h"
+#include "platform/PosixPlatform.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -490,6 +491,46 @@ TEST_F(SchuelerdateiTest, LargeFilesAndLongLines) {
   EXPECT_EQ(zeilen.back(),
             "Anzahl der Datens\xE4tze (bearbeitete \xDC"
             "bungsmappen) = 1000000");
+}
+
+// A new student file appears complete or not at all: while its header is
+// being written the directory shows no file of that name, and a failure
+// before it is given its name leaves nothing behind.
+TEST_F(SchuelerdateiTest, NewFileAppearsOnlyWhenComplete) {
+  bool leerWaehrendDesSchreibens = false;
+  platform.VorAufruf(Op::Schreiben, 1,
+                     [&] { leerWaehrendDesSchreibens = dir.Eintraege().empty(); });
+  ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::angelegt);
+  EXPECT_TRUE(leerWaehrendDesSchreibens);
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Anna.lzk"});
+  EXPECT_EQ(dir.Lies("Anna.lzk").size(), 4u + 78);
+
+  platform.FehlerBei(Op::Verknuepfen, 1, EIO);
+  EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Bert"), Anlegeergebnis::fehlgeschlagen);
+  // A file of exactly that name made after the existence test stays as it is.
+  platform.VorAufruf(Op::Verknuepfen, 1, [&] { dir.Schreibe("Cem.lzk", "learning program"); });
+  EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Cem"), Anlegeergebnis::vorhanden);
+  EXPECT_EQ(dir.Lies("Cem.lzk"), "learning program");
+  EXPECT_EQ(dir.Eintraege(), (std::vector<std::string>{"Anna.lzk", "Cem.lzk"}));
+}
+
+// File systems that cannot make a file without a name (network mounts) get
+// a hidden stand-in name that is linked into place; the stand-in never stays.
+TEST_F(SchuelerdateiTest, WithoutUnnamedFilesAHiddenNameStandsIn) {
+  PosixPlatform ohne(false);
+  ASSERT_EQ(SchuelerdateiAnlegen(ohne, dir.ansi(), "Anna"), Anlegeergebnis::angelegt);
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Anna.lzk"});
+  EXPECT_EQ(dir.Lies("Anna.lzk").size(), 4u + 78);
+
+  dir.Schreibe("Bert.lzk", "learning program");
+  EXPECT_EQ(SchuelerdateiExklusivAnlegen(ohne, dir.ansi(), "Bert"), Anlegeergebnis::vorhanden);
+  EXPECT_EQ(dir.Lies("Bert.lzk"), "learning program");
+
+  DateiHandle h = 0;
+  ASSERT_TRUE(ohne.Oeffnen(dir.ansi() + "Cem.lzk", OeffnenArt::NeuUnbenannt, h));
+  EXPECT_EQ(dir.Eintraege().size(), 3u);  // the stand-in, hidden
+  ASSERT_TRUE(ohne.Schliessen(h));
+  EXPECT_EQ(dir.Eintraege(), (std::vector<std::string>{"Anna.lzk", "Bert.lzk"}));
 }
 
 }  // namespace

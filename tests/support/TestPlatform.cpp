@@ -4,6 +4,10 @@ TestPlatform::TestPlatform() = default;
 
 void TestPlatform::FehlerBei(Op op, int n, int fehler) { fehler_[{op, aufrufe_[op] + n}] = fehler; }
 
+void TestPlatform::VorAufruf(Op op, int n, std::function<void()> hook) {
+  hooks_[{op, aufrufe_[op] + n}] = std::move(hook);
+}
+
 void TestPlatform::ImmerFehler(Op op, int fehler) { immer_[op] = fehler; }
 
 void TestPlatform::KurzSchreiben(int n, std::size_t bytes) {
@@ -12,6 +16,7 @@ void TestPlatform::KurzSchreiben(int n, std::size_t bytes) {
 
 void TestPlatform::FehlerZuruecksetzen() {
   fehler_.clear();
+  hooks_.clear();
   immer_.clear();
   kurz_.clear();
 }
@@ -27,6 +32,11 @@ void TestPlatform::SetzeUmgebung(const AnsiString& name, std::optional<AnsiStrin
 
 int TestPlatform::Pruefe(Op op) {
   const int nummer = ++aufrufe_[op];
+  if (const auto it = hooks_.find({op, nummer}); it != hooks_.end()) {
+    const std::function<void()> hook = std::move(it->second);
+    hooks_.erase(it);
+    hook();
+  }
   if (const auto it = fehler_.find({op, nummer}); it != fehler_.end()) {
     const int fehler = it->second;
     fehler_.erase(it);
@@ -89,12 +99,28 @@ Ergebnis TestPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu) 
   return echt_.Umbenennen(alt, neu);
 }
 
-Ergebnis TestPlatform::Ersetzen(const AnsiString& alt, const AnsiString& ziel) {
+Ergebnis TestPlatform::Ersetzen(const Dateikennung& kennung, const AnsiString& alt,
+                                const AnsiString& ziel) {
   if (int f = Pruefe(Op::Ersetzen)) return Ergebnis{f};
-  return echt_.Ersetzen(alt, ziel);
+  return echt_.Ersetzen(kennung, alt, ziel);
 }
 
-Ergebnis TestPlatform::RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) {
+Ergebnis TestPlatform::Kennung(DateiHandle handle, Dateikennung& kennung) {
+  if (int f = Pruefe(Op::Kennung)) return Ergebnis{f};
+  return echt_.Kennung(handle, kennung);
+}
+
+Ergebnis TestPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) {
+  if (int f = Pruefe(Op::Verknuepfen)) return Ergebnis{f};
+  return echt_.Verknuepfen(handle, pfad);
+}
+
+Ergebnis TestPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) {
+  if (int f = Pruefe(Op::EintragAbfragen)) return Ergebnis{f};
+  return echt_.EintragAbfragen(pfad, daten);
+}
+
+Ergebnis TestPlatform::RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) {
   if (int f = Pruefe(Op::RechteUebernehmen)) return Ergebnis{f};
   return echt_.RechteUebernehmen(vorbild, ziel);
 }

@@ -8,6 +8,7 @@
 //    administrator, version 0, no program-files folder, 01.02.2026 08:09:10),
 //  - owns a generator seeded with a fixed value.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,9 +17,24 @@
 #include "platform/PosixPlatform.h"
 
 enum class Op {
-  DateiLesen, Oeffnen, Schreiben, Synchronisieren, Schliessen, Loeschen, Umbenennen, Ersetzen,
-  RechteUebernehmen, IstSchreibgeschuetzt, SchreibschutzEntfernen, LetzteAenderung, Auflisten,
-  VerzeichnisAnlegen, VerzeichnisEntfernen
+  DateiLesen,
+  Oeffnen,
+  Schreiben,
+  Synchronisieren,
+  Schliessen,
+  Loeschen,
+  Umbenennen,
+  Ersetzen,
+  RechteUebernehmen,
+  IstSchreibgeschuetzt,
+  SchreibschutzEntfernen,
+  LetzteAenderung,
+  Auflisten,
+  VerzeichnisAnlegen,
+  VerzeichnisEntfernen,
+  Kennung,
+  Verknuepfen,
+  EintragAbfragen
 };
 
 class TestPlatform : public Platform {
@@ -30,6 +46,9 @@ class TestPlatform : public Platform {
   void FehlerBei(Op op, int n, int fehler);
   // Every call of `op` from now on fails with `fehler`.
   void ImmerFehler(Op op, int fehler);
+  // Runs `hook` just before the nth call (1 = the next one) of `op` goes on,
+  // e.g. to swap a file the way another user of the directory could.
+  void VorAufruf(Op op, int n, std::function<void()> hook);
   // The nth Schreiben from now writes only `bytes` bytes and reports success.
   void KurzSchreiben(int n, std::size_t bytes);
   void FehlerZuruecksetzen();
@@ -55,13 +74,17 @@ class TestPlatform : public Platform {
   Ergebnis Schliessen(DateiHandle handle) override;
   Ergebnis Loeschen(const AnsiString& pfad) override;
   Ergebnis Umbenennen(const AnsiString& alt, const AnsiString& neu) override;
-  Ergebnis Ersetzen(const AnsiString& alt, const AnsiString& ziel) override;
-  Ergebnis RechteUebernehmen(const AnsiString& vorbild, const AnsiString& ziel) override;
+  Ergebnis Ersetzen(const Dateikennung& kennung, const AnsiString& alt,
+                    const AnsiString& ziel) override;
+  Ergebnis Kennung(DateiHandle handle, Dateikennung& kennung) override;
+  Ergebnis RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) override;
+  Ergebnis Verknuepfen(DateiHandle handle, const AnsiString& pfad) override;
   bool DateiExistiert(const AnsiString& pfad) override;
   bool VerzeichnisExistiert(const AnsiString& pfad) override;
   Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) override;
   Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) override;
   Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) override;
+  Ergebnis EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) override;
   Ergebnis Auflisten(const AnsiString& pfad,
                      const std::function<void(const Verzeichniseintrag&)>& besuch) override;
   Ergebnis VerzeichnisAnlegen(const AnsiString& pfad) override;
@@ -87,7 +110,8 @@ class TestPlatform : public Platform {
   std::map<Op, int> aufrufe_;
   std::map<std::pair<Op, int>, int> fehler_;  // (op, absolute call number) -> errno
   std::map<Op, int> immer_;
-  std::map<int, std::size_t> kurz_;           // absolute Schreiben call number -> bytes
+  std::map<std::pair<Op, int>, std::function<void()>> hooks_;
+  std::map<int, std::size_t> kurz_;  // absolute Schreiben call number -> bytes
   std::map<AnsiString, std::optional<AnsiString>> umgebung_;
   AnsiString benutzer_ = "lehrer";
   AnsiString appdata_;
