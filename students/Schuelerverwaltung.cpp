@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -107,6 +109,88 @@ std::vector<AnsiString> NachNamenSortiert(const std::vector<std::string_view>& n
   return sortiert;
 }
 
+// A student file this batch created: its name in the directory and the
+// bytes written into it.
+struct EigeneDatei {
+  AnsiString datei;
+  AnsiString inhalt;
+};
+
+// For each of `dateien`, whether the directory holds another entry whose
+// name equals the file's name ignoring ASCII case: a twin that a file system
+// heeding case lets stand beside it, and that the learning programs, whose
+// file systems ignore case, cannot tell apart from it. One listing; a
+// listing that fails finds none.
+std::vector<bool> ZwillingeSuchen(Platform& platform, const AnsiString& verzeichnis,
+                                  const std::vector<const EigeneDatei*>& dateien) {
+  std::unordered_map<AnsiString, std::size_t> nachSchluessel;
+  for (std::size_t i = 0; i < dateien.size(); ++i)
+    nachSchluessel.emplace(GrossAscii(dateien[i]->datei), i);
+  std::vector<bool> zwilling(dateien.size(), false);
+  platform.Auflisten(verzeichnis, [&](const Verzeichniseintrag& e) {
+    const auto it = nachSchluessel.find(GrossAscii(e.name));
+    if (it != nachSchluessel.end() && e.name != dateien[it->second]->datei)
+      zwilling[it->second] = true;
+  });
+  return zwilling;
+}
+
+// Removes those of `eigene` that have a case twin made by someone else after
+// the batch listed the directory (another window, maybe on another machine,
+// creating the same names in another case, or a learning program), so that
+// one file per name stays; answers how many it removed. Removes only its
+// own files, and only unchanged ones.
+//
+// Why a mark: a window that finds a twin cannot tell whether the other
+// window has already looked (and kept its file) or has yet to look (and will
+// find this one), so no rule on names or order alone leaves exactly one file
+// in every interleaving. The decision on a name is claimed by creating a
+// mark exclusively under one spelling of the name, the same in every window;
+// its holder looks once more and gives way while a twin is still there. A
+// window that finds the mark taken keeps its file: the holder finds that
+// file and gives way. A mark left by a window that died holding it makes
+// later windows keep their files for that name.
+int ZwillingenWeichen(Platform& platform, const AnsiString& verzeichnis,
+                      const std::vector<EigeneDatei>& eigene) {
+  std::vector<const EigeneDatei*> alle;
+  alle.reserve(eigene.size());
+  for (const EigeneDatei& d : eigene) alle.push_back(&d);
+  const std::vector<bool> zwilling = ZwillingeSuchen(platform, verzeichnis, alle);
+
+  std::vector<const EigeneDatei*> entscheiden;
+  std::vector<AnsiString> marken;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    if (!zwilling[i]) continue;
+    // Not ending in ".lzk", so no program takes it for a student file.
+    const AnsiString marke = verzeichnis + "." + GrossAscii(alle[i]->datei) + ".anlegen";
+    DateiHandle handle{};
+    const Ergebnis e = platform.Oeffnen(marke, OeffnenArt::NeuExklusivGeprueft, handle);
+    if (e) {
+      platform.Schliessen(handle);
+      marken.push_back(marke);
+    } else if (e.fehler == EEXIST) {
+      continue;  // another window decides this name
+    }
+    // Where no mark can be made at all, the window decides alone.
+    entscheiden.push_back(alle[i]);
+  }
+
+  int entfernt = 0;
+  if (!entscheiden.empty()) {
+    const std::vector<bool> noch = ZwillingeSuchen(platform, verzeichnis, entscheiden);
+    for (std::size_t i = 0; i < entscheiden.size(); ++i) {
+      if (!noch[i]) continue;
+      const AnsiString datei = verzeichnis + entscheiden[i]->datei;
+      std::string jetzt;
+      if (platform.DateiLesen(datei, jetzt) && jetzt == entscheiden[i]->inhalt &&
+          platform.Loeschen(datei))
+        ++entfernt;
+    }
+  }
+  for (const AnsiString& marke : marken) platform.Loeschen(marke);
+  return entfernt;
+}
+
 }  // namespace
 
 std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString& pfad) {
@@ -176,15 +260,18 @@ AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
                      [&](const Verzeichniseintrag& e) { vorhanden.insert(GrossAscii(e.name)); });
 
   AnlegeZaehler zaehler;
+  std::vector<EigeneDatei> eigene;
   for (const AnsiString& zeile : zeilen) {
     const AnsiString name = SchuelerNameBereinigen(zeile);
     if (name.empty()) continue;
     AnsiString schluessel = GrossAscii(name) + ".LZK";
     if (vorhanden.count(schluessel)) continue;
-    switch (SchuelerdateiExklusivAnlegen(platform, verzeichnis, name)) {
+    AnsiString inhalt;
+    switch (SchuelerdateiExklusivAnlegen(platform, verzeichnis, name, &inhalt)) {
       case Anlegeergebnis::angelegt:
         ++zaehler.angelegt;
         vorhanden.insert(std::move(schluessel));
+        eigene.push_back({name + ".lzk", std::move(inhalt)});
         break;
       case Anlegeergebnis::vorhanden:
         vorhanden.insert(std::move(schluessel));
@@ -194,6 +281,8 @@ AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
         break;
     }
   }
+  // A file that gives way to a twin counts as existing, not as created.
+  if (!eigene.empty()) zaehler.angelegt -= ZwillingenWeichen(platform, verzeichnis, eigene);
   return zaehler;
 }
 

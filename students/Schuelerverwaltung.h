@@ -51,7 +51,11 @@ struct AnlegeZaehler {
 // Creates the student files for every line of `zeilen` in `pfad` (cleaned,
 // empty names and existing files passed over, each create exclusive). Lists
 // the directory once and remembers the names it creates, so a name twice in
-// the list is created once.
+// the list is created once. Afterwards it lists the directory again: a file
+// it created that now has a twin in another letter case, made meanwhile by
+// someone else, is removed again if unchanged and counts as existing, so
+// that windows creating the same names at the same time leave one file per
+// name (see ZwillingenWeichen).
 AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
                                      const std::vector<AnsiString>& zeilen);
 // The final message of creating: entry 27, with "Bei n Datei(en) traten

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -217,7 +219,8 @@ TEST_F(SchuelerverwaltungTest, ListsTheDirectoryOnceForALongList) {
   const int vorher = platform.Aufrufe(Op::Auflisten);
   const AnlegeZaehler z = SchuelerdateienAnlegen(platform, dir.ansi(), zeilen);
   EXPECT_EQ(z.angelegt, 150);
-  EXPECT_EQ(platform.Aufrufe(Op::Auflisten) - vorher, 1);
+  // Once before creating, once after it to look for case twins made meanwhile.
+  EXPECT_EQ(platform.Aufrufe(Op::Auflisten) - vorher, 2);
   EXPECT_EQ(dir.Eintraege().size(), 150u);
 }
 
@@ -245,47 +248,195 @@ TEST_F(SchuelerverwaltungTest, FailuresAreCountedAndTheRestGoesOn) {
   EXPECT_EQ(AnlegeMeldung(AnlegeZaehler{}), "0 neue Sch\xFClerdatei(en) wurden angelegt!");
 }
 
+// The test double with two hooks, so a test can plant or change a file at
+// exactly one moment of a batch: before each Oeffnen (given its path) and
+// before each listing (given its number, 1 = the first).
+class EingriffPlatform : public TestPlatform {
+ public:
+  std::function<void(const AnsiString& pfad)> vorOeffnen;
+  std::function<void(int nummer)> vorAuflisten;
+
+  Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override {
+    if (vorOeffnen) vorOeffnen(pfad);
+    return TestPlatform::Oeffnen(pfad, art, handle);
+  }
+  Ergebnis Auflisten(const AnsiString& pfad,
+                     const std::function<void(const Verzeichniseintrag&)>& besuch) override {
+    if (vorAuflisten) vorAuflisten(Aufrufe(Op::Auflisten) + 1);
+    return TestPlatform::Auflisten(pfad, besuch);
+  }
+};
+
+// Someone else (another window, or a learning program) creates a case twin
+// of "Ben" after the batch has listed the directory and before it creates
+// "Ben.lzk". The batch's own file gives way, whichever twin sorts first,
+// unless it can't or must not be removed, or another window decides.
+TEST_F(SchuelerverwaltungTest, OwnFileGivesWayToACaseTwinMadeMeanwhile) {
+  const std::string fremd = "made by someone else";
+  struct Fall {
+    const char* warum;
+    std::string zwilling;
+    std::function<void(EingriffPlatform&, const TempDir&)> ruesten;
+    int angelegt;
+    Namen bleiben;
+  } faelle[] = {
+      {"a twin that sorts first", "BEN.lzk", nullptr, 1, {"Anna.lzk", "BEN.lzk"}},
+      {"a twin that sorts last", "ben.lzk", nullptr, 1, {"Anna.lzk", "ben.lzk"}},
+      {"a learning program wrote to our file before the decision",
+       "BEN.lzk",
+       [](EingriffPlatform& p, const TempDir& d) {
+         p.vorAuflisten = [&d](int nummer) {
+           if (nummer == 3) d.Schreibe("Ben.lzk", d.Lies("Ben.lzk") + "1o t{Lesen}\r\n");
+         };
+       },
+       2,
+       {"Anna.lzk", "BEN.lzk", "Ben.lzk"}},
+      {"the other window has given way before the decision",
+       "ben.lzk",
+       [](EingriffPlatform& p, const TempDir& d) {
+         p.vorAuflisten = [&d](int nummer) {
+           if (nummer == 3) fs::remove(d.path() / "ben.lzk");
+         };
+       },
+       2,
+       {"Anna.lzk", "Ben.lzk"}},
+      // The third create is the mark by which one window claims the decision
+      // on a name; the window holding it finds our file and gives way itself.
+      {"another window decides this name",
+       "BEN.lzk",
+       [](EingriffPlatform& p, const TempDir&) { p.FehlerBei(Op::Oeffnen, 3, EEXIST); },
+       2,
+       {"Anna.lzk", "BEN.lzk", "Ben.lzk"}},
+      {"our file cannot be removed",
+       "ben.lzk",
+       [](EingriffPlatform& p, const TempDir&) { p.FehlerBei(Op::Loeschen, 1, EACCES); },
+       2,
+       {"Anna.lzk", "Ben.lzk", "ben.lzk"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.warum);
+    TempDir d;
+    EingriffPlatform p;
+    p.vorOeffnen = [&](const AnsiString& pfad) {
+      if (pfad == d.ansi() + "Ben.lzk") d.Schreibe(f.zwilling, fremd);
+    };
+    if (f.ruesten) f.ruesten(p, d);
+    const AnlegeZaehler z = SchuelerdateienAnlegen(p, d.ansi(), {"Anna", "Ben"});
+    EXPECT_EQ(z.angelegt, f.angelegt);
+    EXPECT_EQ(z.fehlgeschlagen, 0);
+    EXPECT_EQ(d.Eintraege(), f.bleiben);  // no mark left behind either
+    if (d.Existiert(f.zwilling)) {
+      EXPECT_EQ(d.Lies(f.zwilling), fremd);
+    }
+  }
+}
+
+// Runs SchuelerdateienAnlegen once per list, each in a process of its own
+// with its own platform, all released at the same moment (as two windows on
+// two machines sharing the directory); answers their counts in list order.
+std::vector<AnlegeZaehler> GleichzeitigAnlegen(const AnsiString& pfad,
+                                               const std::vector<Namen>& listen) {
+  int start[2];
+  if (pipe(start) != 0) {
+    ADD_FAILURE() << "pipe";
+    return {};
+  }
+  std::vector<std::pair<pid_t, int>> kinder;  // (process, read end of its answer)
+  for (const Namen& liste : listen) {
+    int antwort[2];
+    if (pipe(antwort) != 0) break;
+    const pid_t kind = fork();
+    if (kind == 0) {
+      close(start[1]);
+      close(antwort[0]);
+      char c;
+      // Blocks until the parent closes its end: every child starts at once.
+      if (read(start[0], &c, 1) != 0) _exit(2);
+      PosixPlatform eigene;
+      const AnlegeZaehler z = SchuelerdateienAnlegen(eigene, pfad, liste);
+      _exit(write(antwort[1], &z, sizeof z) == sizeof z ? 0 : 3);
+    }
+    close(antwort[1]);
+    if (kind < 0) {
+      close(antwort[0]);
+      break;
+    }
+    kinder.emplace_back(kind, antwort[0]);
+  }
+  close(start[0]);
+  close(start[1]);
+  std::vector<AnlegeZaehler> zaehler;
+  for (const auto& [kind, antwort] : kinder) {
+    AnlegeZaehler z{-1, -1};
+    const bool gelesen = read(antwort, &z, sizeof z) == static_cast<ssize_t>(sizeof z);
+    close(antwort);
+    int status = 0;
+    const bool beendet =
+        waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    EXPECT_TRUE(gelesen && beendet) << "child " << zaehler.size();
+    zaehler.push_back(z);
+  }
+  EXPECT_EQ(zaehler.size(), listen.size());
+  return zaehler;
+}
+
 // Two processes create the same 200 names at the same moment: every file is
 // created by exactly one of them and holds exactly one header.
 TEST_F(SchuelerverwaltungTest, ConcurrentCreatorsNeverOverwrite) {
   std::vector<std::string> zeilen;
   for (int i = 0; i < 200; ++i) zeilen.push_back("Kind " + std::to_string(i));
 
-  int start[2], ergebnis[2];
-  ASSERT_EQ(pipe(start), 0);
-  ASSERT_EQ(pipe(ergebnis), 0);
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
-    close(start[1]);
-    char c;
-    if (read(start[0], &c, 1) != 1) _exit(2);
-    PosixPlatform eigene;
-    const AnlegeZaehler z = SchuelerdateienAnlegen(eigene, dir.ansi(), zeilen);
-    const int n = z.angelegt * 1000 + z.fehlgeschlagen;
-    _exit(write(ergebnis[1], &n, sizeof n) == sizeof n ? 0 : 3);
-  }
-  close(start[0]);
-  close(ergebnis[1]);
-  PosixPlatform eigene;
-  ASSERT_EQ(write(start[1], "x", 1), 1);
-  const AnlegeZaehler selbst = SchuelerdateienAnlegen(eigene, dir.ansi(), zeilen);
-  int vomKind = -1;
-  ASSERT_EQ(read(ergebnis[0], &vomKind, sizeof vomKind), static_cast<ssize_t>(sizeof vomKind));
-  int status = 0;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  close(start[1]);
-  close(ergebnis[0]);
-
-  EXPECT_EQ(selbst.fehlgeschlagen, 0);
-  EXPECT_EQ(vomKind % 1000, 0);
-  EXPECT_EQ(selbst.angelegt + vomKind / 1000, 200);
+  const std::vector<AnlegeZaehler> z = GleichzeitigAnlegen(dir.ansi(), {zeilen, zeilen});
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0].fehlgeschlagen, 0);
+  EXPECT_EQ(z[1].fehlgeschlagen, 0);
+  EXPECT_EQ(z[0].angelegt + z[1].angelegt, 200);
   ASSERT_EQ(dir.Eintraege().size(), 200u);
   for (const std::string& name : zeilen) {
     const std::string bytes = dir.Lies(name + ".lzk");
     ASSERT_EQ(bytes.size(), name.size() + 78) << name;
     EXPECT_EQ(GetLZKFeld(ZeileEntschluesseln(bytes.substr(0, bytes.size() - 2)), 'n'), name);
+  }
+}
+
+// Two windows create the same 300 names at the same moment, the second list
+// with two thirds of them in another letter case. Each lists the directory
+// before it starts, so each creates names the other made meanwhile in
+// another case. In the end every name has exactly one file (ignoring case),
+// complete and as it was written, and the two windows' "created" counts add
+// up to the files there are. Several rounds, as the interleaving varies.
+TEST_F(SchuelerverwaltungTest, ConcurrentBatchesLeaveNoCaseTwins) {
+  const auto klein = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return text;
+  };
+  Namen erste, zweite;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "Kind Nr " + std::to_string(i);
+    erste.push_back(name);
+    zweite.push_back(i % 3 == 0 ? name : i % 3 == 1 ? GrossAscii(name) : klein(name));
+  }
+  for (int runde = 0; runde < 8 && !HasFailure(); ++runde) {
+    SCOPED_TRACE("round " + std::to_string(runde));
+    TempDir frisch;
+    const std::vector<AnlegeZaehler> z = GleichzeitigAnlegen(frisch.ansi(), {erste, zweite});
+    ASSERT_EQ(z.size(), 2u);
+    const Namen dateien = frisch.Eintraege();
+    std::set<std::string> namen;
+    for (const std::string& datei : dateien) {
+      ASSERT_TRUE(EndetOhneFall(datei, ".lzk")) << datei << " left behind";
+      EXPECT_TRUE(namen.insert(GrossAscii(datei)).second) << "a case twin: " << datei;
+      const std::string name = datei.substr(0, datei.size() - 4);
+      const std::string bytes = frisch.Lies(datei);
+      ASSERT_EQ(bytes.size(), name.size() + 78) << datei;
+      const AnsiString kopf = ZeileEntschluesseln(bytes.substr(0, bytes.size() - 2));
+      EXPECT_EQ(kopf.substr(0, 10), "0o-QND-LZK") << datei;
+      EXPECT_EQ(GetLZKFeld(kopf, 'n'), name);
+    }
+    EXPECT_EQ(namen.size(), 300u);
+    EXPECT_EQ(z[0].fehlgeschlagen + z[1].fehlgeschlagen, 0);
+    EXPECT_EQ(z[0].angelegt + z[1].angelegt, static_cast<int>(dateien.size()));
   }
 }
 
