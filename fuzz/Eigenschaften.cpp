@@ -1,0 +1,686 @@
+#include "fuzz/Eigenschaften.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "common/Meldungen.h"
+#include "common/Passwortverschluesselung.h"
+#include "config/NetzIni.h"
+#include "platform/Codec.h"
+#include "platform/PosixPlatform.h"
+#include "students/Schuelerdatei.h"
+#include "students/Schuelerverwaltung.h"
+
+namespace {
+
+unsigned char Code(char c) { return static_cast<unsigned char>(c); }
+
+// Bytes as they can stand in a log line: printable ASCII as it is, the rest
+// as \xHH; long texts cut.
+std::string Zeige(std::string_view bytes) {
+  static constexpr char kZiffern[] = "0123456789ABCDEF";
+  std::string text = "\"";
+  for (std::size_t i = 0; i < bytes.size() && i < 160; ++i) {
+    const unsigned char c = Code(bytes[i]);
+    if (c >= 32 && c < 127 && c != '\\' && c != '"') {
+      text.push_back(static_cast<char>(c));
+    } else {
+      text += "\\x";
+      text.push_back(kZiffern[c >> 4]);
+      text.push_back(kZiffern[c & 15]);
+    }
+  }
+  if (bytes.size() > 160) text += "...(" + std::to_string(bytes.size()) + " bytes)";
+  return text + "\"";
+}
+
+std::string Zeige(std::u32string_view text) {
+  std::string s = "U[";
+  for (std::size_t i = 0; i < text.size() && i < 60; ++i) {
+    char teil[16];
+    std::snprintf(teil, sizeof teil, i ? " %X" : "%X", static_cast<unsigned>(text[i]));
+    s += teil;
+  }
+  return s + (text.size() > 60 ? " ...]" : "]");
+}
+
+// Takes the fuzzer's bytes apart: parameters from the front, the rest as data.
+// An exhausted input gives zeros, so every input is valid.
+class Leser {
+ public:
+  explicit Leser(std::string_view daten) : rest_(daten) {}
+  unsigned char Byte() {
+    if (rest_.empty()) return 0;
+    const unsigned char b = Code(rest_.front());
+    rest_.remove_prefix(1);
+    return b;
+  }
+  std::uint16_t Wort() { return static_cast<std::uint16_t>(Byte() | Byte() << 8); }
+  std::string_view Nimm(std::size_t n) {
+    const std::string_view teil = rest_.substr(0, n);
+    rest_.remove_prefix(teil.size());
+    return teil;
+  }
+  std::string_view Rest() const { return rest_; }
+
+ private:
+  std::string_view rest_;
+};
+
+// ---- netzwerk.ini ------------------------------------------------------------
+
+// The five keys as a reader recognises them, in the order the writer appends
+// missing ones.
+constexpr std::array<std::string_view, 5> kSchluessel = {
+    "BENUTZE_EIGENE_DATEIEN=", "LZKVERZEICHNIS=", "AUDIOPFAD=", "PASSWOR", "NAMEN_SPERREN="};
+
+// Index of the key the line carries, or -1.
+int SchluesselDerZeile(std::string_view zeile) {
+  for (std::size_t s = 0; s < kSchluessel.size(); ++s)
+    if (BeginntOhneFall(zeile, kSchluessel[s])) return static_cast<int>(s);
+  return -1;
+}
+
+// The line the writer puts for key `s` (UTF-8, as in IniZeilen).
+std::string Geschrieben(const TNetziniRecord& rec, int s) {
+  switch (s) {
+    case 0:
+      return rec.Benutze_eigene_dateien ? "BENUTZE_EIGENE_DATEIEN=ON"
+                                        : "BENUTZE_EIGENE_DATEIEN=OFF";
+    case 1:
+      return AnsiZuUtf8("LZKVERZEICHNIS=" + Trimmen(rec.LZKVerzeichnis));
+    case 2:
+      return AnsiZuUtf8("AUDIOPFAD=" + Trimmen(rec.AudioPfad));
+    case 3:
+      return AnsiZuUtf8("PASSWORD=" + Trimmen(rec.Password));
+    default:
+      return rec.Namen_Sperren ? "NAMEN_SPERREN=ON" : "NAMEN_SPERREN=OFF";
+  }
+}
+
+// The record a reader gets back from what the writer wrote: texts trimmed.
+TNetziniRecord WieGeschrieben(TNetziniRecord rec) {
+  rec.LZKVerzeichnis = Trimmen(rec.LZKVerzeichnis);
+  rec.AudioPfad = Trimmen(rec.AudioPfad);
+  rec.Password = Trimmen(rec.Password);
+  return rec;
+}
+
+std::string Zeige(const TNetziniRecord& r) {
+  return std::string("{") + (r.Benutze_eigene_dateien ? "ON" : "OFF") + ", " +
+         Zeige(r.LZKVerzeichnis) + ", " + Zeige(r.AudioPfad) + ", " + Zeige(r.Password) + ", " +
+         (r.Namen_Sperren ? "ON" : "OFF") + "}";
+}
+
+// First index where two line lists differ, as a message.
+std::string Unterschied(const std::vector<std::string>& ist, const std::vector<std::string>& soll) {
+  for (std::size_t i = 0; i < std::min(ist.size(), soll.size()); ++i)
+    if (ist[i] != soll[i])
+      return " line " + std::to_string(i) + ": " + Zeige(ist[i]) + " instead of " + Zeige(soll[i]);
+  return " " + std::to_string(ist.size()) + " lines instead of " + std::to_string(soll.size());
+}
+
+// The bytes of each line of a netzwerk.ini as stored, without its break, by
+// the file's rules: after the mark, up to the first NUL (unit), ended by
+// CR LF, CR or LF (units in UTF-16). An odd last byte of UTF-16 belongs to
+// the last line.
+std::vector<std::string_view> RoheZeilen(std::string_view bytes) {
+  std::vector<std::string_view> zeilen;
+  const bool le = bytes.starts_with("\xFF\xFE"), be = bytes.starts_with("\xFE\xFF");
+  if (!le && !be) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    ZeilenDurchgehen(bytes.substr(0, bytes.find('\0')), [&](std::string_view z) {
+      zeilen.push_back(z);
+      return true;
+    });
+    return zeilen;
+  }
+  bytes.remove_prefix(2);
+  auto einheit = [&](std::size_t i) {
+    return be ? Code(bytes[i]) << 8 | Code(bytes[i + 1]) : Code(bytes[i + 1]) << 8 | Code(bytes[i]);
+  };
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+    if (einheit(i) == 0) {
+      bytes = bytes.substr(0, i);
+      break;
+    }
+  std::size_t anfang = 0;
+  while (anfang < bytes.size()) {
+    std::size_t ende = anfang;
+    while (ende + 1 < bytes.size() && einheit(ende) != '\r' && einheit(ende) != '\n') ende += 2;
+    if (ende + 1 >= bytes.size()) ende = bytes.size();
+    zeilen.push_back(bytes.substr(anfang, ende - anfang));
+    const bool crlf = ende + 3 < bytes.size() && einheit(ende) == '\r' && einheit(ende + 2) == '\n';
+    anfang = ende + (crlf ? 4 : 2);
+  }
+  return zeilen;
+}
+
+}  // namespace
+
+std::string NetziniEigenschaften(std::string_view eingabe) {
+  const IniZeilen gelesen = IniDekodieren(eingabe);
+  const std::vector<std::string_view> alt = RoheZeilen(eingabe);
+  const bool utf16 =
+      gelesen.kodierung == IniKodierung::Utf16LE || gelesen.kodierung == IniKodierung::Utf16BE;
+  if (alt.size() != gelesen.zeilen.size())
+    return "the file has " + std::to_string(alt.size()) + " lines, the reader found " +
+           std::to_string(gelesen.zeilen.size());
+  const TNetziniRecord rec = NetziniAuswerten(gelesen);
+  IniZeilen gemischt = gelesen;
+  NetziniEintragen(rec, gemischt);
+
+  // The merge: every key line canonical in its place, every other line as
+  // it was, the missing keys appended in their order.
+  std::vector<std::string> soll;
+  std::array<bool, 5> gefunden{};
+  for (const std::string& zeile : gelesen.zeilen) {
+    const int s = SchluesselDerZeile(zeile);
+    soll.push_back(s < 0 ? zeile : Geschrieben(rec, s));
+    if (s >= 0) gefunden[static_cast<std::size_t>(s)] = true;
+  }
+  for (int s = 0; s < 5; ++s)
+    if (!gefunden[static_cast<std::size_t>(s)]) soll.push_back(Geschrieben(rec, s));
+  if (gemischt.zeilen != soll) return "merge:" + Unterschied(gemischt.zeilen, soll);
+  if (gemischt.kodierung != gelesen.kodierung) return "the merge changed the encoding";
+
+  // Reading what was written gives the same lines and the record as written.
+  const std::string geschrieben = IniKodieren(gemischt);
+  const IniZeilen wieder = IniDekodieren(geschrieben);
+  if (wieder.kodierung != gelesen.kodierung) return "the written file reads in another encoding";
+  // An odd last byte of UTF-16, "?" in the text, may be left out when the
+  // line is written back: whole units only stand before a line break.
+  std::vector<std::string> sollWieder = gemischt.zeilen;
+  if (utf16 && !alt.empty() && alt.back().size() % 2 != 0 && wieder.zeilen != sollWieder &&
+      sollWieder[alt.size() - 1].ends_with('?'))
+    sollWieder[alt.size() - 1].pop_back();
+  if (wieder.zeilen != sollWieder)
+    return "re-reading the written file:" + Unterschied(wieder.zeilen, sollWieder);
+  const TNetziniRecord wiederRec = NetziniAuswerten(wieder);
+  if (wiederRec != WieGeschrieben(rec))
+    return "re-read record " + Zeige(wiederRec) + " instead of " + Zeige(WieGeschrieben(rec));
+
+  // Saving again without a change changes no byte.
+  IniZeilen nochmal = wieder;
+  NetziniEintragen(wiederRec, nochmal);
+  const std::string zweites = IniKodieren(nochmal);
+  if (zweites != geschrieben)
+    return "a second save writes " + Zeige(zweites) + " instead of " + Zeige(geschrieben);
+
+  // A line that carries no key comes back byte for byte, also where it is no
+  // valid text in the file's encoding. The one exception: an odd last byte
+  // of UTF-16 cannot stand before a line break, only its whole units can.
+  const std::vector<std::string_view> neu = RoheZeilen(geschrieben);
+  if (neu.size() != gemischt.zeilen.size())
+    return "the written file has " + std::to_string(neu.size()) + " lines instead of " +
+           std::to_string(gemischt.zeilen.size());
+  for (std::size_t i = 0; i < alt.size(); ++i) {
+    if (SchluesselDerZeile(gelesen.zeilen[i]) >= 0) continue;
+    const bool ungerade = utf16 && alt[i].size() % 2 != 0;
+    const std::string_view ganz = alt[i].substr(0, alt[i].size() - (ungerade ? 1 : 0));
+    if (ungerade ? !neu[i].starts_with(ganz) : neu[i] != ganz)
+      return "line " + std::to_string(i) + " without a key: written " + Zeige(neu[i]) + ", read " +
+             Zeige(alt[i]);
+  }
+  return {};
+}
+
+// ---- student file lines ------------------------------------------------------
+
+namespace {
+
+constexpr int kKoerperMin = 32;  // the body range of scrambled lines
+constexpr int kKoerperMax = 254;
+
+bool IstVerschluesselt(std::string_view z) {
+  return z.size() >= 2 && z.back() == '#' && Code(z[z.size() - 2]) >= 51;
+}
+
+// What unscrambling gives back for a plain character: itself inside the body
+// range, its mirror image above the base below it, the blank for code 255.
+char NachRundreise(char c) {
+  const int code = Code(c);
+  if (code < kKoerperMin) return static_cast<char>(2 * kKoerperMin - code);
+  if (code > kKoerperMax) return ' ';
+  return c;
+}
+
+std::string Rundreise(const AnsiString& klar, Zufall& zufall) {
+  const AnsiString gespeichert = ZeileVerschluesseln(klar, zufall);
+  if (klar.empty() || klar.back() == '#')
+    return gespeichert == klar ? "" : "an empty line or one ending in # was scrambled";
+  const std::size_t n = klar.size();
+  if (gespeichert.size() != n + 2 || gespeichert.back() != '#' || Code(gespeichert[n]) < 51 ||
+      Code(gespeichert[n]) > 150)
+    return "scrambled form " + Zeige(gespeichert) + " of " + Zeige(klar);
+  for (std::size_t i = 0; i < n; ++i)
+    if (Code(gespeichert[i]) < kKoerperMin || Code(gespeichert[i]) > kKoerperMax)
+      return "scrambled body outside its range at " + std::to_string(i) + ": " + Zeige(gespeichert);
+  const AnsiString zurueck = ZeileEntschluesseln(gespeichert);
+  AnsiString soll = klar;
+  std::transform(soll.begin(), soll.end(), soll.begin(), NachRundreise);
+  if (zurueck != soll)
+    return "scrambled and unscrambled " + Zeige(zurueck) + " instead of " + Zeige(soll);
+  // Another offset changes every character of the body.
+  const AnsiString zweite = ZeileVerschluesseln(klar, zufall);
+  if (zweite[n] != gespeichert[n])
+    for (std::size_t i = 0; i < n; ++i)
+      if (zweite[i] == gespeichert[i])
+        return "two offsets give the same character at " + std::to_string(i) + ": " +
+               Zeige(gespeichert) + " and " + Zeige(zweite);
+  return {};
+}
+
+std::string BlankGetrimmt(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return std::string(t);
+}
+
+}  // namespace
+
+std::string LzkZeileEigenschaften(std::string_view eingabe) {
+  Leser leser(eingabe);
+  const unsigned char wahl = leser.Byte();
+  Zufall zufall(leser.Wort());
+  const std::size_t vornLaenge = leser.Byte();
+  const std::size_t wertLaenge = leser.Wort() % 512;
+  const AnsiString zeile(leser.Rest());
+
+  // Unscrambling any stored line.
+  const AnsiString klar = ZeileEntschluesseln(zeile);
+  if (!IstVerschluesselt(zeile)) {
+    if (klar != zeile) return "a plain line was changed: " + Zeige(klar);
+  } else {
+    if (klar.size() != zeile.size() - 2) return "unscrambled length " + Zeige(klar);
+    for (char c : klar)
+      if (Code(c) < kKoerperMin || Code(c) > kKoerperMax)
+        return "unscrambled outside the body range: " + Zeige(klar);
+  }
+
+  // Scrambling round trips, of the input as a plain line and of its plain form.
+  if (std::string b = Rundreise(zeile, zufall); !b.empty()) return b;
+  if (std::string b = Rundreise(klar, zufall); !b.empty()) return b;
+
+  // Any field of any line: no "}", no blank at either end, at most 254
+  // characters, taken from the line.
+  const char feld = static_cast<char>(wahl);
+  const AnsiString wert = GetLZKFeld(zeile, feld);
+  if (wert.size() > 254 || wert.find('}') != AnsiString::npos ||
+      (!wert.empty() && (wert.front() == ' ' || wert.back() == ' ')) ||
+      zeile.find(wert) == AnsiString::npos)
+    return "field " + Zeige(std::string(1, feld)) + " reads " + Zeige(wert);
+
+  // A line built around a known value: the letter (small or capital) and
+  // "{" stand once, the value holds no "}". The value is found, trimmed of
+  // blanks, unless it is longer than 254 characters.
+  const char buchstabe = static_cast<char>('a' + wahl % 26);
+  const bool gross = wahl >= 128;
+  Leser teile(zeile);
+  std::string vorn(teile.Nimm(vornLaenge)), inhalt(teile.Nimm(wertLaenge)), hinten(teile.Rest());
+  std::replace(vorn.begin(), vorn.end(), '{', '(');
+  std::replace(inhalt.begin(), inhalt.end(), '}', ')');
+  if (gross) {
+    std::replace(inhalt.begin(), inhalt.end(), '{', '(');
+    std::replace(hinten.begin(), hinten.end(), '{', '(');
+  }
+  const AnsiString gebaut =
+      vorn + (gross ? GrossZeichen(buchstabe) : buchstabe) + "{" + inhalt + "}" + hinten;
+  const AnsiString gefunden = GetLZKFeld(gebaut, buchstabe);
+  const AnsiString erwartet = inhalt.size() <= 254 ? BlankGetrimmt(inhalt) : "";
+  if (gefunden != erwartet)
+    return "field " + std::string(1, buchstabe) + " of " + Zeige(gebaut) + " reads " +
+           Zeige(gefunden) + " instead of " + Zeige(erwartet);
+  return {};
+}
+
+// ---- student file summary ----------------------------------------------------
+
+namespace {
+
+// A directory of its own for the student file the summary reads; made once
+// per run, removed at the end of the run.
+const std::string& FuzzOrdner() {
+  // Kept to the very end: the directory is removed after every static is gone.
+  static const std::string& ordner = *new std::string([] {
+    std::error_code fehler;
+    std::string muster =
+        (std::filesystem::temp_directory_path(fehler) / "quendal-fuzz-XXXXXX").string();
+    if (fehler || !mkdtemp(muster.data())) {
+      std::fprintf(stderr, "cannot make a temporary directory\n");
+      std::abort();
+    }
+    std::atexit([] {
+      std::error_code f;
+      std::filesystem::remove_all(FuzzOrdner(), f);
+    });
+    return muster + "/";
+  }());
+  return ordner;
+}
+
+bool DateiSchreiben(const std::string& pfad, std::string_view bytes) {
+  std::FILE* datei = std::fopen(pfad.c_str(), "wb");
+  if (!datei) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), datei) == bytes.size();
+  return std::fclose(datei) == 0 && ok;
+}
+
+std::string Zeige(const std::vector<AnsiString>& zeilen) {
+  std::string text;
+  for (const AnsiString& z : zeilen) text += "\n  " + Zeige(z);
+  return text;
+}
+
+}  // namespace
+
+std::string SchuelerInfoEigenschaften(std::string_view eingabe) {
+  static const bool gefuellt = (MeldungenFuellen(), true);
+  static PosixPlatform platform;
+  (void)gefuellt;
+  const AnsiString name = "Fuzz";
+  if (!DateiSchreiben(FuzzOrdner() + name + ".lzk", eingabe)) return "cannot write the fixture";
+  const std::vector<AnsiString> ist = SchuelerInfoLesen(platform, FuzzOrdner(), name);
+
+  // The summary as the format describes it.
+  std::vector<std::string_view> gespeichert;
+  ZeilenDurchgehen(eingabe, [&](std::string_view z) {
+    gespeichert.push_back(z);
+    return true;
+  });
+  const AnsiString anzahl =
+      "Anzahl der Datens\xE4tze (bearbeitete \xDC"
+      "bungsmappen) = ";
+  std::vector<AnsiString> soll;
+  if (gespeichert.empty()) {
+    soll = {"", anzahl + "0"};
+  } else if (!ZeileEntschluesseln(AnsiString(gespeichert[0])).starts_with("0o-QND-LZK")) {
+    soll = {"", MeldungAnsi(102)};
+  } else {
+    const AnsiString kopf = ZeileEntschluesseln(AnsiString(gespeichert[0]));
+    AnsiString datum = GetLZKFeld(kopf, 'd');
+    if (datum.size() >= 14 && datum[12] != 'm') datum.replace(12, 2, "m ");
+    // The last-write time is the clock's: taken from the answer, checked for its form.
+    const AnsiString aenderung = "Letzte \xC4nderung: ";
+    const AnsiString zeit =
+        ist.size() > 1 && ist[1].starts_with(aenderung) ? ist[1].substr(aenderung.size()) : "";
+    if (zeit.size() != 19 || zeit.substr(10, 4) != " um ")
+      return "last-write time " + Zeige(zeit) + " in" + Zeige(ist);
+    soll = {"Datei wurde angelegt am " + datum,
+            aenderung + zeit,
+            "",
+            "Urspr\xFCnglicher Name:  " + GetLZKFeld(kopf, 'n'),
+            "        Aktueller Name:  " + name,
+            "",
+            "Daten f\xFCr folgende Lernprogramme sind bereits enthalten:"};
+    long long datensaetze = 0;
+    for (std::string_view z : gespeichert) {
+      const AnsiString t = ZeileEntschluesseln(AnsiString(z));
+      if (t.starts_with("1o")) {
+        const AnsiString programm = GetLZKFeld(t, 't');
+        soll.push_back("  ==> " + (programm.empty() ? GetLZKFeld(t, 'i') : programm));
+      } else if (t.starts_with("2o")) {
+        ++datensaetze;
+      }
+    }
+    soll.push_back("");
+    soll.push_back(anzahl + Dezimal(datensaetze));
+  }
+  if (ist != soll) return "summary" + Zeige(ist) + "\ninstead of" + Zeige(soll);
+  return {};
+}
+
+// ---- password ----------------------------------------------------------------
+
+namespace {
+
+std::string Klein(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return text;
+}
+
+}  // namespace
+
+std::string PasswortEigenschaften(std::string_view eingabe) {
+  Leser leser(eingabe);
+  const int laenge = static_cast<std::int16_t>(leser.Wort());
+  Zufall zufall(leser.Wort());
+  const std::size_t einschub = leser.Byte();
+  const AnsiString passwort(leser.Rest());
+
+  // Hex: two upper-case digits a byte, decoded in either case, an odd last
+  // character ignored.
+  const std::string hex = HexKodieren(passwort);
+  if (hex.size() != 2 * passwort.size() ||
+      hex.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+    return "hex form " + Zeige(hex);
+  if (HexDekodieren(hex) != passwort || HexDekodieren(Klein(hex)) != passwort ||
+      HexDekodieren(hex + "Z") != passwort)
+    return "hex does not decode back to " + Zeige(passwort);
+
+  // Scrambling: "#", N + 1 bytes in hex (start byte 2 to 254), "#"; it
+  // unscrambles to the first N bytes, trimmed. Blank passwords stay as they are.
+  const AnsiString wert = PasswortVerschluesseln(passwort, laenge, zufall);
+  if (Trimmen(passwort).empty()) {
+    if (wert != passwort) return "a blank password was scrambled: " + Zeige(wert);
+  } else {
+    const std::size_t n = static_cast<std::size_t>(std::clamp(laenge, 1, 255));
+    const std::string innen = wert.size() >= 2 ? wert.substr(1, wert.size() - 2) : "";
+    if (wert.size() != 2 * n + 4 || wert.front() != '#' || wert.back() != '#' ||
+        innen.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+      return "stored value " + Zeige(wert) + " for length " + std::to_string(laenge);
+    const unsigned char start = Code(HexDekodieren(innen)[0]);
+    if (start < 2 || start > 254) return "start byte " + std::to_string(start);
+    const AnsiString klar = Trimmen(passwort.substr(0, n));
+    // Lower-case digits and "#" inside the digits read the same.
+    AnsiString mitRaute = Klein(wert);
+    mitRaute.insert(1 + einschub % (wert.size() - 1), "#");
+    for (const AnsiString& w : {wert, mitRaute})
+      if (PasswortEntschluesseln(w) != klar)
+        return Zeige(w) + " unscrambles to " + Zeige(PasswortEntschluesseln(w)) + " instead of " +
+               Zeige(klar);
+  }
+
+  // Unscrambling any value: unchanged without "#", else trimmed.
+  const AnsiString klar = PasswortEntschluesseln(passwort);
+  if (passwort.find('#') == AnsiString::npos ? klar != passwort : klar != Trimmen(klar))
+    return "unscrambling " + Zeige(passwort) + " gives " + Zeige(klar);
+  return {};
+}
+
+// ---- student names -----------------------------------------------------------
+
+std::string SchuelerNameEigenschaften(std::string_view eingabe) {
+  // The characters a cleaned name never holds, besides the codes below 30.
+  constexpr std::string_view kVerboten = "!$*,./:;<>?[\\]^{|}\xA7\xB0";
+  auto behalten = [&](char c) { return Code(c) > 32 && kVerboten.find(c) == std::string::npos; };
+
+  const AnsiString zeile(eingabe);
+  const AnsiString name = SchuelerNameBereinigen(zeile);
+  if (name.size() > 42) return "longer than 42: " + Zeige(name);
+  for (char c : name)
+    if (Code(c) < 30 || kVerboten.find(c) != std::string::npos)
+      return "a refused character in " + Zeige(name);
+  if (!SchuelernameZulaessig(name)) return "not a bare name: " + Zeige(name);
+  if (name.find("  ") != AnsiString::npos || (!name.empty() && Code(name.front()) <= 32))
+    return "blanks not cleaned: " + Zeige(name);
+
+  // Every other character stays, in its order: all of them unless the name
+  // was cut to 42, else a beginning of them.
+  std::string zeichen, uebrig;
+  std::copy_if(zeile.begin(), zeile.end(), std::back_inserter(zeichen), behalten);
+  std::copy_if(name.begin(), name.end(), std::back_inserter(uebrig), behalten);
+  if (name.size() < 42 ? uebrig != zeichen : !zeichen.starts_with(uebrig))
+    return "characters lost: " + Zeige(name) + " from " + Zeige(zeile);
+
+  // Cleaning again changes nothing, except that a blank or control character
+  // the cut left at the end goes.
+  const AnsiString zweimal = SchuelerNameBereinigen(name);
+  if (zweimal != Trimmen(name)) return "cleaning twice gives " + Zeige(zweimal);
+  if (name.size() < 42 && zweimal != name) return "cleaning twice changed " + Zeige(name);
+  return {};
+}
+
+// ---- text codec --------------------------------------------------------------
+
+namespace {
+
+// The text an encoder writes for any code points: what has no encoding
+// (surrogates, above U+10FFFF) becomes "?".
+std::u32string Kodierbar(std::u32string text) {
+  for (char32_t& c : text)
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = U'?';
+  return text;
+}
+
+std::string Vertauscht(std::string_view bytes) {
+  std::string s(bytes);
+  for (std::size_t i = 0; i + 1 < s.size(); i += 2) std::swap(s[i], s[i + 1]);
+  return s;
+}
+
+}  // namespace
+
+std::string CodecEigenschaften(std::string_view eingabe) {
+  // Windows-1252: every byte string survives the trip through Unicode, and
+  // the fast paths agree with the character-wise mapping.
+  const std::string utf8 = AnsiZuUtf8(eingabe);
+  if (Utf8ZuAnsi(utf8) != eingabe) return "1252 round trip of " + Zeige(eingabe);
+  std::u32string zeichen;
+  for (char c : eingabe) zeichen.push_back(AnsiZuUnicode(Code(c)));
+  if (utf8 != Utf8Kodieren(zeichen)) return "AnsiZuUtf8 differs from the mapping";
+  AnsiString ansi;
+  for (char32_t c : Utf8Dekodieren(eingabe)) ansi.push_back(AnsiAusUnicode(c));
+  if (Utf8ZuAnsi(eingabe) != ansi) return "Utf8ZuAnsi differs from the mapping";
+
+  // UTF-8 and UTF-16: what a decoder gives, the encoders write and the
+  // decoders read back unchanged; input without a replacement comes back
+  // byte for byte.
+  struct Weg {
+    const char* name;
+    std::u32string (*dekodieren)(std::string_view);
+    std::string (*kodieren)(std::u32string_view);
+  };
+  static constexpr Weg kWege[] = {
+      {"UTF-8", [](std::string_view b) { return Utf8Dekodieren(b); },
+       [](std::u32string_view t) { return Utf8Kodieren(t); }},
+      {"UTF-16LE", [](std::string_view b) { return Utf16Dekodieren(b, false); },
+       [](std::u32string_view t) { return Utf16Kodieren(t, false); }},
+      {"UTF-16BE", [](std::string_view b) { return Utf16Dekodieren(b, true); },
+       [](std::u32string_view t) { return Utf16Kodieren(t, true); }},
+  };
+  for (const Weg& weg : kWege) {
+    const std::u32string text = weg.dekodieren(eingabe);
+    if (Kodierbar(text) != text) return std::string(weg.name) + " decoded to " + Zeige(text);
+    const std::string bytes = weg.kodieren(text);
+    if (weg.dekodieren(bytes) != text)
+      return std::string(weg.name) + " does not read back " + Zeige(text);
+    if (text.find(U'?') == std::u32string::npos && bytes != eingabe)
+      return std::string(weg.name) + " valid input written as " + Zeige(bytes);
+    if (Utf8Dekodieren(Utf8Kodieren(text)) != text) return "UTF-8 cannot carry " + Zeige(text);
+  }
+  if (Utf16Dekodieren(eingabe, true) != Utf16Dekodieren(Vertauscht(eingabe), false))
+    return "UTF-16 BE and LE disagree";
+
+  // Any code points (four bytes each): written and read back, with "?" for
+  // what cannot be encoded.
+  std::u32string roh;
+  for (std::size_t i = 0; i + 3 < eingabe.size(); i += 4)
+    roh.push_back(char32_t(Code(eingabe[i])) | char32_t(Code(eingabe[i + 1])) << 8 |
+                  char32_t(Code(eingabe[i + 2])) << 16 | char32_t(Code(eingabe[i + 3])) << 24);
+  const std::u32string kodierbar = Kodierbar(roh);
+  for (const Weg& weg : kWege)
+    if (weg.dekodieren(weg.kodieren(roh)) != kodierbar)
+      return std::string(weg.name) + " round trip of " + Zeige(roh);
+  return {};
+}
+
+// ---- klasse.txt --------------------------------------------------------------
+
+namespace {
+
+// CR LF and a lone CR as "\n".
+std::string NurLf(std::string_view text) {
+  std::string s;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    s.push_back(text[i] == '\r' ? '\n' : text[i]);
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string KlasseTxtEigenschaften(std::string_view eingabe) {
+  Leser leser(eingabe);
+  const unsigned char wahl = leser.Byte();
+  const std::string_view daten = leser.Rest();
+
+  if (wahl % 2 == 0) {
+    // A file: read, save, read gives the same list and then the same bytes.
+    // Without a mark the bytes come back with every line break as CR LF.
+    const Klassentext gelesen = KlasseTxtDekodieren(daten);
+    if (gelesen.text.find('\r') != std::string::npos) return "a CR in " + Zeige(gelesen.text);
+    const std::string gespeichert = KlasseTxtKodieren(gelesen);
+    const Klassentext wieder = KlasseTxtDekodieren(gespeichert);
+    if (wieder.text != gelesen.text || wieder.kodierung != gelesen.kodierung)
+      return "saved as " + Zeige(gespeichert) + ", read back as " + Zeige(wieder.text);
+    if (KlasseTxtKodieren(wieder) != gespeichert) return "saving again changes the bytes";
+    if (gelesen.kodierung == TextKodierung::Ansi) {
+      std::string soll;
+      for (char c : NurLf(daten)) soll += c == '\n' ? std::string("\r\n") : std::string(1, c);
+      if (gespeichert != soll) return "1252 file saved as " + Zeige(gespeichert);
+    }
+    return {};
+  }
+
+  // A list from the window (always valid UTF-8), saved in one of the four
+  // encodings and read back: the same text with one kind of line break and
+  // "?" for what the encoding lacks, in the same encoding.
+  const auto kodierung = static_cast<TextKodierung>(wahl / 2 % 4);
+  const std::u32string zeichen = Utf8Dekodieren(daten);
+  const Klassentext liste{Utf8Kodieren(zeichen), kodierung};
+  std::u32string soll = zeichen;
+  if (kodierung == TextKodierung::Ansi)
+    for (char32_t& c : soll) c = AnsiZuUnicode(Code(AnsiAusUnicode(c)));
+  // Except a 1252 list that begins like a mark ("\xEF\xBB\xBF", "\xFF\xFE",
+  // "\xFE\xFF"): it would read back in another encoding, so it is kept as UTF-8.
+  auto kodierungSoll = kodierung;
+  if (kodierung == TextKodierung::Ansi &&
+      (soll.starts_with(U"\u00EF\u00BB\u00BF") || soll.starts_with(U"\u00FF\u00FE") ||
+       soll.starts_with(U"\u00FE\u00FF"))) {
+    kodierungSoll = TextKodierung::Utf8;
+    soll = zeichen;
+  }
+  const std::string gespeichert = KlasseTxtKodieren(liste);
+  const Klassentext gelesen = KlasseTxtDekodieren(gespeichert);
+  if (gelesen.kodierung != kodierungSoll || gelesen.text != NurLf(Utf8Kodieren(soll)))
+    return "saved as " + Zeige(gespeichert) + ", read back as " + Zeige(gelesen.text);
+  if (KlasseTxtKodieren(gelesen) != gespeichert) return "saving again changes the bytes";
+  return {};
+}
+
+// ---- the table ---------------------------------------------------------------
+
+std::span<const FuzzZiel> FuzzZiele() {
+  static constexpr FuzzZiel kZiele[] = {
+      {"netzini", NetziniEigenschaften},           {"lzkzeile", LzkZeileEigenschaften},
+      {"schuelerinfo", SchuelerInfoEigenschaften}, {"passwort", PasswortEigenschaften},
+      {"schuelername", SchuelerNameEigenschaften}, {"codec", CodecEigenschaften},
+      {"klassetxt", KlasseTxtEigenschaften},
+  };
+  return kZiele;
+}
+
+const FuzzZiel* FuzzZielNamens(std::string_view name) {
+  for (const FuzzZiel& ziel : FuzzZiele())
+    if (ziel.name == name) return &ziel;
+  return nullptr;
+}
