@@ -331,6 +331,12 @@ std::string KlasseTxtKodieren(const Klassentext& liste) {
     case TextKodierung::Ansi:
       bytes.reserve(text.size());
       for (char32_t zeichen : text) bytes.push_back(AnsiAusUnicode(zeichen));
+      // A list beginning with the characters of a mark ("\xEF\xBB\xBF", "\xFF\xFE",
+      // "\xFE\xFF") would be read back in that encoding as another text: it is
+      // saved as UTF-8 with its mark, so that it comes back as it was.
+      if (bytes.starts_with(kMarkeUtf8) || bytes.starts_with(kMarkeUtf16LE) ||
+          bytes.starts_with(kMarkeUtf16BE))
+        bytes = std::string(kMarkeUtf8) + Utf8Kodieren(text);
       break;
     case TextKodierung::Utf8:
       bytes = std::string(kMarkeUtf8) + Utf8Kodieren(text);

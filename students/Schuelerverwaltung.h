@@ -88,4 +88,6 @@ std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& 
 // old file as it was): lines separated by CR LF, a final break only where the
 // text has one. Ansi text is Windows-1252, characters it lacks become "?";
 // the other encodings are written with their mark, also for an empty list.
+// An Ansi list whose first bytes would read as a mark is written as UTF-8
+// with its mark instead, so it reads back as the same text.
 Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste);
