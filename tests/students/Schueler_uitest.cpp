@@ -2,6 +2,8 @@
 // temporary directory, with scripted boxes and a scripted new-students window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -207,6 +209,23 @@ TEST_F(SchuelerFenster, LoeschenMitJaListetNeuUndWaehltDenErsten) {
   EXPECT_FALSE(dir.Existiert("Carl.lzk"));
   EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Aaron", "Anna", "Ben", "Dora", "Emil", "Fritz"}));
   PruefeAusgewaehlt("Aaron");
+}
+
+// A name that is no valid text on disk is shown with U+FFFD, apart from a
+// real "?", and deleting it deletes that file, not the other.
+TEST_F(SchuelerFenster, UndarstellbarerNameWirdUnterschiedenUndGenauGetroffen) {
+  Schueler("x");
+  std::filesystem::rename(dir / "x.lzk", dir / "\xFF.lzk");
+  Schueler("y");
+  std::filesystem::rename(dir / "y.lzk", dir / "?.lzk");
+  Oeffnen();
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"?", "\uFFFD"}));
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  PruefeAusgewaehlt("\uFFFD");
+  dienste.AntworteJa();
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"?.lzk"});
+  EXPECT_EQ(Zeilen(), std::vector<std::string>{"?"});
 }
 
 TEST_F(SchuelerFenster, LoeschenDesLetztenLaesstDieLeereZeile) {
