@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "common/Meldungen.h"
@@ -602,6 +603,50 @@ std::string CodecEigenschaften(std::string_view eingabe) {
   return {};
 }
 
+// ---- file names --------------------------------------------------------------
+
+namespace {
+
+bool GueltigesUtf8(std::string_view bytes) { return Utf8Kodieren(Utf8Dekodieren(bytes)) == bytes; }
+
+}  // namespace
+
+std::string DateinameEigenschaften(std::string_view eingabe) {
+  // Any on-disk name: its 8-bit name addresses exactly it again; a name made
+  // of 1252 characters stays as it is; a valid name is shown as it is.
+  const std::string nativ(eingabe);
+  const AnsiString name = NameAusNativ(nativ);
+  if (NameZuNativ(name) != nativ)
+    return "8-bit name " + Zeige(name) + " leads to " + Zeige(NameZuNativ(name));
+  AnsiString wiederverwendet = "vorher";
+  NameAusNativIn(nativ, wiederverwendet);
+  if (wiederverwendet != name) return "NameAusNativIn gives " + Zeige(wiederverwendet);
+  const std::string anzeige = AnsiZuAnzeige(name);
+  if (!GueltigesUtf8(anzeige)) return "shown as invalid UTF-8 " + Zeige(anzeige);
+  if (GueltigesUtf8(nativ)) {
+    if (anzeige != nativ) return "valid name shown as " + Zeige(anzeige);
+    const std::u32string zeichen = Utf8Dekodieren(nativ);
+    const bool nur1252 = std::all_of(zeichen.begin(), zeichen.end(), [](char32_t c) {
+      const char b = AnsiAusUnicode(c);
+      return (b != '?' || c == U'?') && b != kNamensfluchtzeichen;
+    });
+    if (nur1252 && name != Utf8ZuAnsi(nativ)) return "1252 name changed to " + Zeige(name);
+  }
+
+  // Any 8-bit name without the escape character (a name typed or cleaned):
+  // stored as its UTF-8, listed again as itself, shown like any text.
+  AnsiString getippt;
+  std::copy_if(eingabe.begin(), eingabe.end(), std::back_inserter(getippt),
+               [](char c) { return c != kNamensfluchtzeichen; });
+  if (NameZuNativ(getippt) != AnsiZuUtf8(getippt))
+    return Zeige(getippt) + " stored as " + Zeige(NameZuNativ(getippt));
+  if (NameAusNativ(NameZuNativ(getippt)) != getippt)
+    return Zeige(getippt) + " listed again as " + Zeige(NameAusNativ(NameZuNativ(getippt)));
+  if (AnsiZuAnzeige(getippt) != AnsiZuUtf8(getippt))
+    return Zeige(getippt) + " shown as " + Zeige(AnsiZuAnzeige(getippt));
+  return {};
+}
+
 // ---- klasse.txt --------------------------------------------------------------
 
 namespace {
@@ -674,7 +719,7 @@ std::span<const FuzzZiel> FuzzZiele() {
       {"netzini", NetziniEigenschaften},           {"lzkzeile", LzkZeileEigenschaften},
       {"schuelerinfo", SchuelerInfoEigenschaften}, {"passwort", PasswortEigenschaften},
       {"schuelername", SchuelerNameEigenschaften}, {"codec", CodecEigenschaften},
-      {"klassetxt", KlasseTxtEigenschaften},
+      {"klassetxt", KlasseTxtEigenschaften},       {"dateiname", DateinameEigenschaften},
   };
   return kZiele;
 }

@@ -30,3 +30,4 @@ std::string PasswortEigenschaften(std::string_view eingabe);
 std::string SchuelerNameEigenschaften(std::string_view eingabe);
 std::string CodecEigenschaften(std::string_view eingabe);
 std::string KlasseTxtEigenschaften(std::string_view eingabe);
+std::string DateinameEigenschaften(std::string_view eingabe);
