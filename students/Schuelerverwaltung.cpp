@@ -135,6 +135,25 @@ std::vector<bool> ZwillingeSuchen(Platform& platform, const AnsiString& verzeich
   return zwilling;
 }
 
+// A mark this old was left by a window that died while holding it: a
+// decision takes a moment.
+constexpr long long kMarkeVerwaistNachSekunden = 10 * 60;
+
+// Creates the mark `marke` exclusively: success means this window holds it,
+// EEXIST that another window does. A mark left by a window that died (a
+// plain file older than kMarkeVerwaistNachSekunden) is removed and taken.
+Ergebnis MarkeNehmen(Platform& platform, const AnsiString& marke) {
+  DateiHandle handle{};
+  Ergebnis e = platform.Oeffnen(marke, OeffnenArt::NeuExklusivGeprueft, handle);
+  Eintragsdaten daten;
+  if (e.fehler == EEXIST && platform.EintragAbfragen(marke, daten) && daten.datei &&
+      !daten.verknuepfung && daten.alterSekunden >= kMarkeVerwaistNachSekunden &&
+      platform.Loeschen(marke))
+    e = platform.Oeffnen(marke, OeffnenArt::NeuExklusivGeprueft, handle);
+  if (e) platform.Schliessen(handle);
+  return e;
+}
+
 // Removes those of `eigene` that have a case twin made by someone else after
 // the batch listed the directory (another window, maybe on another machine,
 // creating the same names in another case, or a learning program), so that
@@ -148,8 +167,7 @@ std::vector<bool> ZwillingeSuchen(Platform& platform, const AnsiString& verzeich
 // mark exclusively under one spelling of the name, the same in every window;
 // its holder looks once more and gives way while a twin is still there. A
 // window that finds the mark taken keeps its file: the holder finds that
-// file and gives way. A mark left by a window that died holding it makes
-// later windows keep their files for that name.
+// file and gives way.
 int ZwillingenWeichen(Platform& platform, const AnsiString& verzeichnis,
                       const std::vector<EigeneDatei>& eigene) {
   std::vector<const EigeneDatei*> alle;
@@ -163,10 +181,8 @@ int ZwillingenWeichen(Platform& platform, const AnsiString& verzeichnis,
     if (!zwilling[i]) continue;
     // Not ending in ".lzk", so no program takes it for a student file.
     const AnsiString marke = verzeichnis + "." + GrossAscii(alle[i]->datei) + ".anlegen";
-    DateiHandle handle{};
-    const Ergebnis e = platform.Oeffnen(marke, OeffnenArt::NeuExklusivGeprueft, handle);
+    const Ergebnis e = MarkeNehmen(platform, marke);
     if (e) {
-      platform.Schliessen(handle);
       marken.push_back(marke);
     } else if (e.fehler == EEXIST) {
       continue;  // another window decides this name

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -272,6 +273,7 @@ class EingriffPlatform : public TestPlatform {
 // "Ben.lzk". The batch's own file gives way, whichever twin sorts first,
 // unless it can't or must not be removed, or another window decides.
 TEST_F(SchuelerverwaltungTest, OwnFileGivesWayToACaseTwinMadeMeanwhile) {
+  static const std::string kMarkeBen = ".BEN.LZK.anlegen";
   const std::string fremd = "made by someone else";
   struct Fall {
     const char* warum;
@@ -300,13 +302,22 @@ TEST_F(SchuelerverwaltungTest, OwnFileGivesWayToACaseTwinMadeMeanwhile) {
        },
        2,
        {"Anna.lzk", "Ben.lzk"}},
-      // The third create is the mark by which one window claims the decision
-      // on a name; the window holding it finds our file and gives way itself.
+      // The mark by which a window claims the decision on a name: the window
+      // holding it finds our file and gives way itself.
       {"another window decides this name",
        "BEN.lzk",
-       [](EingriffPlatform& p, const TempDir&) { p.FehlerBei(Op::Oeffnen, 3, EEXIST); },
+       [](EingriffPlatform&, const TempDir& d) { d.Schreibe(kMarkeBen, ""); },
        2,
-       {"Anna.lzk", "BEN.lzk", "Ben.lzk"}},
+       {kMarkeBen, "Anna.lzk", "BEN.lzk", "Ben.lzk"}},
+      {"a mark left long ago by a window that died",
+       "BEN.lzk",
+       [](EingriffPlatform&, const TempDir& d) {
+         d.Schreibe(kMarkeBen, "");
+         fs::last_write_time(d.path() / kMarkeBen,
+                             fs::file_time_type::clock::now() - std::chrono::hours(1));
+       },
+       1,
+       {"Anna.lzk", "BEN.lzk"}},
       {"our file cannot be removed",
        "ben.lzk",
        [](EingriffPlatform& p, const TempDir&) { p.FehlerBei(Op::Loeschen, 1, EACCES); },
