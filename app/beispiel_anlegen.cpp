@@ -5,6 +5,7 @@
 // student data. Everything is made by the program's own operations.
 //
 //   beispiel_anlegen ZIELVERZEICHNIS
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -33,7 +34,9 @@ class Terminal : public Dialoge {
   }
 
  private:
-  static void Zeige(const AnsiString& text) {
+  // Line breaks inside texts are single CRs, which a terminal would not show.
+  static void Zeige(AnsiString text) {
+    std::replace(text.begin(), text.end(), '\r', '\n');
     std::fprintf(stderr, "%s\n", AnsiZuUtf8(text).c_str());
   }
 };

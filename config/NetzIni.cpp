@@ -27,11 +27,23 @@ constexpr std::array<std::string_view, 5> kSchluesselGeschrieben = {
 // Bytes up to the first NUL byte.
 std::string_view BisNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
-void Utf16Zeilen(std::string_view bytes, bool bigEndian, std::vector<std::string>& zeilen) {
+// Makes room at once for the lines of `text` and the five a merge may append:
+// growing both lists line by line costs more than splitting a large file.
+// Every CR and LF counted as a line end gives at most twice the room needed.
+void PlatzFuerZeilen(std::string_view text, IniZeilen& ergebnis) {
+  std::size_t n = 1 + 5;
+  for (const char c : text) n += (c == '\r') | (c == '\n');
+  ergebnis.zeilen.reserve(n);
+  ergebnis.roh.reserve(n);
+}
+
+// Splits and decodes the bytes after the mark, which stand at `versatz` in the file.
+void Utf16Zeilen(std::string_view bytes, std::size_t versatz, bool bigEndian, IniZeilen& ergebnis) {
   // One character per code unit that tells only the line breaks apart, so
   // that the lines are split by the same rule as 8-bit text. The text ends at
   // a NUL unit; an odd last byte counts as a unit of the last line, which the
-  // decoder turns into "?".
+  // decoder turns into "?". It is left out of the line's bytes, which stay
+  // whole units.
   std::string schatten;
   schatten.reserve(bytes.size() / 2 + 1);
   std::size_t i = 0;
@@ -43,10 +55,13 @@ void Utf16Zeilen(std::string_view bytes, bool bigEndian, std::vector<std::string
   }
   if (i + 1 == bytes.size()) schatten.push_back('x');
   const std::size_t nutzbar = std::min(bytes.size(), 2 * schatten.size());
+  PlatzFuerZeilen(schatten, ergebnis);
   ZeilenDurchgehen(schatten, [&](std::string_view zeile) {
     const auto a = static_cast<std::size_t>(zeile.data() - schatten.data());
     const std::size_t bis = std::min(2 * (a + zeile.size()), nutzbar);
-    zeilen.push_back(Utf8Kodieren(Utf16Dekodieren(bytes.substr(2 * a, bis - 2 * a), bigEndian)));
+    const std::string_view roh = bytes.substr(2 * a, bis - 2 * a);
+    ergebnis.zeilen.push_back(Utf8Kodieren(Utf16Dekodieren(roh, bigEndian)));
+    ergebnis.roh.push_back(IniZeilen::Stelle{versatz + 2 * a, roh.size() & ~std::size_t{1}});
     return true;
   });
 }
@@ -83,29 +98,44 @@ AnsiString KanonischeZeile(const TNetziniRecord& rec, Schluessel s) {
   return schluessel;
 }
 
+// Entry 5, then what the administrator needs to fix it: the system's reason
+// and the path the failing step worked on.
+AnsiString Schreibfehler(const Ergebnis& e, const AnsiString& ort) {
+  return MeldungAnsi(5) + "\r\rGrund: " + e.Grund() + "\r" + ort;
+}
+
 }  // namespace
 
 IniZeilen IniDekodieren(std::string_view bytes) {
   IniZeilen ergebnis;
   auto& zeilen = ergebnis.zeilen;
+  ergebnis.gelesen = bytes;
+  // Where a line handed out by ZeilenDurchgehen stands in the file.
+  auto stelle = [&](std::string_view zeile) {
+    return IniZeilen::Stelle{static_cast<std::size_t>(zeile.data() - bytes.data()), zeile.size()};
+  };
   if (bytes.starts_with(kBomUtf8)) {
     ergebnis.kodierung = IniKodierung::Utf8;
     // CR and LF never occur inside a UTF-8 sequence, so the bytes can be cut
     // into lines first; each line is decoded on its own ("?" for what is invalid).
     const std::string_view text = BisNul(bytes.substr(kBomUtf8.size()));
+    PlatzFuerZeilen(text, ergebnis);
     ZeilenDurchgehen(text, [&](std::string_view zeile) {
       zeilen.push_back(Utf8Kodieren(Utf8Dekodieren(zeile)));
+      ergebnis.roh.push_back(stelle(zeile));
       return true;
     });
   } else if (bytes.starts_with(kBomUtf16LE) || bytes.starts_with(kBomUtf16BE)) {
     const bool bigEndian = bytes.starts_with(kBomUtf16BE);
     ergebnis.kodierung = bigEndian ? IniKodierung::Utf16BE : IniKodierung::Utf16LE;
-    Utf16Zeilen(bytes.substr(2), bigEndian, zeilen);
+    Utf16Zeilen(bytes.substr(2), 2, bigEndian, ergebnis);
   } else {
     ergebnis.kodierung = IniKodierung::Ansi;
     const std::string_view text = BisNul(bytes);
+    PlatzFuerZeilen(text, ergebnis);
     ZeilenDurchgehen(text, [&](std::string_view zeile) {
       zeilen.push_back(AnsiZuUtf8(zeile));
+      ergebnis.roh.push_back(stelle(zeile));
       return true;
     });
   }
@@ -113,23 +143,42 @@ IniZeilen IniDekodieren(std::string_view bytes) {
 }
 
 std::string IniKodieren(const IniZeilen& zeilen) {
-  std::string bytes;
+  const bool bigEndian = zeilen.kodierung == IniKodierung::Utf16BE;
+  std::string_view marke, zeilenende = "\r\n";
   switch (zeilen.kodierung) {
     case IniKodierung::Ansi:
-      for (const auto& z : zeilen.zeilen) bytes += Utf8ZuAnsi(z) + "\r\n";
       break;
     case IniKodierung::Utf8:
-      bytes = kBomUtf8;
-      for (const auto& z : zeilen.zeilen) bytes += z + "\r\n";
+      marke = kBomUtf8;
       break;
     case IniKodierung::Utf16LE:
-    case IniKodierung::Utf16BE: {
-      const bool bigEndian = zeilen.kodierung == IniKodierung::Utf16BE;
-      bytes = bigEndian ? kBomUtf16BE : kBomUtf16LE;
-      for (const auto& z : zeilen.zeilen)
-        bytes += Utf16Kodieren(Utf8Dekodieren(z) + U"\r\n", bigEndian);
+    case IniKodierung::Utf16BE:
+      marke = bigEndian ? kBomUtf16BE : kBomUtf16LE;
+      zeilenende = bigEndian ? std::string_view("\0\r\0\n", 4) : std::string_view("\r\0\n\0", 4);
       break;
+  }
+  std::string bytes;
+  bytes.reserve(zeilen.gelesen.size() + 4 * zeilen.zeilen.size() + 1024);
+  bytes += marke;
+  for (std::size_t i = 0; i < zeilen.zeilen.size(); ++i) {
+    if (i < zeilen.roh.size() && zeilen.roh[i]) {
+      bytes.append(zeilen.gelesen, zeilen.roh[i]->anfang, zeilen.roh[i]->laenge);
+    } else {
+      const std::string& z = zeilen.zeilen[i];
+      switch (zeilen.kodierung) {
+        case IniKodierung::Ansi:
+          bytes += Utf8ZuAnsi(z);
+          break;
+        case IniKodierung::Utf8:
+          bytes += z;
+          break;
+        case IniKodierung::Utf16LE:
+        case IniKodierung::Utf16BE:
+          bytes += Utf16Kodieren(Utf8Dekodieren(z), bigEndian);
+          break;
+      }
     }
+    bytes += zeilenende;
   }
   return bytes;
 }
@@ -156,10 +205,11 @@ TNetziniRecord NetziniAuswerten(const IniZeilen& zeilen) {
 
 void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen) {
   std::array<bool, 5> gefunden{};
-  for (auto& zeile : zeilen.zeilen)
+  for (std::size_t i = 0; i < zeilen.zeilen.size(); ++i)
     for (int s = kEigeneDateien; s <= kNamenSperren; ++s)
-      if (TraegtSchluessel(zeile, static_cast<Schluessel>(s))) {
-        zeile = AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s)));
+      if (TraegtSchluessel(zeilen.zeilen[i], static_cast<Schluessel>(s))) {
+        zeilen.zeilen[i] = AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s)));
+        if (i < zeilen.roh.size()) zeilen.roh[i].reset();  // written from the new text
         gefunden[s] = true;
       }
   for (int s = kEigeneDateien; s <= kNamenSperren; ++s)
@@ -174,12 +224,15 @@ bool NetziniSchreiben(Platform& platform, Dialoge& dialoge, const AnsiString& pf
   // user is told and nothing is written.
   bool schreibgeschuetzt = false;
   const Ergebnis attribute = platform.IstSchreibgeschuetzt(pfad, schreibgeschuetzt);
-  if ((!attribute || schreibgeschuetzt) && !platform.SchreibschutzEntfernen(pfad)) {
-    dialoge.Info(MeldungAnsi(5));
-    return false;
+  if (!attribute || schreibgeschuetzt) {
+    if (const Ergebnis e = platform.SchreibschutzEntfernen(pfad); !e) {
+      dialoge.Info(Schreibfehler(e, pfad));
+      return false;
+    }
   }
-  if (!DateiSicherSchreiben(platform, pfad, IniKodieren(zeilen))) {
-    dialoge.Info(MeldungAnsi(5));
+  AnsiString ort;
+  if (const Ergebnis e = DateiSicherSchreiben(platform, pfad, IniKodieren(zeilen), &ort); !e) {
+    dialoge.Info(Schreibfehler(e, ort));
     return false;
   }
   return true;

@@ -31,7 +31,7 @@ std::string Fixture(const std::string& name) {
 }
 
 IniZeilen Zeilen(std::vector<std::string> zeilen, IniKodierung k = IniKodierung::Ansi) {
-  return IniZeilen{std::move(zeilen), k};
+  return IniZeilen{std::move(zeilen), k, {}, {}};
 }
 
 // ---- Decoding --------------------------------------------------------------
@@ -120,6 +120,49 @@ TEST(NetzIniDekodieren, EncodingsLineEndsAndNul) {
   }
 }
 
+struct Rohfall {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> roh;  // the bytes of each line as read
+};
+
+TEST(NetzIniDekodieren, EachLineKeepsItsBytesAsRead) {
+  using std::string_literals::operator""s;
+  const Rohfall faelle[] = {
+      {"1252", "a\xE4\r\n\x81\rb\n", {"a\xE4", "\x81", "b"}},
+      {"blank lines", "\r\n\n", {"", ""}},
+      {"UTF-8 invalid sequences",
+       "\xEF\xBB\xBF"
+       "a\xFF\r\n\xE2\x82\n\xC0\xAF",
+       {"a\xFF", "\xE2\x82", "\xC0\xAF"}},
+      {"UTF-8 NUL", "\xEF\xBB\xBF\xFF\0\xFE"s, {"\xFF"}},
+      {"UTF-16 LE lone surrogates",
+       "\xFF\xFE"
+       "\x3D\xD8\r\0\n\0\x00\xDE"s,
+       {"\x3D\xD8"s, "\x00\xDE"s}},
+      {"UTF-16 BE lone surrogates",
+       "\xFE\xFF"
+       "\xD8\x3D\0\n\xDE\x00"s,
+       {"\xD8\x3D"s, "\xDE\x00"s}},
+      {"UTF-16 odd last byte is no unit of the line",
+       "\xFF\xFE"
+       "a\0\n\0b\0c"s,
+       {"a\0"s, "b\0"s}},
+      {"UTF-16 odd last byte alone on its line",
+       "\xFE\xFF"
+       "\0a\0\nb"s,
+       {"\0a"s, ""}},
+  };
+  for (const auto& f : faelle) {
+    const IniZeilen z = IniDekodieren(f.bytes);
+    std::vector<std::string> roh;
+    for (const auto& r : z.roh)
+      roh.push_back(r ? z.gelesen.substr(r->anfang, r->laenge) : "(from text)");
+    EXPECT_EQ(roh, f.roh) << f.name;
+    EXPECT_EQ(z.roh.size(), z.zeilen.size()) << f.name;
+  }
+}
+
 TEST(NetzIniKodieren, EveryEncodingRoundTripsWithItsMarkAndCrLf) {
   using std::string_literals::operator""s;
   std::string alleAnsi;
@@ -133,6 +176,13 @@ TEST(NetzIniKodieren, EveryEncodingRoundTripsWithItsMarkAndCrLf) {
       "a\0\xE4\0\x3D\xD8\x00\xDE\r\0\n\0"s,
       "\xFE\xFF"
       "\0a\0\xE4\xD8\x3D\xDE\x00\0\r\0\n"s,
+      // What does not decode comes back as it was read.
+      "\xEF\xBB\xBF"
+      "\xFF\r\n\xE2\x82\r\n\xC0\xAF\xED\xA0\x80?\r\n",
+      "\xFF\xFE"
+      "\x3D\xD8\r\0\n\0\x00\xDE\x3D\xD8\r\0\n\0"s,
+      "\xFE\xFF"
+      "\xD8\x3D\0\r\0\n\xDE\x00\xD8\x3D\0\r\0\n"s,
   };
   for (const auto& bytes : dateien) EXPECT_EQ(IniKodieren(IniDekodieren(bytes)), bytes);
   EXPECT_EQ(IniKodieren(Zeilen({}, IniKodierung::Utf16BE)), "\xFE\xFF");
@@ -215,6 +265,97 @@ TEST(NetzIniEintragen, KeyLinesBecomeCanonicalInPlaceAndMissingOnesAreAppended) 
   EXPECT_EQ(z.zeilen, einmal);
 }
 
+struct Bytefall {
+  const char* name;
+  std::string gelesen;      // the file as read
+  std::string gespeichert;  // after the merge of an all-default record
+};
+
+TEST(NetzIniEintragen, KeylessLinesComeBackByteForByteKeyLinesFromTheirText) {
+  using std::string_literals::operator""s;
+  // The five lines an all-default record appends, in each encoding.
+  const std::string angehaengt =
+      "BENUTZE_EIGENE_DATEIEN=OFF\r\nLZKVERZEICHNIS=\r\nAUDIOPFAD=\r\nPASSWORD=\r\n"
+      "NAMEN_SPERREN=OFF\r\n";
+  std::string angehaengtLE, angehaengtBE;
+  for (char c : angehaengt) {
+    angehaengtLE += {c, '\0'};
+    angehaengtBE += {'\0', c};
+  }
+  const Bytefall faelle[] = {
+      {"UTF-8 lone 0xFF",
+       "\xEF\xBB\xBF"
+       "; a\xFFz",
+       "\xEF\xBB\xBF"
+       "; a\xFFz\r\n" +
+           angehaengt},
+      {"UTF-8 truncated sequence, also at the end of the text",
+       "\xEF\xBB\xBF"
+       "Sch\xC3ler\n[\xE2\x82]\r\n\xF0\x9F\x98",
+       "\xEF\xBB\xBF"
+       "Sch\xC3ler\r\n[\xE2\x82]\r\n\xF0\x9F\x98\r\n" +
+           angehaengt},
+      {"UTF-8 overlong forms and an encoded surrogate",
+       "\xEF\xBB\xBF"
+       "\xC0\xAF\xE0\x80\xAF\rx=\xF0\x80\x80\xAF\xED\xA0\x80",
+       "\xEF\xBB\xBF"
+       "\xC0\xAF\xE0\x80\xAF\r\nx=\xF0\x80\x80\xAF\xED\xA0\x80\r\n" +
+           angehaengt},
+      {"UTF-8 key line with invalid bytes is written from its new text",
+       "\xEF\xBB\xBF"
+       "audiopfad=\xFF\r\n\xFF",
+       "\xEF\xBB\xBF"
+       "AUDIOPFAD=\r\n\xFF\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\nLZKVERZEICHNIS=\r\n"
+       "PASSWORD=\r\nNAMEN_SPERREN=OFF\r\n"},
+      {"UTF-16 LE high surrogate alone, before a letter and at the line end",
+       "\xFF\xFE"
+       "\x3D\xD8"
+       "a\0\r\0\n\0\x3D\xD8"s,
+       "\xFF\xFE"
+       "\x3D\xD8"
+       "a\0\r\0\n\0\x3D\xD8\r\0\n\0"s +
+           angehaengtLE},
+      {"UTF-16 LE low surrogate alone, and a pair in the wrong order",
+       "\xFF\xFE"
+       "\x00\xDE\n\0\x00\xDE\x3D\xD8"s,
+       "\xFF\xFE"
+       "\x00\xDE\r\0\n\0\x00\xDE\x3D\xD8\r\0\n\0"s +
+           angehaengtLE},
+      {"UTF-16 BE high and low surrogate alone",
+       "\xFE\xFF"
+       "\xD8\x3D\0a\0\n\xDE\x00\0\r\0\n\xDE\x00\xD8\x3D"s,
+       "\xFE\xFF"
+       "\xD8\x3D\0a\0\r\0\n\xDE\x00\0\r\0\n\xDE\x00\xD8\x3D\0\r\0\n"s +
+           angehaengtBE},
+      // An odd last byte is half a unit: written back, it would shift the line
+      // end and every appended key line by one byte, so the learning program
+      // could read none of them. The line's whole units come back.
+      {"UTF-16 LE odd last byte",
+       "\xFF\xFE"
+       "\x3D\xD8"
+       "a\0b"s,
+       "\xFF\xFE"
+       "\x3D\xD8"
+       "a\0\r\0\n\0"s +
+           angehaengtLE},
+      {"UTF-16 BE odd last byte on a line of its own",
+       "\xFE\xFF"
+       "\xDE\x00\0\n\xD8"s,
+       "\xFE\xFF"
+       "\xDE\x00\0\r\0\n\0\r\0\n"s +
+           angehaengtBE},
+  };
+  for (const auto& f : faelle) {
+    IniZeilen z = IniDekodieren(f.gelesen);
+    NetziniEintragen(TNetziniRecord{}, z);
+    EXPECT_EQ(IniKodieren(z), f.gespeichert) << f.name;
+    // Merging and writing again changes nothing more.
+    IniZeilen wieder = IniDekodieren(IniKodieren(z));
+    NetziniEintragen(TNetziniRecord{}, wieder);
+    EXPECT_EQ(IniKodieren(wieder), f.gespeichert) << f.name;
+  }
+}
+
 // ---- Reading, merging and writing whole files ----------------------------------
 
 class NetzIniDatei : public ::testing::Test {
@@ -250,6 +391,12 @@ TEST_F(NetzIniDatei, FixturesComeBackWithOnlyTheKeyLinesChanged) {
        Rec(false, "C:\\Sch\xFCler", "Kl\xE4nge?", "", true)},
       {"utf16be_bom.ini", "utf16be_bom_saved.ini", IniKodierung::Utf16BE,
        Rec(false, "C:\\Sch\xFCler", "Kl\xE4nge?", "", true)},
+      {"utf8_invalid_sequences.ini", "utf8_invalid_sequences_saved.ini", IniKodierung::Utf8,
+       Rec(false, "C:\\Sch?ler", "", "", false)},
+      {"utf16le_lone_surrogates_odd_end.ini", "utf16le_lone_surrogates_odd_end_saved.ini",
+       IniKodierung::Utf16LE, Rec(false, "C:\\?", "", "", false)},
+      {"utf16be_lone_surrogates_odd_end.ini", "utf16be_lone_surrogates_odd_end_saved.ini",
+       IniKodierung::Utf16BE, Rec(false, "C:\\?", "", "", false)},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.eingabe);
@@ -336,6 +483,12 @@ TEST_F(NetzIniDatei, BadInputValues) {
 
 // ---- Write failures ------------------------------------------------------------
 
+// Entry 5, an empty line, then the system's reason and the path the failing
+// step worked on, in lines of their own.
+AnsiString Eintrag5Mit(int fehler, const AnsiString& ort) {
+  return MeldungAnsi(5) + "\r\rGrund: " + Ergebnis{fehler}.Grund() + "\r" + ort;
+}
+
 class NetzIniSchreibfehler : public NetzIniDatei {
  protected:
   static constexpr const char* kAlt = "; alt\r\nLZKVERZEICHNIS=alt\r\n";
@@ -347,37 +500,52 @@ class NetzIniSchreibfehler : public NetzIniDatei {
     rec.LZKVerzeichnis = std::string(100000, 'n');  // several writes' worth
     NetziniEintragen(rec, zeilen);
   }
-  void ErwarteUnveraendert() {
+  // The directory with its separator, as the failing step names it.
+  AnsiString Verzeichnis() const { return dir.path().string() + "/"; }
+  void ErwarteUnveraendert(const AnsiString& meldung) {
     EXPECT_FALSE(NetziniSchreiben(platform, dialoge, Pfad(), zeilen));
     EXPECT_EQ(dir.Lies("netzwerk.ini"), kAlt);
     EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"netzwerk.ini"}) << "temporary file left";
-    EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(5)});
+    EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{meldung});
   }
   IniZeilen zeilen;
 };
 
 TEST_F(NetzIniSchreibfehler, EveryFailingStepLeavesTheOldFile) {
-  const std::pair<Op, const char*> schritte[] = {
-      {Op::Oeffnen, "create"},
-      {Op::Schreiben, "write"},
-      {Op::Synchronisieren, "flush"},
-      {Op::Schliessen, "close"},
-      {Op::RechteUebernehmen, "permissions"},
-      {Op::Ersetzen, "rename"},
+  const struct {
+    Op op;
+    const char* name;
+    bool verzeichnis;  // the message names the directory, not the file
+  } schritte[] = {
+      {Op::Oeffnen, "create", true},
+      {Op::Schreiben, "write", false},
+      {Op::Synchronisieren, "flush", false},
+      {Op::Schliessen, "close", false},
+      {Op::RechteUebernehmen, "permissions", false},
+      {Op::Ersetzen, "rename", false},
   };
-  for (auto [op, name] : schritte) {
-    SCOPED_TRACE(name);
+  for (const auto& s : schritte) {
+    SCOPED_TRACE(s.name);
     dialoge.Zuruecksetzen();
     platform.FehlerZuruecksetzen();
-    platform.FehlerBei(op, 1, EIO);
-    ErwarteUnveraendert();
+    platform.FehlerBei(s.op, 1, EIO);
+    ErwarteUnveraendert(Eintrag5Mit(EIO, s.verzeichnis ? Verzeichnis() : Pfad()));
   }
+}
+
+// The file itself is writable; only the directory refuses the temporary
+// file. Entry 5 alone would send the admin to the file's attributes.
+TEST_F(NetzIniSchreibfehler, DirectoryRefusingTheTemporaryFileIsNamedWithTheReason) {
+  platform.FehlerBei(Op::Oeffnen, 1, EACCES);
+  ErwarteUnveraendert(MeldungAnsi(5) + "\r\rGrund: Permission denied\r" + Verzeichnis());
+  EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 1);
+  EXPECT_EQ(dialoge.Boxen().size(), 1u);
 }
 
 TEST_F(NetzIniSchreibfehler, DiskFullAfterAShortWrite) {
   platform.KurzSchreiben(1, 10);
   platform.FehlerBei(Op::Schreiben, 2, ENOSPC);
-  ErwarteUnveraendert();
+  ErwarteUnveraendert(Eintrag5Mit(ENOSPC, Pfad()));
 }
 
 TEST_F(NetzIniSchreibfehler, ShortWritesAloneStillWriteEverything) {
@@ -391,7 +559,7 @@ TEST_F(NetzIniSchreibfehler, ShortWritesAloneStillWriteEverything) {
 TEST_F(NetzIniSchreibfehler, ReadOnlyFileWhoseAttributeCannotBeCleared) {
   fs::permissions(Pfad(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   platform.FehlerBei(Op::SchreibschutzEntfernen, 1, EPERM);
-  ErwarteUnveraendert();
+  ErwarteUnveraendert(MeldungAnsi(5) + "\r\rGrund: Operation not permitted\r" + Pfad());
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 0);
   bool schreibgeschuetzt = false;
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(Pfad(), schreibgeschuetzt).ok());
@@ -402,7 +570,7 @@ TEST_F(NetzIniSchreibfehler, FileDeletedMeanwhileIsNotCreatedAgain) {
   fs::remove(Pfad());
   EXPECT_FALSE(NetziniSchreiben(platform, dialoge, Pfad(), zeilen));
   EXPECT_TRUE(dir.Eintraege().empty());
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(5)});
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Eintrag5Mit(ENOENT, Pfad())});
 }
 
 TEST_F(NetzIniSchreibfehler, ReadOnlyFileInAWritableDirectoryIsSavedAndStaysWritable) {

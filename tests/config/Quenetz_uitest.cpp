@@ -42,6 +42,11 @@ std::string Ini(const std::string& lzk, bool eigene = false, const std::string& 
 }
 
 QString Eintrag(int i) { return MitZeilenumbruechen(VonUtf8(Meldung(i))); }
+// Entry 5 as a failed save shows it: an empty line, then the system's reason
+// and the path the failing step worked on.
+QString Eintrag5Mit(int fehler, const std::string& ort) {
+  return Eintrag(5) + "\n\nGrund: " + VonAnsi(Ergebnis{fehler}.Grund()) + "\n" + VonAnsi(ort);
+}
 
 class QuenetzFenster : public ::testing::Test {
  protected:
@@ -311,7 +316,7 @@ TEST_F(QuenetzFenster, YesAfterLeavingToADirectoryWithoutIniWritesNothing) {
   Gehe(c);
   dienste.AntworteJa();
   Gehe(tmp.path().string());
-  EXPECT_EQ(BoxTexte().back(), Eintrag(5));
+  EXPECT_EQ(BoxTexte().back(), Eintrag5Mit(ENOENT, c + "/netzwerk.ini"));
   EXPECT_FALSE(tmp.Existiert("C/netzwerk.ini"));
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
 }
@@ -797,11 +802,28 @@ TEST_F(QuenetzFenster, FailedSaveShowsEntry5AndLeavesTheFile) {
   platform.ImmerFehler(Op::Ersetzen, EIO);
   Klick("Button1Pan1");
   Klick("Button_Speichern");
-  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(5)});
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EIO, a + "/netzwerk.ini")});
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
   EXPECT_TRUE(quenetz->geaendert);
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   platform.FehlerZuruecksetzen();
+  quenetz->geaendert = false;
+}
+
+// The write test passes, then the directory refuses the temporary file of the
+// safe save: the message names the directory and the system's reason.
+TEST_F(QuenetzFenster, SaveWhoseTemporaryFileIsRefusedNamesTheDirectory) {
+  const std::string a = Installation("A", Ini(""));
+  Start(a);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");
+  const int vorher = platform.Aufrufe(Op::Oeffnen);
+  platform.FehlerBei(Op::Oeffnen, 2, EACCES);  // the first one is the write test's
+  Klick("Button_Speichern");
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EACCES, a + "/")});
+  EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), vorher + 2);
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
+  EXPECT_TRUE(quenetz->geaendert);
   quenetz->geaendert = false;
 }
 
