@@ -19,7 +19,10 @@ cc=clang-14 cxx=clang++-14
 command -v "$cxx" >/dev/null || { cc=clang; cxx=clang++; }
 CC="$cc" CXX="$cxx" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQN_WITH_GUI=OFF -DQN_WITH_TESTS=OFF -DQN_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzzers -j "$(nproc)" >/dev/null
+if ! cmake --build "$build" --target fuzzers -j "$(nproc)" >"$build/bau.log" 2>&1; then
+  cat "$build/bau.log"
+  exit 1
+fi
 
 for s in llvm-symbolizer-14 llvm-symbolizer; do
   if command -v "$s" >/dev/null; then

@@ -10,6 +10,9 @@ PACKAGES=(
   fontconfig fonts-dejavu-core
   xvfb x11-apps imagemagick poppler-utils
   util-linux strace
+  # Fuzzing: clang, its libFuzzer and sanitizer runtimes (which clang-14 only
+  # recommends) and llvm-symbolizer for readable reports.
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

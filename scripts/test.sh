@@ -6,3 +6,12 @@ scripts/install-deps.sh
 scripts/build.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+cd ..
+# Every fuzz target briefly, two at a time; a finding fails the command and
+# is saved under fuzz/regressions/ for the tests above (scripts/fuzz.sh runs
+# them longer).
+if command -v clang++-14 >/dev/null || command -v clang++ >/dev/null; then
+  QN_FUZZ_JOBS=2 scripts/fuzz.sh 20
+else
+  echo "clang is missing: fuzz targets skipped"
+fi
