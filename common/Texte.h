@@ -8,7 +8,7 @@
 #include "platform/Codec.h"
 
 // Escaped bytes of file names are shown as what they encode (U+FFFD where
-// they are no valid text), so two names never look the same.
+// they are no valid text, never a "?" that a real name could hold).
 inline QString VonAnsi(const AnsiString& ansi) {
   return QString::fromStdString(AnsiZuAnzeige(ansi));
 }

@@ -31,11 +31,13 @@ inline constexpr char kNamensfluchtzeichen = '\x81';
 AnsiString NameAusNativ(std::string_view nativ);
 void NameAusNativIn(std::string_view nativ, AnsiString& ziel);
 // The inverse: the on-disk bytes of an 8-bit name or path. Exact for every
-// result of NameAusNativ; other text is encoded as UTF-8.
+// result of NameAusNativ; other text is encoded as UTF-8 (a typed 0x81
+// followed by two hex digits would be read as an escape; nobody types it).
 std::string NameZuNativ(std::string_view name);
 // UTF-8 for showing an 8-bit text: like AnsiZuUtf8, but the escaped bytes of
 // a name are shown as the characters they encode, each undecodable byte as
-// U+FFFD, so two different names never look the same.
+// U+FFFD, so a stray byte never looks like a real "?" (two names that differ
+// only in stray bytes look alike, but each listed entry keeps its own name).
 std::string AnsiZuAnzeige(std::string_view ansi);
 
 // Strict decoders: each invalid sequence (or unpaired surrogate, or an odd
