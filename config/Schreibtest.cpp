@@ -1,6 +1,7 @@
 #include "config/Schreibtest.h"
 
 #include "common/Meldungen.h"
+#include "platform/OffeneDatei.h"
 
 namespace {
 
@@ -11,11 +12,11 @@ constexpr const char* kTestdatei = "$quendtmp.tmp";
 // counts as no write access, root included, as on a Windows machine: the
 // platform refuses to truncate it (EACCES).
 int TestdateiAnlegen(Platform& platform, const AnsiString& pfad) {
-  DateiHandle handle{};
-  const Ergebnis e = platform.Oeffnen(pfad, OeffnenArt::NeuOderLeeren, handle);
+  OffeneDatei datei;
+  const Ergebnis e = OffeneDatei::Oeffnen(platform, pfad, OeffnenArt::NeuOderLeeren, datei);
   if (!e) return e.fehler;
   // The test has passed; a file that cannot be closed or deleted changes nothing.
-  platform.Schliessen(handle);
+  datei.Schliessen();
   platform.Loeschen(pfad);
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/OffeneDatei.h"
+
 namespace {
 
 // How many temporary names are tried before giving up on EEXIST.
@@ -56,11 +58,11 @@ Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::s
   VerwaisteTemporaereEntfernen(platform, pfad);
 
   AnsiString temp;
-  DateiHandle handle = 0;
+  OffeneDatei datei;
   Ergebnis e;
   for (int versuch = 0; versuch < kVersuche; ++versuch) {
     temp = TemporaererName(pfad, platform.Zufallsgenerator());
-    e = platform.Oeffnen(temp, OeffnenArt::NeuExklusiv, handle);
+    e = OffeneDatei::Oeffnen(platform, temp, OeffnenArt::NeuExklusiv, datei);
     if (e.fehler != EEXIST) break;
   }
   if (!e) {  // nothing was created
@@ -73,16 +75,17 @@ Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::s
 
   // From here on the temporary file is reached through its handle only; the
   // directory may be writable by others, who could put a link in its place.
-  e = AllesSchreiben(platform, handle, inhalt);
-  if (e) e = platform.Synchronisieren(handle);
+  e = datei.AllesSchreiben(inhalt);
+  if (e) e = platform.Synchronisieren(datei.Handle());
   bool rechteKopiert = false;
   if (e && platform.DateiExistiert(pfad)) {
-    e = platform.RechteUebernehmen(pfad, handle);
+    e = platform.RechteUebernehmen(pfad, datei.Handle());
     rechteKopiert = e.ok();
   }
   Dateikennung kennung;
-  if (e) e = platform.Kennung(handle, kennung);
-  const Ergebnis geschlossen = platform.Schliessen(handle);  // the handle is gone either way
+  if (e) e = platform.Kennung(datei.Handle(), kennung);
+  // Closed before the rename on every path; a failed close may have lost data.
+  const Ergebnis geschlossen = datei.Schliessen();
   if (e) e = geschlossen;
   if (e) e = platform.Ersetzen(kennung, temp, pfad);
   if (e) return e;

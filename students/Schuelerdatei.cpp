@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/Meldungen.h"
-#include "platform/SicherSchreiben.h"
+#include "platform/OffeneDatei.h"
 
 namespace {
 
@@ -130,8 +130,8 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
   // Written without a name first and linked into place when complete: a
   // crash at any moment leaves the whole file or none, never an empty one
   // that would pass for a student without records. The link never replaces.
-  DateiHandle handle{};
-  const Ergebnis offen = platform.Oeffnen(datei, OeffnenArt::NeuUnbenannt, handle);
+  OffeneDatei neu;
+  const Ergebnis offen = OffeneDatei::Oeffnen(platform, datei, OeffnenArt::NeuUnbenannt, neu);
   if (!offen) {
     return offen.fehler == EEXIST ? Anlegeergebnis::vorhanden : Anlegeergebnis::fehlgeschlagen;
   }
@@ -139,9 +139,9 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
   const AnsiString inhalt =
       ZeileVerschluesseln(Create_Schueler_String(name, zufall, platform.Jetzt()), zufall) + "\r\n";
   if (angelegterInhalt) *angelegterInhalt = inhalt;
-  Ergebnis e = AllesSchreiben(platform, handle, inhalt);
-  if (e) e = platform.Verknuepfen(handle, datei);
-  const Ergebnis geschlossen = platform.Schliessen(handle);
+  Ergebnis e = neu.AllesSchreiben(inhalt);
+  if (e) e = platform.Verknuepfen(neu.Handle(), datei);
+  const Ergebnis geschlossen = neu.Schliessen();
   if (e.fehler == EEXIST) return Anlegeergebnis::vorhanden;
   if (!e) return Anlegeergebnis::fehlgeschlagen;
   if (geschlossen) return Anlegeergebnis::angelegt;
