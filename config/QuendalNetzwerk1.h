@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "classes/Klassenliste.h"
-#include "config/NetzIni.h"
+#include "config/Einstellungen.h"
 #include "platform/Platform.h"
 
 class Fensterdienste;
@@ -30,13 +30,10 @@ class TQuenetz : public QWidget {
                  TKlassenmanager* klassen);
   Klassenliste& Klassen() { return Klassenliste_; }
 
-  // ---- The state of a run ----------------------------------------------
-  TNetziniRecord NetziniRecord;     // the settings as edited
-  TNetziniRecord NetziniRecordAlt;  // as last loaded or at the last save attempt
-  TNetziniRecord kopie;             // the copy buffer of the two top-bar buttons
-  IniZeilen NDatei;                 // the lines of the last netzwerk.ini read
-  bool geaendert = false;           // there are unsaved changes
-  AnsiString LesePfad;              // the selected directory's netzwerk.ini
+  // The state of a run: the settings, their file, the effective directory.
+  const Einstellungen& einstellungen() const { return einstellungen_; }
+  // Forgets unsaved changes: the next directory change or closing asks nothing.
+  void AenderungenVerwerfen() { einstellungen_.Verwerfen(); }
 
   // The directory selected in the tree, as the tree reports it.
   AnsiString Verzeichnis() const;
@@ -49,12 +46,15 @@ class TQuenetz : public QWidget {
   // netzwerk.ini and shows it (or the hint that there is none).
   void PfadAenderung();
   // Writes `rec` into the file at LesePfad, after the question entry 4 when
-  // `mitNachfrage`. True when the file was written.
+  // `mitNachfrage`. True when the file was written (the save button is then
+  // disabled).
   bool Speichern(const TNetziniRecord& rec, bool mitNachfrage);
   // Shows `rec`, recomputes `geaendert` and refreshes the status panel.
   void Set_Netini_Labels(const TNetziniRecord& rec);
-  // Takes the text of LZK_Edit into the record and marks the settings changed.
+  // Shows the LZKVERZEICHNIS value just set (the field, the effective
+  // directory, the save button) and refreshes the class-folder line.
   void LZK_EditChange();
+  // Computes the effective student-data directory and shows it in RedLabel.
   void SetRedLabelCaption();
   // Both lay the window out anew: callers that end with one need not.
   void SetSchuelerText();
@@ -95,21 +95,22 @@ class TQuenetz : public QWidget {
   void Anordnen();
   // Opens the student manager on `pfad` (nothing when it is empty).
   void SchuelerverwaltungZeigen(const AnsiString& pfad);
-  // Text of RedLabel: the effective student-data directory.
-  AnsiString RedLabelText() const;
-  bool EigeneDateien() const { return NetziniRecord.Benutze_eigene_dateien; }
+  // Shows the effective student-data directory in RedLabel; the write test
+  // is offered only for a directory.
+  void RedLabelZeigen();
+
+  // The settings panel's heading while it names no directory.
+  static constexpr const char* kKopfSchritt2 = "2. Inhalt der Datei \"netzwerk.ini\":";
 
   Platform& platform_;
   Fensterdienste& dienste_;
+  Einstellungen einstellungen_;
   Klassenliste Klassenliste_;
   TPasswordDlg* passwort_ = nullptr;
   TLiesmich* hilfe_ = nullptr;
   TFSchueler* schueler_ = nullptr;
   TKlassenmanager* klassen_ = nullptr;
   bool aktiviert_ = false;
-  // Set while the file at LesePfad exists but could not be read (the
-  // message shown): it must not be overwritten with lines not read from it.
-  AnsiString lesefehler_;
 
   QWidget* Panel1;
   QPushButton* Button_Speichern;

@@ -233,11 +233,12 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, daten);
   EXPECT_EQ(Text("LZK_Edit"), "/srv/lzk/%USERNAME%/%USERNAME%");
   EXPECT_EQ(Text("RedLabel"), "/srv/lzk/lehrer/%USERNAME%");
-  EXPECT_EQ(quenetz->NetziniRecord.LZKVerzeichnis, "/srv/lzk/%USERNAME%/%USERNAME%");
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.LZKVerzeichnis,
+            "/srv/lzk/%USERNAME%/%USERNAME%");
   EXPECT_TRUE(Aktiv("Button_Speichern"));
 
   PasswortEingeben("geheim");
-  const AnsiString verschluesselt = quenetz->NetziniRecord.Password;
+  const AnsiString verschluesselt = quenetz->einstellungen().NetziniRecord.Password;
   EXPECT_EQ(verschluesselt.size(), 36u);
   EXPECT_EQ(PasswortEntschluesseln(verschluesselt), "geheim");
   EXPECT_EQ(Text("LabelPassword"), VonAnsi(verschluesselt));
@@ -251,7 +252,7 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
             "FARBE=blau\r\nPASSWORD=" +
                 verschluesselt + "\r\nNAMEN_SPERREN=ON\r\n");
   EXPECT_FALSE(Aktiv("Button_Speichern"));
-  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
   EXPECT_FALSE(tmp.Existiert("Lernprogramm/$quendtmp.tmp"));
 }
 
@@ -273,7 +274,7 @@ TEST_F(QuenetzFenster, LeavingWithChangesAsksAndYesSavesIntoTheFileLeft) {
   // B is shown as its file has it.
   EXPECT_EQ(Text("L3Pan1"), "ON");
   EXPECT_EQ(Text("LabelPassword"), "*");
-  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 }
 
@@ -290,7 +291,7 @@ TEST_F(QuenetzFenster, NoKeepsAskingThroughDirectoriesWithoutIniUntilAFileIsLoad
   Gehe(c);
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
   EXPECT_TRUE(Sichtbar("Label_Nixda"));
-  EXPECT_TRUE(quenetz->geaendert);
+  EXPECT_TRUE(quenetz->einstellungen().geaendert);
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 
   dienste.AntworteNein();
@@ -298,7 +299,7 @@ TEST_F(QuenetzFenster, NoKeepsAskingThroughDirectoriesWithoutIniUntilAFileIsLoad
   dienste.AntworteNein();
   Gehe(b);
   EXPECT_EQ(dienste.Boxen().size(), 3u);
-  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
 
   // The changes are gone: closing asks nothing.
   quenetz->close();
@@ -441,7 +442,7 @@ TEST_F(QuenetzFenster, CopyInOneInstallationPasteIntoAnotherAndSave) {
   EXPECT_EQ(Text("LZK_Edit"), "/daten/b");
   EXPECT_TRUE(Aktiv("Button_Einfuegen"));
   Klick("Button_Einfuegen");
-  EXPECT_EQ(quenetz->NetziniRecord, quenetz->kopie);
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord, quenetz->einstellungen().kopie);
   EXPECT_EQ(Text("L3Pan1"), "ON");
   EXPECT_EQ(Text("LabelPassword"), "#AB#");
   EXPECT_TRUE(Aktiv("Button_Speichern"));
@@ -490,13 +491,13 @@ TEST_F(QuenetzFenster, TypedDirectoryCases) {
     f.eingabe ? dienste.GibEin(*f.eingabe) : dienste.BrichEingabeAb();
     Klick("LZK_Edit");
     EXPECT_EQ(Text("LZK_Edit"), f.feld);
-    EXPECT_EQ(quenetz->geaendert, f.geaendert);
+    EXPECT_EQ(quenetz->einstellungen().geaendert, f.geaendert);
     EXPECT_EQ(Aktiv("Button_Speichern"), f.geaendert);
     EXPECT_EQ(dienste.Boxen().size(), f.meldung3 ? 2u : 1u);
     if (f.meldung3) {
       EXPECT_EQ(dienste.Boxen().back().text, MeldungAnsi(3));
     }
-    quenetz->geaendert = false;  // leave without the question
+    quenetz->AenderungenVerwerfen();  // leave without the question
   }
   // Cleared: the installation directory serves.
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog));
@@ -510,17 +511,17 @@ TEST_F(QuenetzFenster, FolderBrowserSetsAnExistingDirectoryRefusesTheRoot) {
   dienste.WaehleOrdner("/");
   Klick("LZKPfad_Button");
   EXPECT_EQ(LetzteBox(), Eintrag(3));
-  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
   dienste.WaehleOrdner("");
   Klick("LZKPfad_Button");
-  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
   dienste.WaehleOrdner(QString::fromStdString(daten));
   Klick("LZKPfad_Button");
   EXPECT_EQ(dienste.OrdnerTitel(),
             std::vector<QString>(3, QStringLiteral("Verzeichnis auswählen...")));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(daten));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
-  EXPECT_EQ(quenetz->NetziniRecord.LZKVerzeichnis, daten);
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.LZKVerzeichnis, daten);
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   EXPECT_EQ(dienste.Boxen().size(), 1u);
 }
@@ -531,15 +532,15 @@ TEST_F(QuenetzFenster, PasswordCancelKeepsItEmptyOkRemovesIt) {
   const std::string prog = Installation("P", Ini("", false, "#0102#"));
   Start(prog);
   PasswortEingeben("neu", false);
-  EXPECT_EQ(quenetz->NetziniRecord.Password, "#0102#");
-  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.Password, "#0102#");
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
   PasswortEingeben("");
-  EXPECT_EQ(quenetz->NetziniRecord.Password, "");
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.Password, "");
   EXPECT_EQ(Text("LabelPassword"), "");
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   // Blanks are kept as typed and saved as an empty password.
   PasswortEingeben("   ");
-  EXPECT_EQ(quenetz->NetziniRecord.Password, "   ");
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.Password, "   ");
   Klick("Button_Speichern");
   EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("\r\nPASSWORD=\r\n"), std::string::npos);
 }
@@ -667,6 +668,19 @@ TEST_F(QuenetzFenster, HintWithoutIniForNoneOneAndTwoStudentFiles) {
   EXPECT_EQ(dienste.GezeigteFenster().back(), "FSchueler");
 }
 
+// A directory name Windows-1252 cannot hold is shown as it is and still
+// addresses the directory: the panel works on the path, not on its display.
+TEST_F(QuenetzFenster, EffectiveDirectoryBeyondWindows1252IsCountedAndListed) {
+  const std::string prog = Installation("Kurs \xC5\x91", Ini(""));  // U+0151
+  Verz("Kurs \xC5\x91/5a");
+  tmp.Schreibe("Kurs \xC5\x91/Anna.LZK", "x");
+  Start();
+  Gehe(NameAusNativ(prog));
+  EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(17, "5a")));
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(13));
+}
+
 TEST_F(QuenetzFenster, EmptyIniCountsAsNone) {
   const std::string prog = Installation("P", "");
   Start();
@@ -706,11 +720,11 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   Klick("Button1Pan1");  // unsaved, to be replaced by the file's
   Klick("Button1Pan1");
   Klick("Button1Pan1");
-  ASSERT_TRUE(quenetz->geaendert);
+  ASSERT_TRUE(quenetz->einstellungen().geaendert);
   Klick("Button1Pan1");
   dienste.GibEin(tmp.ansi());
   Klick("LZK_Edit");
-  ASSERT_TRUE(quenetz->geaendert);
+  ASSERT_TRUE(quenetz->einstellungen().geaendert);
   dienste.BeimNaechstenFenster([&](QDialog& fenster) {
     EXPECT_EQ(fenster.objectName(), "Klassenmanager");
     // Meanwhile: a class folder, and a folder beside it in the installation.
@@ -724,7 +738,7 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   Klick("KlassenordnerLabel");
   EXPECT_EQ(dienste.Boxen().size(), 1u);
   // The file's settings again, without a question.
-  EXPECT_FALSE(quenetz->geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
   EXPECT_FALSE(Aktiv("Button_Speichern"));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(prog + "/%USERNAME%"));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog + "/lehrer"));
@@ -783,8 +797,8 @@ TEST_F(QuenetzFenster, UnreadableIniShowsTheReasonKeepsTheDisplayAndIsNeverOverw
   EXPECT_NE(text.find(Ergebnis{EACCES}.Grund()), std::string::npos);
   EXPECT_EQ(Text("LZK_Edit"), "/daten/a");
   EXPECT_EQ(Text("L3Pan1"), "OFF");
-  EXPECT_TRUE(quenetz->NDatei.zeilen.empty());
-  EXPECT_EQ(quenetz->LesePfad, b + "/netzwerk.ini");
+  EXPECT_TRUE(quenetz->einstellungen().NDatei.zeilen.empty());
+  EXPECT_EQ(quenetz->einstellungen().LesePfad, b + "/netzwerk.ini");
 
   // Saving what is shown would replace the lines of a file never read.
   Klick("Button1Pan1");
@@ -792,7 +806,7 @@ TEST_F(QuenetzFenster, UnreadableIniShowsTheReasonKeepsTheDisplayAndIsNeverOverw
   EXPECT_EQ(dienste.Boxen().back().art, AufgezeichneteBox::Fehler);
   EXPECT_EQ(tmp.Lies("B/netzwerk.ini"), Ini("/daten/b", true));
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini("/daten/a"));
-  quenetz->geaendert = false;
+  quenetz->AenderungenVerwerfen();
 }
 
 TEST_F(QuenetzFenster, FailedSaveShowsEntry5AndLeavesTheFile) {
@@ -804,10 +818,10 @@ TEST_F(QuenetzFenster, FailedSaveShowsEntry5AndLeavesTheFile) {
   Klick("Button_Speichern");
   EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EIO, a + "/netzwerk.ini")});
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
-  EXPECT_TRUE(quenetz->geaendert);
+  EXPECT_TRUE(quenetz->einstellungen().geaendert);
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   platform.FehlerZuruecksetzen();
-  quenetz->geaendert = false;
+  quenetz->AenderungenVerwerfen();
 }
 
 // The write test passes, then the directory refuses the temporary file of the
@@ -823,8 +837,8 @@ TEST_F(QuenetzFenster, SaveWhoseTemporaryFileIsRefusedNamesTheDirectory) {
   EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EACCES, a + "/")});
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), vorher + 2);
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
-  EXPECT_TRUE(quenetz->geaendert);
-  quenetz->geaendert = false;
+  EXPECT_TRUE(quenetz->einstellungen().geaendert);
+  quenetz->AenderungenVerwerfen();
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+#include "config/Einstellungen.h"
+
+#include "common/Meldungen.h"
+#include "common/Passwortverschluesselung.h"
+#include "config/Schreibtest.h"
+
+namespace {
+
+// Tried in this order as the start directory on Windows before Vista.
+const char* const kStartverzeichnisse[] = {"C:\\Programme\\Quendal", "C:\\Programme (x86)\\Quendal",
+                                           "C:\\Program Files (x86)\\Quendal"};
+
+constexpr const char* kDateiname = "netzwerk.ini";
+constexpr const char* kUsername = "%USERNAME%";
+
+bool MitUsername(const AnsiString& pfad) {
+  return FindeOhneFall(pfad, kUsername) != AnsiString::npos;
+}
+
+}  // namespace
+
+bool IstStammverzeichnis(const AnsiString& pfad) {
+  return GleichOhneFall(pfad, "C:") || GleichOhneFall(pfad, "C:\\") ||
+         pfad == AnsiString(1, kTrenner);
+}
+
+AnsiString PasswortAnzeige(const AnsiString& wert) {
+  if (wert.find('#') != AnsiString::npos || Trimmen(wert).empty()) return wert;
+  return AnsiString(wert.size(), '*');
+}
+
+AnsiString Programmordnersperre(Platform& platform, const AnsiString& verzeichnis) {
+  // The folder ends in its separator, so the folder itself is not below it.
+  const AnsiString programme = platform.ProgrammeVerzeichnis();
+  if (programme.empty() || platform.BetriebssystemVersion() < 6 ||
+      FindeOhneFall(verzeichnis, programme) == AnsiString::npos)
+    return {};
+  return "Bei Vista, Win 7 und h\xF6her ist wegen UAC (Sicherheitseinstellungen) kein Zugriff "
+         "auf " +
+         verzeichnis +
+         " m\xF6glich! Bearbeiten Sie netzwerk.ini mit dem Editor oder installieren Sie in ein "
+         "anderes Verzeichnis!";
+}
+
+AnsiString LesefehlerText(const AnsiString& pfad, const Ergebnis& fehler) {
+  return "Die Datei " + pfad + " kann nicht gelesen werden: " + fehler.Grund() + " (Fehler-Nr. " +
+         Dezimal(fehler.fehler) + ")";
+}
+
+AnsiString StartverzeichnisWaehlen(Platform& platform) {
+  // Version 0 is no Windows at all: there are no fixed start directories.
+  const int version = platform.BetriebssystemVersion();
+  if (version > 0 && version < 6) {
+    for (const char* start : kStartverzeichnisse) {
+      if (platform.VerzeichnisExistiert(start)) {
+        platform.VerzeichnisWechseln(start);
+        break;
+      }
+    }
+  }
+  return platform.AktuellesVerzeichnis();
+}
+
+bool Einstellungen::ProSchueler() const { return MitUsername(NetziniRecord.LZKVerzeichnis); }
+
+Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeichnis) {
+  LesePfad = MitTrenner(verzeichnis) + kDateiname;
+  lesefehler_.clear();
+  const bool vorhanden = platform.DateiExistiert(LesePfad);
+  if (vorhanden) {
+    NDatei = IniZeilen{};
+    const Ergebnis gelesen = NetziniLesen(platform, LesePfad, NDatei);
+    if (!gelesen) {
+      lesefehler_ = LesefehlerText(LesePfad, gelesen);
+      return Ladeergebnis::Lesefehler;
+    }
+  }
+  // Without a usable file NDatei keeps the lines it had.
+  if (!vorhanden || NDatei.zeilen.empty()) return Ladeergebnis::KeineDatei;
+  NetziniRecord = NetziniAuswerten(NDatei);
+  NetziniRecordAlt = NetziniRecord;
+  geaendert = false;
+  return Ladeergebnis::Geladen;
+}
+
+bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec,
+                              bool mitNachfrage) {
+  NetziniRecordAlt = NetziniRecord;
+  if (mitNachfrage && !dialoge.Frage(MeldungAnsi(4), true)) return false;
+  if (!lesefehler_.empty()) {
+    // Writing would replace every line of a file that was never read.
+    dialoge.Fehler(lesefehler_ + "\r\rDie Einstellungen wurden nicht gespeichert.");
+    return false;
+  }
+  const AnsiString verzeichnis = LesePfad.substr(0, LesePfad.find_last_of(kTrenner) + 1);
+  if (!TesteSchreibzugriff(platform, dialoge, verzeichnis, true)) return false;
+  NetziniEintragen(rec, NDatei);
+  if (!NetziniSchreiben(platform, dialoge, LesePfad, NDatei)) return false;
+  geaendert = false;
+  return true;
+}
+
+void Einstellungen::DatenverzeichnisBestimmen(Platform& platform, const AnsiString& verzeichnis) {
+  AnsiString text;
+  if (EigeneDateien()) {
+    // A missing APPDATA gives the separator alone, unlike MitTrenner.
+    text = platform.AnwendungsdatenOrdner();
+    if (text.empty() || text.back() != kTrenner) text += kTrenner;
+    text += "Quendal";
+  } else if (!NetziniRecord.LZKVerzeichnis.empty()) {
+    text = NetziniRecord.LZKVerzeichnis;
+  } else {
+    text = verzeichnis;
+  }
+  datenverzeichnis_ = UsernameErsetzen(text, platform.Benutzername());
+}
+
+void Einstellungen::EigeneDateienUmschalten() {
+  NetziniRecord.Benutze_eigene_dateien = !NetziniRecord.Benutze_eigene_dateien;
+}
+
+void Einstellungen::PasswortSetzen(Platform& platform, const AnsiString& klartext) {
+  NetziniRecord.Password = PasswortVerschluesseln(klartext, 16, platform.Zufallsgenerator());
+}
+
+LzkAntwort Einstellungen::LzkEingabe(Platform& platform, const std::optional<AnsiString>& antwort,
+                                     const AnsiString& verzeichnis) {
+  const AnsiString alt = NetziniRecord.LZKVerzeichnis;
+  const AnsiString neu = Trimmen(antwort ? *antwort : alt);
+  if (neu.empty()) {
+    LzkSetzen(platform, neu, verzeichnis);
+    return LzkAntwort::Uebernommen;
+  }
+  if (GleichOhneFall(neu, alt)) return LzkAntwort::Keine;
+  if (IstStammverzeichnis(neu)) {
+    // The old value counts as typed again: the settings are marked changed.
+    LzkSetzen(platform, alt, verzeichnis);
+    return LzkAntwort::Stammverzeichnis;
+  }
+  // A path with %USERNAME% names a directory per student; it need not exist.
+  if (!platform.VerzeichnisExistiert(neu) && !MitUsername(neu)) return LzkAntwort::Keine;
+  LzkSetzen(platform, neu, verzeichnis);
+  return LzkAntwort::Uebernommen;
+}
+
+LzkAntwort Einstellungen::LzkGewaehlt(Platform& platform, const AnsiString& pfad) {
+  if (IstStammverzeichnis(pfad)) return LzkAntwort::Stammverzeichnis;
+  if (pfad.empty() || !platform.VerzeichnisExistiert(pfad)) return LzkAntwort::Keine;
+  NetziniRecord.LZKVerzeichnis = pfad;
+  return LzkAntwort::Uebernommen;
+}
+
+void Einstellungen::LzkSetzen(Platform& platform, const AnsiString& wert,
+                              const AnsiString& verzeichnis) {
+  // Unlike DatenverzeichnisBestimmen, the selected directory serves as it is.
+  datenverzeichnis_ = wert.empty() ? verzeichnis : UsernameErsetzen(wert, platform.Benutzername());
+  NetziniRecord.LZKVerzeichnis = wert;
+  geaendert = true;
+}

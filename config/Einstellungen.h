@@ -1,0 +1,123 @@
+#pragma once
+// The state of a run of the main window and the rules behind its panels,
+// without a widget: the settings being edited, the netzwerk.ini they came
+// from, the effective student-data directory, the program-files rule and the
+// texts these give. The window mirrors this state into its controls and asks
+// the questions; the methods here answer with values and show a box only
+// where saving needs one.
+
+#include <optional>
+
+#include "common/Dialoge.h"
+#include "config/NetzIni.h"
+#include "platform/Platform.h"
+
+// "C:" and "C:\" as the Windows systems typed them, and the root of this
+// platform: a drive root cannot serve as student-data directory.
+bool IstStammverzeichnis(const AnsiString& pfad);
+
+// The password as the settings panel shows it: as stored when it is the
+// scrambled form (holds "#") or blank; a value written into the file by hand
+// in plain text is masked, one "*" per character.
+AnsiString PasswortAnzeige(const AnsiString& wert);
+
+// The program-files rule: from Windows Vista on (major version 6 or more),
+// what lies below the program-files folder cannot be edited here. The notice
+// naming `verzeichnis` when it is blocked; "" when editing is allowed (no
+// folder known, an older Windows, the folder itself or anywhere else).
+AnsiString Programmordnersperre(Platform& platform, const AnsiString& verzeichnis);
+
+// The message for a netzwerk.ini at `pfad` that exists but could not be read.
+AnsiString LesefehlerText(const AnsiString& pfad, const Ergebnis& fehler);
+
+// Before Windows Vista (major version 1 to 5) the first existing of the fixed
+// start directories becomes the process's current directory; when none
+// exists, or on any other version, it stays. The directory to start in: the
+// process's current directory afterwards.
+AnsiString StartverzeichnisWaehlen(Platform& platform);
+
+// What became of a directory typed or browsed for LZKVERZEICHNIS.
+enum class LzkAntwort {
+  Keine,            // nothing changed
+  Uebernommen,      // the value was taken
+  Stammverzeichnis  // a drive root, refused: entry 3 is due
+};
+
+// What loading the selected directory's netzwerk.ini found.
+enum class Ladeergebnis {
+  Geladen,     // a usable file: its settings are the ones being edited
+  KeineDatei,  // missing or without lines: the settings stay as they were
+  Lesefehler   // exists but cannot be read: Lesefehler() names the reason
+};
+
+class Einstellungen {
+ public:
+  TNetziniRecord NetziniRecord;     // the settings as edited
+  TNetziniRecord NetziniRecordAlt;  // as last loaded or at the last save attempt
+  TNetziniRecord kopie;             // the copy buffer of the two top-bar buttons
+  IniZeilen NDatei;                 // the lines of the last netzwerk.ini read
+  bool geaendert = false;           // there are unsaved changes
+  AnsiString LesePfad;              // the selected directory's netzwerk.ini
+
+  // The effective student-data directory as last computed ("" at first): the
+  // directory the status panel, its links and the write test work on.
+  const AnsiString& Datenverzeichnis() const { return datenverzeichnis_; }
+  // The message while the file at LesePfad exists but could not be read;
+  // "" otherwise. Such a file is never saved over.
+  const AnsiString& Lesefehler() const { return lesefehler_; }
+  // BENUTZE_EIGENE_DATEIEN is ON: each student's data goes to his own folder.
+  bool EigeneDateien() const { return NetziniRecord.Benutze_eigene_dateien; }
+  // LZKVERZEICHNIS holds "%USERNAME%" (ASCII case ignored): one directory per
+  // student, where class folders make no sense.
+  bool ProSchueler() const;
+
+  // Reads the netzwerk.ini of `verzeichnis` (LesePfad follows it in any case).
+  // A usable file replaces NDatei, the settings and the comparison base and
+  // clears `geaendert`; a missing one changes nothing else; an unreadable one
+  // empties NDatei and keeps the settings.
+  Ladeergebnis Laden(Platform& platform, const AnsiString& verzeichnis);
+  // Writes `rec` into the file at LesePfad, after the question entry 4 when
+  // `mitNachfrage`. The comparison base takes the edited settings first,
+  // whatever follows. Refuses (with a message) while the file could not be
+  // read, and after a failed write test; the write test and the writer show
+  // their own messages. True when the file was written; `geaendert` is then
+  // cleared.
+  bool Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec,
+                 bool mitNachfrage);
+
+  // Computes the effective student-data directory from the settings: the
+  // application-data folder + "Quendal" in own-files mode, else
+  // LZKVERZEICHNIS, else `verzeichnis` (the selected one); the first
+  // "%USERNAME%" becomes the user's name.
+  void DatenverzeichnisBestimmen(Platform& platform, const AnsiString& verzeichnis);
+  // `geaendert` from the comparison of the settings with the comparison base.
+  void Vergleichen() { geaendert = !(NetziniRecord == NetziniRecordAlt); }
+  // Forgets that there are unsaved changes.
+  void Verwerfen() { geaendert = false; }
+
+  // ---- Edits; each changes NetziniRecord only ------------------------------
+  void EigeneDateienUmschalten();
+  void Kopieren() { kopie = NetziniRecord; }
+  void Einfuegen() { NetziniRecord = kopie; }
+  // Stores `klartext` scrambled as the password.
+  void PasswortSetzen(Platform& platform, const AnsiString& klartext);
+  // The answer of the input box for LZKVERZEICHNIS (nullopt: cancelled, which
+  // gives back the value as it was), trimmed. Blank clears the value; the
+  // same value in any case changes nothing; a drive root sets the old value
+  // again; an existing directory or one with "%USERNAME%" (which need not
+  // exist) is taken; anything else is dropped. A value set marks the settings
+  // changed outright and gives the effective directory (`verzeichnis` for a
+  // blank value).
+  LzkAntwort LzkEingabe(Platform& platform, const std::optional<AnsiString>& antwort,
+                        const AnsiString& verzeichnis);
+  // The folder browser's choice ("" when cancelled): an existing directory
+  // becomes LZKVERZEICHNIS (compare and recompute afterwards), a drive root is
+  // refused, anything else changes nothing.
+  LzkAntwort LzkGewaehlt(Platform& platform, const AnsiString& pfad);
+
+ private:
+  void LzkSetzen(Platform& platform, const AnsiString& wert, const AnsiString& verzeichnis);
+
+  AnsiString datenverzeichnis_;
+  AnsiString lesefehler_;
+};

@@ -1,0 +1,387 @@
+// The main window's controls: their creation, tab order and wiring, the
+// drive selector and the layout that keeps every text whole. The behaviour
+// behind them is in QuendalNetzwerk1.cpp.
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "common/Fensterbau.h"
+#include "common/LinkLabel.h"
+#include "common/Schriften.h"
+#include "common/Texte.h"
+#include "common/UmbruchLabel.h"
+#include "config/QuendalNetzwerk1.h"
+#include "config/Verzeichnisliste.h"
+
+namespace {
+
+// The window's own shades; silver, teal, maroon, red, blue and black are
+// Qt's lightGray, darkCyan, darkRed, red, blue and black.
+const QColor kFenster(233, 233, 233);
+const QColor kInfoGelb(255, 255, 225);
+const QColor kHellgruen(192, 220, 192);
+const QColor kSehrHellgrau(247, 247, 247);
+const QColor kButtonFlaeche(240, 240, 240);
+const QColor kHilfeGrund(215, 228, 242);
+const QColor kGesperrt(96, 96, 96);
+
+template <typename L>
+L* Beschriftung(L* l, const char* name, const QString& text, const QColor& farbe = Qt::black) {
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->setText(text);
+  Faerben(l, QPalette::WindowText, farbe);
+  return l;
+}
+
+QLabel* Text(QWidget* eltern, const char* name, const QString& text,
+             const QColor& farbe = Qt::black) {
+  return Beschriftung(new QLabel(eltern), name, text, farbe);
+}
+
+UmbruchLabel* Umbruch(QWidget* eltern, const char* name, const QColor& farbe = Qt::black) {
+  return Beschriftung(new UmbruchLabel(eltern), name, QString(), farbe);
+}
+
+// A centred Arial 15 px hint below the panels, hidden at first.
+UmbruchLabel* Hinweis(QWidget* eltern, const char* name) {
+  UmbruchLabel* l = Umbruch(eltern, name);
+  l->setFont(Schrift(QStringLiteral("Arial"), 15));
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  l->hide();
+  return l;
+}
+
+LinkLabel* Link(QWidget* eltern, const char* name, const QString& text) {
+  auto* l = new LinkLabel(text, eltern, true, true);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+LinkLabel* HilfeLink(QWidget* eltern, const char* name) {
+  LinkLabel* l = Link(eltern, name, QStringLiteral("Hilfe"));
+  l->setAlignment(Qt::AlignCenter);
+  l->setAutoFillBackground(true);
+  Faerben(l, QPalette::Window, kHilfeGrund);
+  return l;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool fett = false) {
+  auto* b = new QPushButton(text, eltern);
+  b->setObjectName(name);
+  if (fett) Fett(b);
+  return b;
+}
+
+// The label used as a field (LZK_Edit): clickable and reachable like a link,
+// black on button face, its text wrapped inside long paths.
+class FeldLabel : public LinkLabel {
+ public:
+  explicit FeldLabel(QWidget* eltern) : LinkLabel(QString(), eltern, false, false) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFrame(&painter);
+    UmbruchZeichnen(*this, painter);
+  }
+};
+
+}  // namespace
+
+TQuenetz::TQuenetz(Platform& platform, Fensterdienste& dienste, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      platform_(platform),
+      dienste_(dienste) {
+  setObjectName("Quenetz");
+  setWindowTitle(QStringLiteral("Quendal netzwerk.ini einstellen ab CD 34 ff"));
+  setFont(Schrift(QStringLiteral("Tahoma"), 11));
+  setAutoFillBackground(true);
+  Faerben(this, QPalette::Window, kFenster);
+  setFixedSize(796, 586);
+  SteuerelementeAnlegen();
+  DirectoryListBox1->setFocus();  // step 1 is the choice of a directory
+  if (QScreen* schirm = QGuiApplication::primaryScreen())
+    move(schirm->availableGeometry().center() - rect().center());
+  FormCreate();
+}
+
+void TQuenetz::SteuerelementeAnlegen() {
+  // Top bar.
+  Panel1 = Flaeche(this, QStringLiteral("Panel1"), Qt::lightGray);
+  Panel1->setGeometry(0, 0, 790, 33);
+  Button_Speichern = Knopf(Panel1, "Button_Speichern", QStringLiteral("Speichern"), true);
+  Button_Speichern->setGeometry(1, 1, 153, 31);
+  Button_Speichern->setEnabled(false);
+  // Both captions are a little wider in DejaVu Sans bold than the buttons
+  // were; the buttons grow to keep them whole.
+  Button_Kopieren =
+      Knopf(Panel1, "Button_Kopieren", QStringLiteral("Einstellungen kopieren"), true);
+  Button_Kopieren->setGeometry(154, 1, 160, 31);
+  Button_Kopieren->hide();
+  Button_Einfuegen =
+      Knopf(Panel1, "Button_Einfuegen", QStringLiteral("Einstellungen einfügen"), true);
+  Button_Einfuegen->setGeometry(314, 1, 160, 31);
+  Button_Einfuegen->hide();
+  Button_Einfuegen->setEnabled(false);
+  Button_Exit = Knopf(Panel1, "Button_Exit", QStringLiteral("Beenden"), true);
+  Button_Exit->setGeometry(670, 1, 118, 31);
+
+  // Left column: step 1, the drive selector and the directory tree.
+  Shape2 = Flaeche(this, QStringLiteral("Shape2"), kInfoGelb);
+  Shape2->setGeometry(1, 33, 250, 519);
+  Label1 = Umbruch(this, "Label1", Qt::darkCyan);
+  Label1->setText(QStringLiteral(
+      "1. Hier können Sie das Installations- verzeichnis eines Quendal-Lernprogramms auswählen!"));
+  Fett(Label1);
+  Label1->setGeometry(8, 43, 234, 39);
+  DriveComboBox1 = new QComboBox(this);
+  DriveComboBox1->setObjectName("DriveComboBox1");
+  DriveComboBox1->setGeometry(8, 97, 153, 21);
+  for (const AnsiString& laufwerk : platform_.Laufwerke())
+    DriveComboBox1->addItem(VonAnsi(laufwerk), QByteArray::fromStdString(laufwerk));
+  Label12 = HilfeLink(this, "Label12");
+  Label12->setGeometry(167, 99, 75, 18);
+  DirectoryListBox1 = new Verzeichnisliste(platform_, this);
+  DirectoryListBox1->setObjectName("DirectoryListBox1");
+  DirectoryListBox1->setGeometry(8, 120, 234, 424);
+
+  // Hint without netzwerk.ini (below the panels, which cover it).
+  Label_Nixda = Hinweis(this, "Label_Nixda");
+  Nix_Label_Schueler1 = Hinweis(this, "Nix_Label_Schueler1");
+  Nix_Label_Schueler2 = Link(this, "Nix_Label_Schueler2", QStringLiteral("Schüler verwalten ..."));
+  Nix_Label_Schueler2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Nix_Label_Schueler2->hide();
+
+  // Step 2: the settings panel.
+  netzwerk_ini_panel = Flaeche(this, QStringLiteral("netzwerk_ini_panel"), kHellgruen);
+  {
+    // Blocked settings stay readable on the green.
+    QPalette p = netzwerk_ini_panel->palette();
+    for (const auto rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      p.setColor(QPalette::Disabled, rolle, kGesperrt);
+    netzwerk_ini_panel->setPalette(p);
+  }
+  NetIniTopLabel = Umbruch(netzwerk_ini_panel, "NetIniTopLabel", Qt::darkRed);
+  Fett(NetIniTopLabel);
+  NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
+  Label5 = HilfeLink(netzwerk_ini_panel, "Label5");
+  L1Pan1 =
+      Text(netzwerk_ini_panel, "L1Pan1",
+           QStringLiteral("Schülerdaten im jeweiligen Windows-Benutzerverzeichnis speichern?"));
+  L2Pan1 = Text(netzwerk_ini_panel, "L2Pan1", QStringLiteral("BENUTZE_EIGENE_DATEIEN="));
+  L3Pan1 = Text(netzwerk_ini_panel, "L3Pan1", QStringLiteral("OFF"), Qt::darkRed);
+  Button1Pan1 = Knopf(netzwerk_ini_panel, "Button1Pan1", QStringLiteral("ändern"));
+  Faerben(Button1Pan1, QPalette::ButtonText, Qt::blue);
+  Label8 = HilfeLink(netzwerk_ini_panel, "Label8");
+  L1Pan2 =
+      Text(netzwerk_ini_panel, "L1Pan2",
+           QStringLiteral("In welchem Verzeichnis sollen die Schülerdaten gespeichert werden?"));
+  L2Pan2 = Text(netzwerk_ini_panel, "L2Pan2", QStringLiteral("LZKVERZEICHNIS="));
+  LZK_Edit = new FeldLabel(netzwerk_ini_panel);
+  Beschriftung(LZK_Edit, "LZK_Edit", QString());
+  LZK_Edit->setAutoFillBackground(true);
+  Faerben(LZK_Edit, QPalette::Window, kButtonFlaeche);
+  LZKPfad_Button = Knopf(netzwerk_ini_panel, "LZKPfad_Button", QStringLiteral("auswählen..."));
+  Label10 = HilfeLink(netzwerk_ini_panel, "Label10");
+  Label2 = Text(
+      netzwerk_ini_panel, "Label2",
+      QStringLiteral(
+          "Hier können Sie das Passwort setzen bzw. ändern (Ansicht ist hier verschlüsselt):"));
+  L1Pan4 = Text(netzwerk_ini_panel, "L1Pan4", QStringLiteral("PASSWORT="));
+  LabelPassword = Umbruch(netzwerk_ini_panel, "LabelPassword", Qt::darkRed);
+  Password_Button = Knopf(netzwerk_ini_panel, "Password_Button", QStringLiteral("ändern..."));
+
+  // The program-files notice.
+  UAC_Label = Umbruch(this, "UAC_Label", Qt::red);
+  UAC_Label->setFont(Schrift(QStringLiteral("Arial"), 12));
+  UAC_Label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  UAC_Label->setAutoFillBackground(true);
+  Faerben(UAC_Label, QPalette::Window, Qt::lightGray);
+  UAC_Label->setContentsMargins(2, 2, 2, 2);
+  UAC_Label->hide();
+
+  // Step 3: the status of the student-data directory.
+  Pan_LZK = Flaeche(this, QStringLiteral("Pan_LZK"), kSehrHellgrau);
+  Label6 = Umbruch(Pan_LZK, "Label6", Qt::darkRed);
+  Fett(Label6);
+  Label6->setText(QStringLiteral(
+      "3. Hier sehen Sie, welches Verzeichnis zur Speicherung der Schülerdaten verwendet wird, und "
+      "ob sich bereits Klassenordner oder Schülerdaten darin befinden:"));
+  LBL_LZK_ist_jetzt = Text(Pan_LZK, "LBL_LZK_ist_jetzt",
+                           QStringLiteral("Aktuelles bzw. neues Lernzielkontrollverzeichnis:"));
+  SchreibtestLabel = Link(Pan_LZK, "SchreibtestLabel", QStringLiteral("Schreibzugriff testen ..."));
+  RedLabel = Umbruch(Pan_LZK, "RedLabel", Qt::darkRed);
+  Label9 =
+      Text(Pan_LZK, "Label9",
+           QStringLiteral("Anzeige von Klassenordnern im angegebenen Lernzielkontrollverzeichnis"),
+           Qt::red);
+  Label3 = HilfeLink(Pan_LZK, "Label3");
+  Kls_label = Umbruch(Pan_LZK, "Kls_label");
+  KlassenordnerLabel = Link(Pan_LZK, "KlassenordnerLabel", QStringLiteral("Klassen verwalten ..."));
+  Label13 =
+      Text(Pan_LZK, "Label13",
+           QStringLiteral("Anzeige von Schülerdateien im angegebenen Lernzielkontrollverzeichnis"),
+           Qt::red);
+  Label14 = HilfeLink(Pan_LZK, "Label14");
+  SchuelerText = Umbruch(Pan_LZK, "SchuelerText");
+  SchuelerLabel = Link(Pan_LZK, "SchuelerLabel", QStringLiteral("Schüler verwalten ..."));
+
+  // Tab order: the top bar, the left column, then the panels top to bottom.
+  QWidget* reihenfolge[] = {
+      Button_Speichern, Button_Kopieren,    Button_Einfuegen, Button_Exit,     DriveComboBox1,
+      Label12,          DirectoryListBox1,  Label5,           Button1Pan1,     Label8,
+      LZK_Edit,         LZKPfad_Button,     Label10,          Password_Button, SchreibtestLabel,
+      Label3,           KlassenordnerLabel, Label14,          SchuelerLabel,   Nix_Label_Schueler2};
+  for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
+    setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+
+  connect(Button_Speichern, &QPushButton::clicked, this, [this] { Button_SpeichernClick(); });
+  connect(Button_Kopieren, &QPushButton::clicked, this, [this] { Button_KopierenClick(); });
+  connect(Button_Einfuegen, &QPushButton::clicked, this, [this] { Button_EinfuegenClick(); });
+  connect(Button_Exit, &QPushButton::clicked, this, [this] { Button_ExitClick(); });
+  connect(Button1Pan1, &QPushButton::clicked, this, [this] { Button1Pan1Click(); });
+  connect(LZK_Edit, &LinkLabel::clicked, this, [this] { LZK_EditClick(); });
+  connect(LZKPfad_Button, &QPushButton::clicked, this, [this] { LZKPfad_ButtonClick(); });
+  connect(Password_Button, &QPushButton::clicked, this, [this] { Password_ButtonClick(); });
+  connect(SchreibtestLabel, &LinkLabel::clicked, this, [this] { SchreibtestLabelClick(); });
+  connect(KlassenordnerLabel, &LinkLabel::clicked, this, [this] { KlassenordnerLabelClick(); });
+  connect(SchuelerLabel, &LinkLabel::clicked, this, [this] { SchuelerLabelClick(); });
+  connect(Nix_Label_Schueler2, &LinkLabel::clicked, this, [this] { Nix_Label_Schueler2Click(); });
+  const std::pair<LinkLabel*, QString> hilfen[] = {
+      {Label12, QStringLiteral("Auswahl")},       {Label5, QStringLiteral("EigeneDateien")},
+      {Label8, QStringLiteral("LZKVerzeichnis")}, {Label10, QStringLiteral("Passwort")},
+      {Label3, QStringLiteral("Klassenordner")},  {Label14, QStringLiteral("Schülerdateien")}};
+  for (const auto& [link, thema] : hilfen)
+    connect(link, &LinkLabel::clicked, this, [this, thema = thema] { HilfeZeigen(thema); });
+
+  // Changing the drive shows that drive's root; the tree reports every
+  // change of its directory.
+  connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0)
+      DirectoryListBox1->SetzeVerzeichnis(
+          DriveComboBox1->itemData(index).toByteArray().toStdString());
+  });
+  connect(DirectoryListBox1, &Verzeichnisliste::Geaendert, this, [this] {
+    LaufwerkAnzeigen();
+    PfadAenderung();
+  });
+}
+
+void TQuenetz::LaufwerkAnzeigen() {
+  // The drive whose root is the longest leading part of the directory.
+  const AnsiString d = Verzeichnis();
+  int beste = -1;
+  std::size_t laenge = 0;
+  for (int i = 0; i < DriveComboBox1->count(); ++i) {
+    const AnsiString wurzel = DriveComboBox1->itemData(i).toByteArray().toStdString();
+    const bool passt = d == wurzel || (d.rfind(MitTrenner(wurzel), 0) == 0);
+    if (passt && (beste < 0 || wurzel.size() > laenge)) {
+      beste = i;
+      laenge = wurzel.size();
+    }
+  }
+  const QSignalBlocker stumm(DriveComboBox1);
+  DriveComboBox1->setCurrentIndex(beste);
+}
+
+void TQuenetz::Anordnen() {
+  // Single-line labels take the width their text needs; links get room for
+  // their focus frame.
+  auto setze = [](QWidget* w, int x, int y, int b = -1, int h = -1) {
+    const QSize s = w->sizeHint();
+    w->setGeometry(x, y, b < 0 ? s.width() : b, h < 0 ? s.height() : h);
+  };
+  auto link = [&](LinkLabel* l, int x, int y, int rand) {
+    const int b = l->sizeHint().width() + 4;
+    setze(l, std::min(x, rand - b), y, b, l->sizeHint().height() + 2);
+  };
+  // A "Hilfe" box ending at the right edge of the button column.
+  auto hilfe = [&](LinkLabel* l, int x, int y, bool rechts) {
+    const int b = l->sizeHint().width() + 10;
+    setze(l, rechts ? x - b : x, y, b, 15);
+  };
+  auto bedarf = [](const QLabel* l, int breite) {
+    return l->isHidden() ? 0 : UmbruchHoehe(*l, breite);
+  };
+
+  // Settings panel. The heading names the selected directory; the value of
+  // LZKVERZEICHNIS and the password may be long: rows below move down.
+  const int hKopf = std::max(31, bedarf(NetIniTopLabel, 505));
+  setze(NetIniTopLabel, 8, 4, 505, hKopf);
+  int d = std::max(0, 4 + hKopf - 44);
+  // The help links sit right-aligned above the buttons, where the long
+  // password prompt leaves them room.
+  hilfe(Label5, 523, 46 + d, true);
+  setze(L1Pan1, 25, 51 + d);
+  setze(L2Pan1, 32, 67 + d);
+  setze(L3Pan1, std::max(194, L2Pan1->geometry().right() + 4), 67 + d);
+  setze(Button1Pan1, 443, 66 + d, 80, 21);
+  hilfe(Label8, 523, 97 + d, true);
+  setze(L1Pan2, 21, 102 + d);
+  setze(L2Pan2, 32, 120 + d);
+  const int hFeld = std::max(13, bedarf(LZK_Edit, 300));
+  setze(LZK_Edit, std::max(137, L2Pan2->geometry().right() + 2), 120 + d, 300, hFeld);
+  setze(LZKPfad_Button, 443, 117 + d, 80, 21);
+  d += std::max(0, hFeld - 26);
+  hilfe(Label10, 523, 148 + d, true);
+  setze(Label2, 21, 150 + d);
+  setze(L1Pan4, 32, 169 + d);
+  const int hPasswort = std::max(18, bedarf(LabelPassword, 313));
+  setze(LabelPassword, std::max(106, L1Pan4->geometry().right() + 4), 169 + d, 313, hPasswort);
+  setze(Password_Button, 443, 168 + d, 80, 21);
+  const int hPanel = std::max(194 + d, 169 + d + hPasswort + 3);
+  netzwerk_ini_panel->setGeometry(257, 39, 525, hPanel);
+  int unten = hPanel - 194;
+
+  const int hUac = std::max(57, bedarf(UAC_Label, 521) + 4);
+  UAC_Label->setGeometry(257, 248 + unten, 525, hUac);
+  unten += hUac - 57;
+
+  // Status panel.
+  const int h6 = std::max(31, bedarf(Label6, 511));
+  setze(Label6, 8, 5, 511, h6);
+  int p = std::max(0, 5 + h6 - 45);
+  setze(LBL_LZK_ist_jetzt, 25, 47 + p);
+  link(SchreibtestLabel, 384, 46 + p, 521);
+  const int hRot = std::max(22, bedarf(RedLabel, 494));
+  setze(RedLabel, 25, 63 + p, 494, hRot);
+  p += std::max(0, hRot - 27);
+  setze(Label9, 25, 93 + p);
+  hilfe(Label3, 443, 92 + p, false);
+  // The link to the class-folder manager stays below the class-folder line.
+  const int zKlassen = bedarf(Kls_label, 488);
+  setze(Kls_label, 25, 116 + p, 488, std::max(40, zKlassen));
+  const int yKlassen = 116 + p + std::max(25, zKlassen);
+  link(KlassenordnerLabel, 384, yKlassen, 521);
+  p = std::max(p, yKlassen + KlassenordnerLabel->height() + 2 - 166);
+  setze(Label13, 25, 166 + p);
+  hilfe(Label14, 443, 165 + p, false);
+  const int zSchueler = bedarf(SchuelerText, 488);
+  setze(SchuelerText, 25, 188 + p, 488, std::max(29, zSchueler));
+  const int ySchueler = std::max(216 + p, 188 + p + zSchueler);
+  link(SchuelerLabel, 384, ySchueler, 521);
+  const int hLzk = std::max(233, ySchueler + SchuelerLabel->height() + 3);
+  Pan_LZK->setGeometry(257, 311 + unten, 525, hLzk);
+
+  // The hint without netzwerk.ini.
+  Label_Nixda->setGeometry(312, 52, 385, std::max(170, bedarf(Label_Nixda, 385)));
+  const int zHinweis = bedarf(Nix_Label_Schueler1, 385);
+  Nix_Label_Schueler1->setGeometry(312, 336, 385, std::max(62, zHinweis));
+  Nix_Label_Schueler2->setGeometry(312, std::max(401, 336 + zHinweis + 3), 385, 27);
+
+  // The window keeps its size unless a very long text needs more room.
+  const int bedarfFenster =
+      std::max({Pan_LZK->isHidden() ? 0 : Pan_LZK->geometry().bottom(),
+                Nix_Label_Schueler2->isHidden() ? 0 : Nix_Label_Schueler2->geometry().bottom()}) +
+      8;
+  setFixedSize(796, std::max(586, bedarfFenster));
+}

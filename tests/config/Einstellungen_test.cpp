@@ -1,0 +1,278 @@
+// The main window's state and rules without a widget: the program-files
+// rule, drive roots, the password display, the effective student-data
+// directory, loading and the refusal to save over an unreadable file, and
+// the start directory.
+#include "config/Einstellungen.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "common/Meldungen.h"
+#include "support/ScriptedDialoge.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EinstellungenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MeldungenFuellen(); }
+  // A settings state with `lzk` as LZKVERZEICHNIS, loaded and unchanged.
+  static Einstellungen Mit(const AnsiString& lzk, bool eigene = false) {
+    Einstellungen e;
+    e.NetziniRecord.LZKVerzeichnis = lzk;
+    e.NetziniRecord.Benutze_eigene_dateien = eigene;
+    e.NetziniRecordAlt = e.NetziniRecord;
+    return e;
+  }
+  TempDir tmp;
+  TestPlatform platform;
+  ScriptedDialoge dialoge;
+};
+
+TEST_F(EinstellungenTest, ProgramFilesRuleBlocksWhatLiesBelowTheFolderFromVistaOn) {
+  struct Fall {
+    int version;
+    AnsiString ordner;  // as the shell reports it, with its separator
+    AnsiString verzeichnis;
+    bool gesperrt;
+  } faelle[] = {
+      {6, "C:\\Program Files (x86)\\", "C:\\Program Files (x86)\\Quendal", true},
+      {10, "C:\\Program Files (x86)\\", "c:\\program files (x86)\\quendal\\de", true},
+      {6, "C:\\Program Files (x86)\\", "D:\\Netz\\C:\\Program Files (x86)\\Q", true},  // anywhere
+      {6, "C:\\Program Files (x86)\\", "C:\\Program Files (x86)", false},  // the folder itself
+      {6, "C:\\Program Files (x86)\\", "D:\\Quendal", false},
+      {5, "C:\\Program Files (x86)\\", "C:\\Program Files (x86)\\Quendal", false},
+      {0, "C:\\Program Files (x86)\\", "C:\\Program Files (x86)\\Quendal", false},
+      {6, "", "C:\\Program Files (x86)\\Quendal", false},  // no folder known
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.verzeichnis + " / " + std::to_string(f.version));
+    platform.SetzeWindows(f.version, f.ordner);
+    EXPECT_EQ(Programmordnersperre(platform, f.verzeichnis),
+              f.gesperrt ? "Bei Vista, Win 7 und h\xF6her ist wegen UAC "
+                           "(Sicherheitseinstellungen) kein Zugriff auf " +
+                               f.verzeichnis +
+                               " m\xF6glich! Bearbeiten Sie netzwerk.ini mit dem Editor oder "
+                               "installieren Sie in ein anderes Verzeichnis!"
+                         : AnsiString());
+  }
+}
+
+TEST_F(EinstellungenTest, OnlyDriveCAndThePlatformRootAreRefusedAsRoots) {
+  const std::pair<AnsiString, bool> faelle[] = {
+      {"C:", true},     {"c:\\", true}, {"C:\\", true}, {"/", true}, {"D:\\", false},
+      {"C:\\x", false}, {"C:/", false}, {"//", false},  {"", false}, {" C:", false},
+  };
+  for (const auto& [pfad, stamm] : faelle) EXPECT_EQ(IstStammverzeichnis(pfad), stamm) << pfad;
+}
+
+TEST_F(EinstellungenTest, PasswordShownScrambledOrBlankAsStoredPlainTextMasked) {
+  const std::pair<AnsiString, AnsiString> faelle[] = {
+      {"#0A1B#", "#0A1B#"}, {"ab#", "ab#"}, {"", ""},
+      {"   ", "   "},       {"alt", "***"}, {" a ", "***"},  // blanks count like any character
+  };
+  for (const auto& [wert, anzeige] : faelle) EXPECT_EQ(PasswortAnzeige(wert), anzeige) << wert;
+}
+
+TEST_F(EinstellungenTest, EffectiveDirectoryByModeValueAndUser) {
+  struct Fall {
+    const char* name;
+    bool eigene;
+    AnsiString lzk;
+    AnsiString appdata;
+    AnsiString erwartet;
+  } faelle[] = {
+      {"own files", true, "/lzk", "/home/l/.local/share", "/home/l/.local/share/Quendal"},
+      {"own files, folder with separator", true, "", "/appdata/", "/appdata/Quendal"},
+      {"own files without a folder", true, "/lzk", "", "/Quendal"},
+      {"value", false, "/srv/lzk", "/appdata", "/srv/lzk"},
+      // The selected directory goes through the user rule like any value.
+      {"empty value: the selected directory", false, "", "/appdata", "/inst/lehrer"},
+      {"first user only", false, "/srv/%USERNAME%/%USERNAME%", "", "/srv/lehrer/%USERNAME%"},
+      {"user in any case", false, "/srv/%UserName%", "", "/srv/lehrer"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    platform.SetzeAnwendungsdaten(f.appdata);
+    Einstellungen e = Mit(f.lzk, f.eigene);
+    e.DatenverzeichnisBestimmen(platform, "/inst/%username%");
+    EXPECT_EQ(e.Datenverzeichnis(), f.erwartet);
+  }
+}
+
+TEST_F(EinstellungenTest, TypedDirectoryRule) {
+  const AnsiString daten = tmp / "Daten";
+  fs::create_directories(daten);
+  const AnsiString gewaehlt = "/inst/%USERNAME%";  // the selected directory
+  struct Fall {
+    const char* name;
+    std::optional<AnsiString> eingabe;  // nullopt: cancelled
+    LzkAntwort antwort;
+    AnsiString wert;              // LZKVERZEICHNIS afterwards
+    AnsiString datenverzeichnis;  // when taken
+  } faelle[] = {
+      {"cancelled", std::nullopt, LzkAntwort::Keine, daten, ""},
+      {"same in other case", GrossAscii(daten), LzkAntwort::Keine, daten, ""},
+      {"missing directory dropped", "/gibt/es/nicht", LzkAntwort::Keine, daten, ""},
+      {"C:\\ refused, old value again", "c:\\", LzkAntwort::Stammverzeichnis, daten, daten},
+      {"root refused", " / ", LzkAntwort::Stammverzeichnis, daten, daten},
+      {"user path need not exist", " /x/%username% ", LzkAntwort::Uebernommen, "/x/%username%",
+       "/x/lehrer"},
+      {"existing directory", tmp.ansi(), LzkAntwort::Uebernommen, tmp.ansi(), tmp.ansi()},
+      // A blank value: the selected directory serves exactly as it is.
+      {"cleared", "  \t ", LzkAntwort::Uebernommen, "", gewaehlt},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Einstellungen e = Mit(daten);
+    EXPECT_EQ(e.LzkEingabe(platform, f.eingabe, gewaehlt), f.antwort);
+    EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, f.wert);
+    const bool gesetzt = f.antwort != LzkAntwort::Keine;
+    EXPECT_EQ(e.geaendert, gesetzt);  // marked outright, even with the old value
+    EXPECT_EQ(e.Datenverzeichnis(), f.datenverzeichnis);
+  }
+
+  // Cancelling takes a stored value with blanks trimmed when it still names
+  // a directory.
+  Einstellungen e = Mit(" " + daten + " ");
+  EXPECT_EQ(e.LzkEingabe(platform, std::nullopt, gewaehlt), LzkAntwort::Uebernommen);
+  EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, daten);
+}
+
+TEST_F(EinstellungenTest, BrowsedDirectoryRule) {
+  const std::pair<AnsiString, LzkAntwort> faelle[] = {
+      {"", LzkAntwort::Keine},
+      {"/gibt/es/nicht", LzkAntwort::Keine},
+      {"/", LzkAntwort::Stammverzeichnis},
+      {"C:\\", LzkAntwort::Stammverzeichnis},
+      {tmp.path().string(), LzkAntwort::Uebernommen},
+  };
+  for (const auto& [pfad, antwort] : faelle) {
+    SCOPED_TRACE(pfad);
+    Einstellungen e = Mit("/alt");
+    EXPECT_EQ(e.LzkGewaehlt(platform, pfad), antwort);
+    EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis,
+              antwort == LzkAntwort::Uebernommen ? pfad : AnsiString("/alt"));
+    // Whether that is a change follows from the comparison, not from here.
+    EXPECT_FALSE(e.geaendert);
+  }
+}
+
+TEST_F(EinstellungenTest, ReadErrorText) {
+  EXPECT_EQ(LesefehlerText("/inst/netzwerk.ini", Ergebnis{EACCES}),
+            "Die Datei /inst/netzwerk.ini kann nicht gelesen werden: " + Ergebnis{EACCES}.Grund() +
+                " (Fehler-Nr. 13)");
+}
+
+TEST_F(EinstellungenTest, LoadingAUsableAMissingAnEmptyAndAnUnreadableFile) {
+  fs::create_directories(tmp / "A");
+  fs::create_directories(tmp / "Leer");
+  fs::create_directories(tmp / "Ohne");
+  tmp.Schreibe("A/netzwerk.ini", "; a\r\nLZKVERZEICHNIS=/daten/a\r\n");
+  tmp.Schreibe("Leer/netzwerk.ini", "");
+
+  Einstellungen e = Mit("/bearbeitet");
+  e.geaendert = true;
+  EXPECT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
+  EXPECT_EQ(e.LesePfad, tmp / "A/netzwerk.ini");
+  EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, "/daten/a");
+  EXPECT_EQ(e.NetziniRecordAlt, e.NetziniRecord);
+  EXPECT_FALSE(e.geaendert);
+  ASSERT_EQ(e.NDatei.zeilen.size(), 2u);
+
+  // Without a usable file everything but LesePfad stays, unsaved changes too.
+  for (const char* name : {"Ohne", "Leer"}) {
+    SCOPED_TRACE(name);
+    e.EigeneDateienUmschalten();
+    e.Vergleichen();
+    const TNetziniRecord vorher = e.NetziniRecord;
+    EXPECT_EQ(e.Laden(platform, tmp / name + "/"), Ladeergebnis::KeineDatei);
+    EXPECT_EQ(e.LesePfad, tmp / name + "/netzwerk.ini");
+    EXPECT_EQ(e.NetziniRecord, vorher);
+    EXPECT_EQ(e.geaendert, vorher != e.NetziniRecordAlt);
+    EXPECT_TRUE(e.Lesefehler().empty());
+  }
+  EXPECT_TRUE(e.NDatei.zeilen.empty());  // the empty file was read
+
+  // Unreadable: NDatei empty, the settings kept, the reason named.
+  e.Laden(platform, tmp / "A");
+  e.EigeneDateienUmschalten();
+  e.Vergleichen();
+  const TNetziniRecord bearbeitet = e.NetziniRecord;
+  platform.FehlerBei(Op::DateiLesen, 1, EACCES);
+  EXPECT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Lesefehler);
+  EXPECT_EQ(e.Lesefehler(), LesefehlerText(tmp / "A/netzwerk.ini", Ergebnis{EACCES}));
+  EXPECT_TRUE(e.NDatei.zeilen.empty());
+  EXPECT_EQ(e.NetziniRecord, bearbeitet);
+  EXPECT_TRUE(e.geaendert);
+
+  // Such a file is never saved over; the next good read lifts the refusal.
+  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord, false));
+  ASSERT_EQ(dialoge.Boxen().size(), 1u);
+  EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Fehler);
+  EXPECT_EQ(dialoge.Boxen()[0].text,
+            e.Lesefehler() + "\r\rDie Einstellungen wurden nicht gespeichert.");
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; a\r\nLZKVERZEICHNIS=/daten/a\r\n");
+  EXPECT_TRUE(e.geaendert);
+  EXPECT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
+  EXPECT_TRUE(e.Lesefehler().empty());
+}
+
+TEST_F(EinstellungenTest, SavingTakesTheComparisonBaseFirstAndClearsTheFlagOnlyWhenWritten) {
+  fs::create_directories(tmp / "A");
+  tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
+  Einstellungen e;
+  ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
+  e.EigeneDateienUmschalten();
+  e.Vergleichen();
+
+  dialoge.AntworteNein();
+  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord, true));
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(4)});
+  EXPECT_TRUE(dialoge.Boxen()[0].jaVorgabe);
+  EXPECT_EQ(e.NetziniRecordAlt, e.NetziniRecord);
+  EXPECT_TRUE(e.geaendert);
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; a\r\n");
+
+  // Without the question, nothing is shown on success.
+  EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord, false));
+  EXPECT_EQ(dialoge.Boxen().size(), 1u);
+  EXPECT_FALSE(e.geaendert);
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"),
+            "; a\r\nBENUTZE_EIGENE_DATEIEN=ON\r\nLZKVERZEICHNIS=\r\nAUDIOPFAD=\r\nPASSWORD=\r\n"
+            "NAMEN_SPERREN=OFF\r\n");
+}
+
+TEST_F(EinstellungenTest, StartDirectoryBeforeVistaIsTheFirstExistingFixedOne) {
+  // The Windows paths are relative names here, below the temporary directory.
+  struct Fall {
+    int version;
+    std::vector<const char*> vorhanden;
+    const char* erwartet;  // relative to the temporary directory; "" for itself
+  } faelle[] = {
+      {5, {"C:\\Program Files (x86)\\Quendal"}, "C:\\Program Files (x86)\\Quendal"},
+      {5, {"C:\\Programme (x86)\\Quendal", "C:\\Programme\\Quendal"}, "C:\\Programme\\Quendal"},
+      {5, {}, ""},
+      {6, {"C:\\Programme\\Quendal"}, ""},
+      {0, {"C:\\Programme\\Quendal"}, ""},  // no Windows at all
+  };
+  const fs::path alt = fs::current_path();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.version);
+    TempDir start;
+    for (const char* v : f.vorhanden) fs::create_directories(start / v);
+    fs::current_path(start.path());
+    platform.SetzeWindows(f.version, "");
+    const AnsiString erwartet = *f.erwartet ? start / f.erwartet : start.path().string();
+    EXPECT_EQ(StartverzeichnisWaehlen(platform), erwartet);
+    EXPECT_EQ(fs::current_path().string(), erwartet);
+    fs::current_path(alt);
+  }
+}
+
+}  // namespace
