@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "classes/Ordnerscan.h"
+#include "classes/Klassenordner.h"
 #include "common/Fensterbau.h"
 #include "common/Fensterdienste.h"
 #include "common/LinkLabel.h"
@@ -77,8 +77,9 @@ void Einpassen(QLabel* label) {
   label->setFont(f);
 }
 
-bool NurLeerzeichen(const AnsiString& text) {
-  return text.find_first_not_of(' ') == AnsiString::npos;
+// Shows `meldung` unless the operation had nothing to say.
+void Melden(Dialoge& dialoge, const AnsiString& meldung) {
+  if (!meldung.empty()) dialoge.Info(meldung);
 }
 
 }  // namespace
@@ -231,7 +232,7 @@ void TKlassenmanager::FormActivate() {
   SetButtons();
 }
 
-void TKlassenmanager::Scannen(const AnsiString& pfad) {
+Scanergebnis TKlassenmanager::Scannen(const AnsiString& pfad) {
   Scanergebnis ergebnis;
   GetLZKFiles(platform_, pfad, ergebnis);
   LZK_Count = ergebnis.LZK_Count;
@@ -241,6 +242,7 @@ void TKlassenmanager::Scannen(const AnsiString& pfad) {
   Dir_Count = ergebnis.Dir_Count;
   Status->setText(MitZeilenumbruechen(VonAnsi(ergebnis.Status)));
   Btn_LZK->setVisible(LZK_Count > 0);
+  return ergebnis;
 }
 
 void TKlassenmanager::SetButtons() {
@@ -286,36 +288,12 @@ void TKlassenmanager::SetButtons() {
 
 void TKlassenmanager::StringGrid1Click() { SetButtons(); }
 
-bool TKlassenmanager::NameGueltig(const AnsiString& name) {
-  // A class name becomes one path component below the base directory: no
-  // separator of either kind, and not a name that means a directory itself.
-  if (name.find('\\') != AnsiString::npos || name.find('/') != AnsiString::npos || name == "." ||
-      name == "..") {
-    dienste_.Info(MeldungAnsi(39));
-    return false;
-  }
-  return true;
-}
-
 void TKlassenmanager::BTN_NeueKlasseClick() {
   const AnsiString name =
       dienste_.Eingabe("Eingabe", MeldungAnsi(38), AnsiString()).value_or(AnsiString());
-  if (NurLeerzeichen(name)) return;
-  if (!NameGueltig(name)) return;
-  const AnsiString pfad = BasisPfad + name;
-  if (platform_.VerzeichnisExistiert(pfad)) {
-    dienste_.Info(MeldungAnsi(40));
-    return;
-  }
-  if (BasisPfad.empty()) {
-    dienste_.Info(MeldungAnsi(41));
-    return;
-  }
-  // Creates a student-data directory that does not exist yet as well.
-  if (!platform_.VerzeichnisAnlegen(pfad)) {
-    dienste_.Info(MeldungMitText(42, pfad));
-    return;
-  }
+  const Klassenanlage ergebnis = KlassenordnerAnlegen(platform_, BasisPfad, name);
+  Melden(dienste_, AnlageMeldung(ergebnis, BasisPfad, name));
+  if (ergebnis != Klassenanlage::angelegt) return;
   klassenliste_.Hinzufuegen(name);
   SetButtons();
 }
@@ -325,17 +303,9 @@ void TKlassenmanager::Label5Click() { BTN_NeueKlasseClick(); }
 void TKlassenmanager::Btn_UmbenennenClick() {
   const AnsiString alt = ausgewaehlt_;
   const AnsiString neu = dienste_.Eingabe("Umbenennen", MeldungMitText(35, alt), alt).value_or(alt);
-  if (GleichOhneFall(neu, alt)) return;
-  if (NurLeerzeichen(neu)) return;
-  if (!NameGueltig(neu)) return;
-  if (platform_.VerzeichnisExistiert(BasisPfad + neu)) {
-    dienste_.Info(MeldungMitText(36, neu));
-    return;
-  }
-  if (!platform_.Umbenennen(BasisPfad + alt, BasisPfad + neu)) {
-    dienste_.Info(MeldungAnsi(37));
-    return;
-  }
+  const Klassenumbenennung ergebnis = KlassenordnerUmbenennen(platform_, BasisPfad, alt, neu);
+  Melden(dienste_, UmbenennMeldung(ergebnis, neu));
+  if (ergebnis != Klassenumbenennung::umbenannt) return;
   klassenliste_.Entfernen(alt);
   klassenliste_.Hinzufuegen(neu);
   SetButtons();
@@ -344,28 +314,22 @@ void TKlassenmanager::Btn_UmbenennenClick() {
 void TKlassenmanager::Btn_LoeschenClick() {
   const AnsiString name = ausgewaehlt_;
   const AnsiString ordner = AusgewaehlterOrdner();
-  Scannen(ordner);
-  const int fremd = Dir_Count + Sonstige_Count;
-  const int eigene = LZK_Count + Ini_Count + USR_Count;
+  const Scanergebnis scan = Scannen(ordner);
+  const Loeschfall fall = LoeschfallVon(scan);
+  if (fall == Loeschfall::nurFremdes) {
+    dienste_.Info(LoeschText(fall, name));
+    return;
+  }
+  if (!dienste_.Frage(LoeschText(fall, name), false)) return;
 
-  if (fremd > 0) {
-    const AnsiString warnung = MeldungMitText(30, name) + MeldungAnsi(31);
-    if (eigene == 0) {
-      dienste_.Info(warnung);
-      return;
-    }
-    if (!dienste_.Frage(warnung + MeldungAnsi(32), false)) return;
-    // Only the program's own files go; the folder and its other content stay.
-    DelLZKFiles(platform_, dienste_, ordner);
+  const Klassenloeschung ergebnis = KlassenordnerLoeschen(platform_, ordner, scan);
+  if (ergebnis.dateien) dienste_.Info(LoeschMeldung(*ergebnis.dateien));
+  if (fall == Loeschfall::fremdesUndEigene) {
+    // The folder stays; the status shows what is left in it.
     Scannen(ordner);
     return;
   }
-
-  if (!dienste_.Frage(MeldungMitText(33, name), false)) return;
-  if (eigene > 0) DelLZKFiles(platform_, dienste_, ordner);
-  // Removing fails while anything is left in the folder (a file that could
-  // not be deleted, or one that appeared since the scan): nothing else goes.
-  if (platform_.VerzeichnisEntfernen(ordner))
+  if (ergebnis.ordnerEntfernt)
     klassenliste_.Entfernen(name);
   else
     dienste_.Info(MeldungMitText(34, name));

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "classes/Klassenliste.h"
+#include "classes/Ordnerscan.h"
 #include "platform/Platform.h"
 
 class Fensterdienste;
@@ -62,10 +63,8 @@ class TKlassenmanager : public QDialog {
 
  private:
   // Scans `pfad` into the counters, the status label and Btn_LZK (shown
-  // while there are student files to open).
-  void Scannen(const AnsiString& pfad);
-  // Refuses (with its message) a name that could leave the base directory.
-  bool NameGueltig(const AnsiString& name);
+  // while there are student files to open); answers the scan.
+  Scanergebnis Scannen(const AnsiString& pfad);
 
   Platform& platform_;
   Fensterdienste& dienste_;

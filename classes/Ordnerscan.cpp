@@ -69,7 +69,7 @@ int GetLZKFiles(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebn
   return ergebnis.LZK_Count;
 }
 
-void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad) {
+Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad) {
   const AnsiString verzeichnis = MitTrenner(pfad);
   // Collected first and deleted afterwards, so the deletions cannot disturb
   // the listing.
@@ -78,18 +78,23 @@ void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad) {
     if (IstProgrammdatei(ArtVon(e))) programmdateien.push_back(e.name);
   });
 
-  const int gefunden = static_cast<int>(programmdateien.size());
-  int geloescht = 0;
+  Loeschzaehler zaehler;
+  zaehler.gefunden = static_cast<int>(programmdateien.size());
   for (const AnsiString& name : programmdateien)
-    if (platform.Loeschen(verzeichnis + name)) ++geloescht;
+    if (platform.Loeschen(verzeichnis + name)) ++zaehler.geloescht;
+  return zaehler;
+}
 
-  if (geloescht == gefunden) {
-    dialoge.Info(Dezimal(geloescht) + " von " + Dezimal(gefunden) +
-                 " Quendal-Dateien gel\xF6scht!");
-  } else {
-    dialoge.Info("Nur " + Dezimal(geloescht) + " von " + Dezimal(gefunden) +
-                 " Quendal-Dateien konnten gel\xF6scht werden!");
-  }
+AnsiString LoeschMeldung(const Loeschzaehler& zaehler) {
+  if (zaehler.geloescht == zaehler.gefunden)
+    return Dezimal(zaehler.geloescht) + " von " + Dezimal(zaehler.gefunden) +
+           " Quendal-Dateien gel\xF6scht!";
+  return "Nur " + Dezimal(zaehler.geloescht) + " von " + Dezimal(zaehler.gefunden) +
+         " Quendal-Dateien konnten gel\xF6scht werden!";
+}
+
+void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad) {
+  dialoge.Info(LoeschMeldung(ProgrammdateienLoeschen(platform, pfad)));
 }
 
 int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad) {

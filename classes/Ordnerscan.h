@@ -18,8 +18,18 @@ struct Scanergebnis {
 // Scans `pfad` (with or without a final separator) into `ergebnis`; returns
 // LZK_Count. A directory that cannot be listed counts as empty.
 int GetLZKFiles(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis);
-// Deletes every LZK, INI and USR file directly in `pfad` and shows one
-// message with how many of how many were deleted.
+struct Loeschzaehler {
+  int gefunden = 0;   // program files found
+  int geloescht = 0;  // of those, deleted
+};
+// Deletes every LZK, INI and USR file directly in `pfad` (nothing else, no
+// attribute changed, no retry); answers how many of how many went. A
+// directory that cannot be listed gives 0 of 0.
+Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad);
+// The message of a deletion: "n von m Quendal-Dateien gelöscht!", or with
+// "Nur " in front and "konnten gelöscht werden!" when some stayed.
+AnsiString LoeschMeldung(const Loeschzaehler& zaehler);
+// ProgrammdateienLoeschen, then its LoeschMeldung in one message box.
 void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad);
 // Number of student files directly in `pfad`; 0 when it cannot be listed.
 int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad);

@@ -1,0 +1,108 @@
+#include "classes/Klassenordner.h"
+
+#include "common/Meldungen.h"
+#include "common/Namen.h"
+
+namespace {
+
+bool NurLeerzeichen(const AnsiString& text) {
+  return text.find_first_not_of(' ') == AnsiString::npos;
+}
+
+int Programmdateien(const Scanergebnis& scan) {
+  return scan.LZK_Count + scan.Ini_Count + scan.USR_Count;
+}
+
+}  // namespace
+
+bool KlassennameZulaessig(const AnsiString& name) {
+  return NameZulaessig(name) && name != "." && name != "..";
+}
+
+Klassenanlage KlassenordnerAnlegen(Platform& platform, const AnsiString& basis,
+                                   const AnsiString& name) {
+  if (NurLeerzeichen(name)) return Klassenanlage::nichts;
+  if (!KlassennameZulaessig(name)) return Klassenanlage::ungueltig;
+  const AnsiString pfad = basis + name;
+  if (platform.VerzeichnisExistiert(pfad)) return Klassenanlage::vorhanden;
+  if (basis.empty()) return Klassenanlage::ohneBasis;
+  if (!platform.VerzeichnisAnlegen(pfad)) return Klassenanlage::fehlgeschlagen;
+  return Klassenanlage::angelegt;
+}
+
+AnsiString AnlageMeldung(Klassenanlage ergebnis, const AnsiString& basis, const AnsiString& name) {
+  switch (ergebnis) {
+    case Klassenanlage::ungueltig:
+      return MeldungAnsi(39);
+    case Klassenanlage::vorhanden:
+      return MeldungAnsi(40);
+    case Klassenanlage::ohneBasis:
+      return MeldungAnsi(41);
+    case Klassenanlage::fehlgeschlagen:
+      return MeldungMitText(42, basis + name);
+    case Klassenanlage::nichts:
+    case Klassenanlage::angelegt:
+      break;
+  }
+  return {};
+}
+
+Klassenumbenennung KlassenordnerUmbenennen(Platform& platform, const AnsiString& basis,
+                                           const AnsiString& alt, const AnsiString& neu) {
+  if (GleichOhneFall(neu, alt) || NurLeerzeichen(neu)) return Klassenumbenennung::unveraendert;
+  if (!KlassennameZulaessig(neu)) return Klassenumbenennung::ungueltig;
+  if (platform.VerzeichnisExistiert(basis + neu)) return Klassenumbenennung::vorhanden;
+  if (!platform.Umbenennen(basis + alt, basis + neu)) return Klassenumbenennung::fehlgeschlagen;
+  return Klassenumbenennung::umbenannt;
+}
+
+AnsiString UmbenennMeldung(Klassenumbenennung ergebnis, const AnsiString& neu) {
+  switch (ergebnis) {
+    case Klassenumbenennung::ungueltig:
+      return MeldungAnsi(39);
+    case Klassenumbenennung::vorhanden:
+      return MeldungMitText(36, neu);
+    case Klassenumbenennung::fehlgeschlagen:
+      return MeldungAnsi(37);
+    case Klassenumbenennung::unveraendert:
+    case Klassenumbenennung::umbenannt:
+      break;
+  }
+  return {};
+}
+
+Loeschfall LoeschfallVon(const Scanergebnis& scan) {
+  if (scan.Dir_Count + scan.Sonstige_Count == 0) return Loeschfall::ohneFremdes;
+  return Programmdateien(scan) == 0 ? Loeschfall::nurFremdes : Loeschfall::fremdesUndEigene;
+}
+
+AnsiString LoeschText(Loeschfall fall, const AnsiString& name) {
+  switch (fall) {
+    case Loeschfall::nurFremdes:
+      return MeldungMitText(30, name) + MeldungAnsi(31);
+    case Loeschfall::fremdesUndEigene:
+      return MeldungMitText(30, name) + MeldungAnsi(31) + MeldungAnsi(32);
+    case Loeschfall::ohneFremdes:
+      break;
+  }
+  return MeldungMitText(33, name);
+}
+
+Klassenloeschung KlassenordnerLoeschen(Platform& platform, const AnsiString& ordner,
+                                       const Scanergebnis& scan) {
+  Klassenloeschung ergebnis;
+  switch (LoeschfallVon(scan)) {
+    case Loeschfall::nurFremdes:
+      break;
+    case Loeschfall::fremdesUndEigene:
+      // Only the program's own files go; the folder and its other content stay.
+      ergebnis.dateien = ProgrammdateienLoeschen(platform, ordner);
+      break;
+    case Loeschfall::ohneFremdes:
+      if (Programmdateien(scan) > 0) ergebnis.dateien = ProgrammdateienLoeschen(platform, ordner);
+      // Removing fails while anything is left in the folder: nothing else goes.
+      ergebnis.ordnerEntfernt = platform.VerzeichnisEntfernen(ordner).ok();
+      break;
+  }
+  return ergebnis;
+}
