@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Meldungen.h"
+#include "common/Namen.h"
 #include "common/Passwortverschluesselung.h"
 #include "config/NetzIni.h"
 #include "platform/Codec.h"
@@ -509,7 +510,7 @@ std::string SchuelerNameEigenschaften(std::string_view eingabe) {
   for (char c : name)
     if (Code(c) < 30 || kVerboten.find(c) != std::string::npos)
       return "a refused character in " + Zeige(name);
-  if (!SchuelernameZulaessig(name)) return "not a bare name: " + Zeige(name);
+  if (!NameZulaessig(name)) return "not a bare name: " + Zeige(name);
   if (name.find("  ") != AnsiString::npos || (!name.empty() && Code(name.front()) <= 32))
     return "blanks not cleaned: " + Zeige(name);
 

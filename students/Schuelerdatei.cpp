@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Meldungen.h"
+#include "common/Namen.h"
 #include "platform/OffeneDatei.h"
 
 namespace {
@@ -44,12 +45,6 @@ AnsiString DatumUmZeit(const Zeitpunkt& z) {
 }
 
 }  // namespace
-
-// A name that becomes part of a path must not reach outside its directory;
-// a NUL byte would cut the path short and change its extension.
-bool SchuelernameZulaessig(const AnsiString& name) {
-  return name.find_first_of(std::string_view("/\\\0", 3)) == AnsiString::npos;
-}
 
 AnsiString Create_Schueler_String(const AnsiString& sName, Zufall& zufall, const Zeitpunkt& jetzt) {
   if (sName.empty()) return {};
@@ -125,7 +120,7 @@ AnsiString GetLZKFeld(const AnsiString& zeile, char feld) {
 
 Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString& pfad,
                                             const AnsiString& name, AnsiString* angelegterInhalt) {
-  if (name.empty() || !SchuelernameZulaessig(name)) return Anlegeergebnis::fehlgeschlagen;
+  if (name.empty() || !NameZulaessig(name)) return Anlegeergebnis::fehlgeschlagen;
   const AnsiString datei = pfad + name + ".lzk";
   // Written without a name first and linked into place when complete: a
   // crash at any moment leaves the whole file or none, never an empty one
@@ -153,7 +148,7 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
 
 Anlegeergebnis SchuelerdateiAnlegen(Platform& platform, const AnsiString& pfad,
                                     const AnsiString& name) {
-  if (name.empty() || !SchuelernameZulaessig(name)) return Anlegeergebnis::fehlgeschlagen;
+  if (name.empty() || !NameZulaessig(name)) return Anlegeergebnis::fehlgeschlagen;
   if (platform.DateiExistiert(pfad + name + ".lzk")) return Anlegeergebnis::vorhanden;
   return SchuelerdateiExklusivAnlegen(platform, pfad, name);
 }
@@ -162,7 +157,7 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
                                           const AnsiString& name) {
   const AnsiString datei = pfad + name + ".lzk";
   std::string inhalt;
-  if (!SchuelernameZulaessig(name) || !platform.DateiLesen(datei, inhalt)) {
+  if (!NameZulaessig(name) || !platform.DateiLesen(datei, inhalt)) {
     return {"", MeldungAnsi(101)};
   }
 

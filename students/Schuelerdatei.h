@@ -35,9 +35,6 @@ Anlegeergebnis SchuelerdateiAnlegen(Platform& platform, const AnsiString& pfad,
 Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString& pfad,
                                             const AnsiString& name,
                                             AnsiString* angelegterInhalt = nullptr);
-// True when `name` can stand in a path without leaving its directory: no
-// "/", no "\" and no NUL byte.
-bool SchuelernameZulaessig(const AnsiString& name);
 // The lines the student manager shows for the file pfad + name + ".lzk":
 // the summary, or an empty line and entry 101 when the file cannot be read
 // (or the name is not a bare name), or an empty line and entry 102 when its

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/Meldungen.h"
+#include "common/Namen.h"
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
 #include "students/Schuelerdatei.h"
@@ -228,7 +229,7 @@ std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString&
 }
 
 bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name) {
-  if (!SchuelernameZulaessig(name)) return false;
+  if (!NameZulaessig(name)) return false;
   return platform.Loeschen(MitTrenner(pfad) + name + ".lzk").ok();
 }
 
@@ -240,14 +241,15 @@ Umbenennergebnis SchuelerdateiUmbenennen(Platform& platform, const AnsiString& p
                                          const AnsiString& aktuell, const AnsiString& neu) {
   if (neu.empty() || GleichOhneFall(neu, aktuell)) return Umbenennergebnis::unveraendert;
   if (neu.size() > kMaxNamenlaenge) return Umbenennergebnis::zuLang;
-  if (neu.find_first_of("\\/:") != AnsiString::npos || !SchuelernameZulaessig(neu)) {
+  // ":" besides the plain-name rule: the learning programs' file systems
+  // read it as a drive or a stream.
+  if (!NameZulaessig(neu) || neu.find(':') != AnsiString::npos) {
     return Umbenennergebnis::ungueltig;
   }
   const AnsiString verzeichnis = MitTrenner(pfad);
   const AnsiString ziel = verzeichnis + neu + ".LZK";
   if (platform.DateiExistiert(ziel)) return Umbenennergebnis::vorhanden;
-  if (!SchuelernameZulaessig(aktuell) ||
-      !platform.Umbenennen(verzeichnis + aktuell + ".LZK", ziel)) {
+  if (!NameZulaessig(aktuell) || !platform.Umbenennen(verzeichnis + aktuell + ".LZK", ziel)) {
     return Umbenennergebnis::fehlgeschlagen;
   }
   return Umbenennergebnis::umbenannt;
