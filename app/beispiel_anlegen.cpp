@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Aufruf: %s ZIELVERZEICHNIS\n", argv[0]);
     return 2;
   }
-  MeldungenFuellen();
   PosixPlatform platform;
   Terminal terminal;
   const AnsiString ziel = MitTrenner(Utf8ZuAnsi(argv[1]));

@@ -4,7 +4,6 @@
 #include "common/Meldungen.h"
 
 int main(int argc, char** argv) {
-  MeldungenFuellen();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

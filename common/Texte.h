@@ -14,7 +14,9 @@ inline QString VonAnsi(const AnsiString& ansi) {
 }
 inline AnsiString ZuAnsi(const QString& text) { return Utf8ZuAnsi(text.toStdString()); }
 // A catalogue text (UTF-8) as QString.
-inline QString VonUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline QString VonUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 // CR-only line breaks shown as line breaks in Qt widgets.
 inline QString MitZeilenumbruechen(QString text) {
   text.replace(QChar('\r'), QChar('\n'));

@@ -38,7 +38,6 @@ void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) {
 // ---- Creation, activation, closing ------------------------------------------
 
 void TQuenetz::FormCreate() {
-  MeldungenFuellen();
   // The settings, NDatei, Klassenliste_ and the effective directory start
   // empty, at the defaults or unchanged as constructed.
   const AnsiString start = StartverzeichnisWaehlen(platform_);

@@ -383,9 +383,7 @@ std::string Zeige(const std::vector<AnsiString>& zeilen) {
 }  // namespace
 
 std::string SchuelerInfoEigenschaften(std::string_view eingabe) {
-  static const bool gefuellt = (MeldungenFuellen(), true);
   static PosixPlatform platform;
-  (void)gefuellt;
   const AnsiString name = "Fuzz";
   if (!DateiSchreiben(FuzzOrdner() + name + ".lzk", eingabe)) return "cannot write the fixture";
   const std::vector<AnsiString> ist = SchuelerInfoLesen(platform, FuzzOrdner(), name);

@@ -77,7 +77,8 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
 
 void TFNeueSchueler::setNeueSchueler(const AnsiString& pfad) {
   SPfad = MitTrenner(pfad);
-  Label1->setText(VonUtf8(Meldung(28) + Meldung(29)));
+  Label1->setText(VonUtf8(Meldung(M::NamenslisteAnleitung)) +
+                  VonUtf8(Meldung(M::NamenslisteEinNameProZeile)));
 }
 
 void TFNeueSchueler::ListeSetzen(const Klassentext& liste) {

@@ -29,7 +29,6 @@ namespace {
 
 class KlassenFenster : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   void TearDown() override { EXPECT_TRUE(dienste.AllesVerbraucht()); }
 
   // Opens the window as the main window does: list from the disk, base path,

@@ -22,7 +22,6 @@ using Namen = std::vector<std::string>;
 
 class KlassenordnerTest : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   // Entries relative to the temporary directory; a final "/" makes a folder.
   void Anlegen(const Namen& eintraege) const {
     for (const std::string& e : eintraege) {
@@ -112,7 +111,6 @@ TEST_F(KlassenordnerTest, CreateMakesAMissingBaseAndReportsFailures) {
 }
 
 TEST(KlassenmeldungenTest, CreateAndRenameMessages) {
-  MeldungenFuellen();
   const AnsiString basis = "/daten/";
   EXPECT_EQ(AnlageMeldung(Klassenanlage::nichts, basis, " "), "");
   EXPECT_EQ(AnlageMeldung(Klassenanlage::angelegt, basis, "1a"), "");
@@ -168,7 +166,6 @@ TEST_F(KlassenordnerTest, Rename) {
 }
 
 TEST(KlassenmeldungenTest, DeletionCaseFromTheScan) {
-  MeldungenFuellen();
   struct Fall {
     int lzk, ini, usr, sonstige, verz;
     Loeschfall fall;

@@ -19,7 +19,6 @@ using Namen = std::vector<std::string>;
 
 class OrdnerscanTest : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   void Dateien(std::initializer_list<const char*> namen) {
     for (const char* n : namen) dir.Schreibe(n, "x");
   }

@@ -52,7 +52,6 @@ QString OhneLeerraum(QString text) {
 
 class LiesmichFenster : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   void TearDown() override { EXPECT_TRUE(dienste.AllesVerbraucht()); }
 
   void Zeigen() {

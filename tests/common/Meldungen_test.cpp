@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Codec.h"
 
 namespace {
 
+// Read while static objects are built, before main: the table must already
+// hold its texts then.
+const std::string_view kVorMainGelesen = Meldung(M::EingabenSpeichern);
+
 class MeldungenTest : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
-
-  static std::set<int> Nummern(bool (*passt)(const std::string&)) {
+  static std::set<int> Nummern(bool (*passt)(std::string_view)) {
     std::set<int> nummern;
     for (int i = 1; i <= kMeldungenAnzahl; ++i)
       if (passt(Meldung(i))) nummern.insert(i);
@@ -34,40 +40,42 @@ TEST_F(MeldungenTest, FilledAndEmptyEntriesAreExactlyTheNumberedRanges) {
                           {94, 98},
                           {100, 102}})
     for (int i = von; i <= bis; ++i) gefuellt.insert(i);
-  EXPECT_EQ(Nummern([](const std::string& t) { return !t.empty(); }), gefuellt);
+  EXPECT_EQ(Nummern([](std::string_view t) { return !t.empty(); }), gefuellt);
   EXPECT_EQ(Meldung(0), "");
   EXPECT_EQ(Meldung(121), "");
   EXPECT_EQ(Meldung(-1), "");
 }
 
-TEST_F(MeldungenTest, FillingAgainGivesTheSameContent) {
+TEST_F(MeldungenTest, EveryReadGivesTheSameContentByNameOrNumber) {
+  EXPECT_EQ(kVorMainGelesen, "Sollen die Eingaben gespeichert werden?");
   std::vector<std::string> vorher;
-  for (int i = 1; i <= kMeldungenAnzahl; ++i) vorher.push_back(Meldung(i));
-  MeldungenFuellen();
-  for (int i = 1; i <= kMeldungenAnzahl; ++i) EXPECT_EQ(Meldung(i), vorher[i - 1]) << i;
+  for (int i = 1; i <= kMeldungenAnzahl; ++i) vorher.emplace_back(Meldung(i));
+  for (int i = 1; i <= kMeldungenAnzahl; ++i) {
+    EXPECT_EQ(Meldung(i), vorher[i - 1]) << i;
+    EXPECT_EQ(Meldung(static_cast<M>(i)), vorher[i - 1]) << i;
+  }
 }
 
 TEST_F(MeldungenTest, ExactlyTheListedEntriesHoldOnePlaceholder) {
   const std::set<int> mitPlatzhalter = {7,  8,  9,  14, 15, 17, 18, 19, 22,
                                         26, 27, 30, 33, 34, 35, 36, 42, 44};
   for (int i = 1; i <= kMeldungenAnzahl; ++i)
-    EXPECT_EQ(std::count(Meldung(i).begin(), Meldung(i).end(), '#'),
-              mitPlatzhalter.count(i) ? 1 : 0)
+    EXPECT_EQ(std::ranges::count(Meldung(i), '#'), mitPlatzhalter.count(i) ? 1 : 0)
         << "entry " << i;
 }
 
 TEST_F(MeldungenTest, LineBreaksAreSingleCarriageReturns) {
-  EXPECT_EQ(Nummern([](const std::string& t) { return t.find('\r') != std::string::npos; }),
+  EXPECT_EQ(Nummern([](std::string_view t) { return t.find('\r') != std::string::npos; }),
             (std::set<int>{1, 10, 32, 43}));
   EXPECT_TRUE(
-      Nummern([](const std::string& t) { return t.find('\n') != std::string::npos; }).empty());
+      Nummern([](std::string_view t) { return t.find('\n') != std::string::npos; }).empty());
   EXPECT_EQ(Meldung(43), "Es wurde noch\r kein Klassenordner\r angelegt.");
   EXPECT_NE(Meldung(1).find("(netzwerk.ini)! \r\rWählen"), std::string::npos);
   EXPECT_NE(Meldung(32).find("befinden.\r\rMöchten"), std::string::npos);
 }
 
 TEST_F(MeldungenTest, EasilyLostBlanksAreKept) {
-  EXPECT_EQ(Nummern([](const std::string& t) { return !t.empty() && t.back() == ' '; }),
+  EXPECT_EQ(Nummern([](std::string_view t) { return !t.empty() && t.back() == ' '; }),
             (std::set<int>{9, 18, 20, 28, 30, 51, 97}));
   EXPECT_EQ(Meldung(9),
             "Kein Schreibzugriff möglich!  (Fehler-Nr. #)  Ggf. als Administrator starten! Bitte "
@@ -81,9 +89,9 @@ TEST_F(MeldungenTest, EasilyLostBlanksAreKept) {
 
 TEST_F(MeldungenTest, EveryEntryLiesWithinWindows1252) {
   for (int i = 1; i <= kMeldungenAnzahl; ++i)
-    EXPECT_EQ(AnsiZuUtf8(MeldungAnsi(i)), Meldung(i)) << "entry " << i;
-  EXPECT_EQ(MeldungAnsi(4), "Sollen die Eingaben gespeichert werden?");
-  EXPECT_EQ(MeldungAnsi(100), "< kein Sch\xFCler ausgew\xE4hlt >");
+    EXPECT_EQ(AnsiZuUtf8(MeldungAnsi(static_cast<M>(i))), Meldung(i)) << "entry " << i;
+  EXPECT_EQ(MeldungAnsi(M::EingabenSpeichern), "Sollen die Eingaben gespeichert werden?");
+  EXPECT_EQ(MeldungAnsi(M::KeinSchuelerAusgewaehlt), "< kein Sch\xFCler ausgew\xE4hlt >");
 }
 
 struct Ersetzung {
@@ -94,37 +102,37 @@ struct Ersetzung {
 
 TEST_F(MeldungenTest, SubstitutionReplacesOnlyTheFirstPlaceholder) {
   const Ersetzung faelle[] = {
-      {"single digit", MeldungMitZahl(14, 3),
+      {"single digit", MeldungMitZahl(M::AnzahlSchuelerdateien, 3),
        "Im Lernzielkontrollverzeichnis befinden sich 3 Sch\xFCler"
        "dateien."},
-      {"zero at the start", MeldungMitZahl(27, 0),
+      {"zero at the start", MeldungMitZahl(M::SchuelerdateienAngelegt, 0),
        "0 neue Sch\xFCler"
        "datei(en) wurden angelegt!"},
-      {"negative keeps its sign and the blanks", MeldungMitZahl(9, -5),
+      {"negative keeps its sign and the blanks", MeldungMitZahl(M::KeinSchreibzugriff, -5),
        "Kein Schreibzugriff m\xF6glich!  (Fehler-Nr. -5)  Ggf. als Administrator starten! Bitte "
        "\xFC"
        "berpr\xFC"
        "fen Sie die Schreibberechtigung folgendem Verzeichnis: "},
-      {"largest number", MeldungMitZahl(27, 2147483647),
+      {"largest number", MeldungMitZahl(M::SchuelerdateienAngelegt, 2147483647),
        "2147483647 neue Sch\xFCler"
        "datei(en) wurden angelegt!"},
-      {"folder in brackets", MeldungMitText(17, "Klasse 5a"),
+      {"folder in brackets", MeldungMitText(M::EinKlassenordner, "Klasse 5a"),
        "Im Lernzielkontrollverzeichnis (enth\xE4lt die Sch\xFCler"
        "daten) befindet sich ein "
        "Klassenverzeichnis (d. h. ein Unterordner): [Klasse 5a]"},
-      {"empty text leaves two blanks", MeldungMitText(7, ""),
+      {"empty text leaves two blanks", MeldungMitText(M::VerzeichnisAnlegenFrage, ""),
        "Das Verzeichnis  besteht nicht. Soll es nun angelegt werden?"},
-      {"inserted # stays", MeldungMitText(34, "a#b"),
+      {"inserted # stays", MeldungMitText(M::KlassenordnerNichtGeloescht, "a#b"),
        "Das Verzeichnis \"a#b\" konnte nicht gel\xF6scht werden!"},
-      {"inserted 1252 bytes unchanged", MeldungMitText(44, "\xC4rger\x80"),
+      {"inserted 1252 bytes unchanged", MeldungMitText(M::VerzeichnisLeer, "\xC4rger\x80"),
        "Das angegebene Verzeichnis \"\xC4rger\x80\" ist leer!"},
-      {"no placeholder, text", MeldungMitText(12, "x#"),
+      {"no placeholder, text", MeldungMitText(M::KeineSchuelerdateien, "x#"),
        "Im Lernzielkontrollverzeichnis befinden sich keine Sch\xFCler"
        "dateien."},
-      {"no placeholder, number", MeldungMitZahl(12, 7),
+      {"no placeholder, number", MeldungMitZahl(M::KeineSchuelerdateien, 7),
        "Im Lernzielkontrollverzeichnis befinden sich keine Sch\xFCler"
        "dateien."},
-      {"empty entry", MeldungMitText(47, "x"), ""},
+      {"empty entry", MeldungMitText(static_cast<M>(47), "x"), ""},
   };
   for (const auto& f : faelle) EXPECT_EQ(f.ergebnis, f.erwartet) << f.name;
 }

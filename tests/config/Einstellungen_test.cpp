@@ -20,7 +20,6 @@ namespace {
 
 class EinstellungenTest : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   // A settings state with `lzk` as LZKVERZEICHNIS, loaded and unchanged.
   static Einstellungen Mit(const AnsiString& lzk, bool eigene = false) {
     Einstellungen e;

@@ -360,7 +360,6 @@ TEST(NetzIniEintragen, KeylessLinesComeBackByteForByteKeyLinesFromTheirText) {
 
 class NetzIniDatei : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   std::string Pfad() const { return dir / "netzwerk.ini"; }
   TempDir dir;
   TestPlatform platform;

@@ -32,7 +32,6 @@ namespace {
 TEST(QuenetzBilder, HauptfensterPasswortUndHilfe) {
   const char* ziel = std::getenv("QN_BILDER");
   if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
-  MeldungenFuellen();
   const fs::path bilder = fs::absolute(ziel);  // the test changes directory
   const fs::path zurueck = fs::current_path();
 

@@ -50,10 +50,7 @@ QString Eintrag5Mit(int fehler, const std::string& ort) {
 
 class QuenetzFenster : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MeldungenFuellen();
-    alt_ = fs::current_path();
-  }
+  void SetUp() override { alt_ = fs::current_path(); }
   void TearDown() override {
     if (quenetz) quenetz->hide();
     fs::current_path(alt_);

@@ -30,7 +30,6 @@ class MerkendePlatform : public TestPlatform {
 
 class SchreibtestTest : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   AnsiString Verzeichnis(const std::string& name = "") const {
     return name.empty() ? dir.path().string() : dir / name;
   }

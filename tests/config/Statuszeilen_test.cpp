@@ -9,7 +9,6 @@ namespace {
 
 class Statuszeilen : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   Klassenliste Liste(std::initializer_list<AnsiString> namen) {
     Klassenliste liste;
     for (const AnsiString& n : namen) liste.Hinzufuegen(n);

@@ -23,7 +23,6 @@ using Namen = std::vector<std::string>;
 class DateinamenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MeldungenFuellen();
     // "\xFF" is no valid UTF-8; "?" is a real question mark; the Polish
     // letter has no Windows-1252 form.
     for (const char* name : {"\xFF.lzk", "?.lzk", "\xC5\x81ukasz.lzk"}) {

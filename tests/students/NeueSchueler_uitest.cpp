@@ -47,10 +47,7 @@ class OhneDateirechte {
 
 class NeueSchuelerFenster : public ::testing::Test {
  protected:
-  NeueSchuelerFenster() {
-    MeldungenFuellen();
-    fenster.setNeueSchueler(dir.ansi());
-  }
+  NeueSchuelerFenster() { fenster.setNeueSchueler(dir.ansi()); }
 
   template <class T>
   T* Kind(const char* name) {

@@ -26,7 +26,6 @@ namespace {
 TEST(SchuelerBilder, FensterMitEinerKlasse) {
   const char* ziel = std::getenv("QN_BILDER");
   if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
-  MeldungenFuellen();
 
   TempDir dir;
   TestPlatform platform;

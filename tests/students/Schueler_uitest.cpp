@@ -29,10 +29,7 @@ namespace {
 
 class SchuelerFenster : public ::testing::Test {
  protected:
-  SchuelerFenster() {
-    MeldungenFuellen();
-    fenster.Verbinden(&neue, nullptr);
-  }
+  SchuelerFenster() { fenster.Verbinden(&neue, nullptr); }
 
   template <class T>
   T* Kind(const char* name) {

@@ -56,7 +56,6 @@ std::string Feldfolge(const Kopf& k) {
 
 class SchuelerdateiTest : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   TempDir dir;
   TestPlatform platform;
 };

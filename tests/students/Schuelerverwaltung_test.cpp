@@ -28,7 +28,6 @@ using Namen = std::vector<std::string>;
 
 class SchuelerverwaltungTest : public ::testing::Test {
  protected:
-  void SetUp() override { MeldungenFuellen(); }
   TempDir dir;
   TestPlatform platform;
 };
