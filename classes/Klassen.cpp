@@ -226,7 +226,7 @@ void TKlassenmanager::showEvent(QShowEvent* event) {
 }
 
 void TKlassenmanager::FormActivate() {
-  LbL_NochNicht->setText(MitZeilenumbruechen(VonUtf8(Meldung(43))));
+  LbL_NochNicht->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::NochKeinKlassenordner))));
   Label2->setText(VonAnsi(BasisPfad));
   Label2->setToolTip(Label2->text());
   SetButtons();
@@ -290,7 +290,8 @@ void TKlassenmanager::StringGrid1Click() { SetButtons(); }
 
 void TKlassenmanager::BTN_NeueKlasseClick() {
   const AnsiString name =
-      dienste_.Eingabe("Eingabe", MeldungAnsi(38), AnsiString()).value_or(AnsiString());
+      dienste_.Eingabe("Eingabe", MeldungAnsi(M::KlassennameEingeben), AnsiString())
+          .value_or(AnsiString());
   const Klassenanlage ergebnis = KlassenordnerAnlegen(platform_, BasisPfad, name);
   Melden(dienste_, AnlageMeldung(ergebnis, BasisPfad, name));
   if (ergebnis != Klassenanlage::angelegt) return;
@@ -302,7 +303,8 @@ void TKlassenmanager::Label5Click() { BTN_NeueKlasseClick(); }
 
 void TKlassenmanager::Btn_UmbenennenClick() {
   const AnsiString alt = ausgewaehlt_;
-  const AnsiString neu = dienste_.Eingabe("Umbenennen", MeldungMitText(35, alt), alt).value_or(alt);
+  const AnsiString neu =
+      dienste_.Eingabe("Umbenennen", MeldungMitText(M::KlasseUmbenennen, alt), alt).value_or(alt);
   const Klassenumbenennung ergebnis = KlassenordnerUmbenennen(platform_, BasisPfad, alt, neu);
   Melden(dienste_, UmbenennMeldung(ergebnis, neu));
   if (ergebnis != Klassenumbenennung::umbenannt) return;
@@ -332,7 +334,7 @@ void TKlassenmanager::Btn_LoeschenClick() {
   if (ergebnis.ordnerEntfernt)
     klassenliste_.Entfernen(name);
   else
-    dienste_.Info(MeldungMitText(34, name));
+    dienste_.Info(MeldungMitText(M::KlassenordnerNichtGeloescht, name));
   SetButtons();
 }
 

@@ -33,13 +33,13 @@ Klassenanlage KlassenordnerAnlegen(Platform& platform, const AnsiString& basis,
 AnsiString AnlageMeldung(Klassenanlage ergebnis, const AnsiString& basis, const AnsiString& name) {
   switch (ergebnis) {
     case Klassenanlage::ungueltig:
-      return MeldungAnsi(39);
+      return MeldungAnsi(M::KlassennameUngueltig);
     case Klassenanlage::vorhanden:
-      return MeldungAnsi(40);
+      return MeldungAnsi(M::KlassenordnerVorhanden);
     case Klassenanlage::ohneBasis:
-      return MeldungAnsi(41);
+      return MeldungAnsi(M::AnlegenInternerFehler);
     case Klassenanlage::fehlgeschlagen:
-      return MeldungMitText(42, basis + name);
+      return MeldungMitText(M::KlassenordnerNichtAngelegt, basis + name);
     case Klassenanlage::nichts:
     case Klassenanlage::angelegt:
       break;
@@ -59,11 +59,11 @@ Klassenumbenennung KlassenordnerUmbenennen(Platform& platform, const AnsiString&
 AnsiString UmbenennMeldung(Klassenumbenennung ergebnis, const AnsiString& neu) {
   switch (ergebnis) {
     case Klassenumbenennung::ungueltig:
-      return MeldungAnsi(39);
+      return MeldungAnsi(M::KlassennameUngueltig);
     case Klassenumbenennung::vorhanden:
-      return MeldungMitText(36, neu);
+      return MeldungMitText(M::UmbenennenZielVorhanden, neu);
     case Klassenumbenennung::fehlgeschlagen:
-      return MeldungAnsi(37);
+      return MeldungAnsi(M::UmbenennenFehlgeschlagen);
     case Klassenumbenennung::unveraendert:
     case Klassenumbenennung::umbenannt:
       break;
@@ -79,13 +79,16 @@ Loeschfall LoeschfallVon(const Scanergebnis& scan) {
 AnsiString LoeschText(Loeschfall fall, const AnsiString& name) {
   switch (fall) {
     case Loeschfall::nurFremdes:
-      return MeldungMitText(30, name) + MeldungAnsi(31);
+      return MeldungMitText(M::KlassenordnerMitFremdenDateien, name) +
+             MeldungAnsi(M::FremdeDateienImExplorerLoeschen);
     case Loeschfall::fremdesUndEigene:
-      return MeldungMitText(30, name) + MeldungAnsi(31) + MeldungAnsi(32);
+      return MeldungMitText(M::KlassenordnerMitFremdenDateien, name) +
+             MeldungAnsi(M::FremdeDateienImExplorerLoeschen) +
+             MeldungAnsi(M::QuendalDateienLoeschenFrage);
     case Loeschfall::ohneFremdes:
       break;
   }
-  return MeldungMitText(33, name);
+  return MeldungMitText(M::KlassenordnerLoeschenFrage, name);
 }
 
 Klassenloeschung KlassenordnerLoeschen(Platform& platform, const AnsiString& ordner,

@@ -56,7 +56,7 @@ int GetLZKFiles(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebn
 
   if (ergebnis.LZK_Count == 0 && ergebnis.Ini_Count == 0 && ergebnis.USR_Count == 0 &&
       ergebnis.Sonstige_Count == 0 && ergebnis.Dir_Count == 0) {
-    ergebnis.Status = MeldungMitText(44, pfad);
+    ergebnis.Status = MeldungMitText(M::VerzeichnisLeer, pfad);
     return 0;
   }
   ergebnis.Status =

@@ -266,13 +266,3 @@ AnsiString MeldungMitText(M m, const AnsiString& text) {
 }
 
 AnsiString MeldungMitZahl(M m, int zahl) { return ErstesDoppelkreuzErsetzen(m, Dezimal(zahl)); }
-
-AnsiString MeldungAnsi(int i) { return MeldungAnsi(static_cast<M>(i)); }
-
-AnsiString MeldungMitText(int index, const AnsiString& text) {
-  return MeldungMitText(static_cast<M>(index), text);
-}
-
-AnsiString MeldungMitZahl(int index, int zahl) {
-  return MeldungMitZahl(static_cast<M>(index), zahl);
-}

@@ -120,8 +120,3 @@ AnsiString MeldungAnsi(M m);
 AnsiString MeldungMitText(M m, const AnsiString& text);
 // Entry `m` in Windows-1252 with its first "#" replaced by the decimal number.
 AnsiString MeldungMitZahl(M m, int zahl);
-
-// Numbered forms, kept while callers move to the names.
-AnsiString MeldungAnsi(int i);
-AnsiString MeldungMitText(int index, const AnsiString& text);
-AnsiString MeldungMitZahl(int index, int zahl);

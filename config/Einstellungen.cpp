@@ -86,7 +86,7 @@ Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeich
 bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec,
                               bool mitNachfrage) {
   NetziniRecordAlt = NetziniRecord;
-  if (mitNachfrage && !dialoge.Frage(MeldungAnsi(4), true)) return false;
+  if (mitNachfrage && !dialoge.Frage(MeldungAnsi(M::EingabenSpeichern), true)) return false;
   if (!lesefehler_.empty()) {
     // Writing would replace every line of a file that was never read.
     dialoge.Fehler(lesefehler_ + "\r\rDie Einstellungen wurden nicht gespeichert.");

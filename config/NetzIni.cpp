@@ -101,7 +101,7 @@ AnsiString KanonischeZeile(const TNetziniRecord& rec, Schluessel s) {
 // Entry 5, then what the administrator needs to fix it: the system's reason
 // and the path the failing step worked on.
 AnsiString Schreibfehler(const Ergebnis& e, const AnsiString& ort) {
-  return MeldungAnsi(5) + "\r\rGrund: " + e.Grund() + "\r" + ort;
+  return MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) + "\r\rGrund: " + e.Grund() + "\r" + ort;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void TQuenetz::FormCreate() {
     DirectoryListBox1->SetzeVerzeichnis(start);
   }
   LaufwerkAnzeigen();
-  Label_Nixda->setText(MitZeilenumbruechen(VonUtf8(Meldung(1))));
+  Label_Nixda->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::VerzeichnisOhneNetzwerkIni))));
   PfadAenderung();
   Button_Speichern->setEnabled(false);
   einstellungen_.Verwerfen();
@@ -68,7 +68,7 @@ void TQuenetz::showEvent(QShowEvent* e) {
 }
 
 void TQuenetz::FormActivate() {
-  if (!platform_.IstAdministrator()) dienste_.Info(MeldungAnsi(46));
+  if (!platform_.IstAdministrator()) dienste_.Info(MeldungAnsi(M::KeinAdministrator));
   if (hilfe_) dienste_.ZeigeModal(*hilfe_);
 }
 
@@ -170,12 +170,13 @@ void TQuenetz::Button1Pan1Click() {
 
 void TQuenetz::LZK_EditClick() {
   // The field shows the value of LZKVERZEICHNIS as it stands.
-  const std::optional<AnsiString> antwort =
-      dienste_.Eingabe("Pfad angeben", MeldungAnsi(2), einstellungen_.NetziniRecord.LZKVerzeichnis);
+  const std::optional<AnsiString> antwort = dienste_.Eingabe(
+      "Pfad angeben", MeldungAnsi(M::LzkPfadEingeben), einstellungen_.NetziniRecord.LZKVerzeichnis);
   const LzkAntwort ergebnis = einstellungen_.LzkEingabe(platform_, antwort, Verzeichnis());
   if (ergebnis == LzkAntwort::Keine) return;
   LZK_EditChange();
-  if (ergebnis == LzkAntwort::Stammverzeichnis) dienste_.Info(MeldungAnsi(3));
+  if (ergebnis == LzkAntwort::Stammverzeichnis)
+    dienste_.Info(MeldungAnsi(M::StammverzeichnisVerboten));
 }
 
 void TQuenetz::LZK_EditChange() {
@@ -190,7 +191,7 @@ void TQuenetz::LZKPfad_ButtonClick() {
       ZuAnsi(dienste_.OrdnerWaehlen(this, QStringLiteral("Verzeichnis auswählen...")));
   switch (einstellungen_.LzkGewaehlt(platform_, pfad)) {
     case LzkAntwort::Stammverzeichnis:
-      dienste_.Info(MeldungAnsi(3));
+      dienste_.Info(MeldungAnsi(M::StammverzeichnisVerboten));
       break;
     case LzkAntwort::Uebernommen:
       // Shows the path in LZK_Edit and recomputes the effective directory.
@@ -246,7 +247,7 @@ void TQuenetz::SetKlassenText() {
   Kls_label->setVisible(zeigen);
   KlassenordnerLabel->setVisible(zeigen);
   if (zeigen) {
-    NetIniTopLabel->setText(VonAnsi(MeldungMitText(15, Verzeichnis())));
+    NetIniTopLabel->setText(VonAnsi(MeldungMitText(M::NetzwerkIniEinsehen, Verzeichnis())));
     GetDirs(einstellungen_.Datenverzeichnis());
     Kls_label->setText(VonAnsi(KlassenZeile(Klassenliste_)));
   } else {
@@ -262,7 +263,7 @@ void TQuenetz::GetDirs(const AnsiString& pfad) {
 }
 
 void TQuenetz::KlassenordnerLabelClick() {
-  if (einstellungen_.ProSchueler()) dienste_.Info(MeldungAnsi(11));
+  if (einstellungen_.ProSchueler()) dienste_.Info(MeldungAnsi(M::UsernameOhneKlassenordner));
   const AnsiString red = einstellungen_.Datenverzeichnis();
   GetDirs(red);
   if (klassen_) {

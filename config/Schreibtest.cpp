@@ -26,20 +26,20 @@ int TestdateiAnlegen(Platform& platform, const AnsiString& pfad) {
 bool TesteSchreibzugriff(Platform& platform, Dialoge& dialoge, const AnsiString& verzeichnis,
                          bool leise) {
   if (verzeichnis.empty()) {
-    dialoge.Info(MeldungAnsi(6));
+    dialoge.Info(MeldungAnsi(M::KeinVerzeichnisZumTesten));
     return false;
   }
   if (!platform.VerzeichnisExistiert(verzeichnis)) {
-    if (!dialoge.Frage(MeldungMitText(7, verzeichnis), true)) return false;
+    if (!dialoge.Frage(MeldungMitText(M::VerzeichnisAnlegenFrage, verzeichnis), true)) return false;
     if (!platform.VerzeichnisAnlegen(verzeichnis)) {
-      dialoge.Info(MeldungMitText(8, verzeichnis));
+      dialoge.Info(MeldungMitText(M::VerzeichnisNichtAngelegt, verzeichnis));
       return false;
     }
   }
   if (const int fehler = TestdateiAnlegen(platform, MitTrenner(verzeichnis) + kTestdatei)) {
-    dialoge.Info(MeldungMitZahl(9, fehler) + verzeichnis);
+    dialoge.Info(MeldungMitZahl(M::KeinSchreibzugriff, fehler) + verzeichnis);
     return false;
   }
-  if (!leise) dialoge.Info(MeldungAnsi(10));
+  if (!leise) dialoge.Info(MeldungAnsi(M::SchreibzugriffOk));
   return true;
 }

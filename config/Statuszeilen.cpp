@@ -8,9 +8,9 @@ constexpr std::size_t kKlassenZeileGrenze = 250;
 
 AnsiString KlassenZeile(const Klassenliste& klassen) {
   const int n = klassen.Anzahl();
-  if (n == 0) return MeldungAnsi(16);
-  if (n == 1) return MeldungMitText(17, klassen[0]);
-  AnsiString zeile = MeldungMitZahl(18, n);
+  if (n == 0) return MeldungAnsi(M::KeineKlassenordner);
+  if (n == 1) return MeldungMitText(M::EinKlassenordner, klassen[0]);
+  AnsiString zeile = MeldungMitZahl(M::AnzahlKlassenordner, n);
   for (const AnsiString& name : klassen.Namen()) {
     if (zeile.size() + name.size() >= kKlassenZeileGrenze)
       zeile += " ...";
@@ -21,9 +21,9 @@ AnsiString KlassenZeile(const Klassenliste& klassen) {
 }
 
 AnsiString SchuelerZeile(int anzahl) {
-  if (anzahl <= 0) return MeldungAnsi(12);
-  if (anzahl == 1) return MeldungAnsi(13);
-  return MeldungMitZahl(14, anzahl);
+  if (anzahl <= 0) return MeldungAnsi(M::KeineSchuelerdateien);
+  if (anzahl == 1) return MeldungAnsi(M::EineSchuelerdatei);
+  return MeldungMitZahl(M::AnzahlSchuelerdateien, anzahl);
 }
 
 AnsiString SchuelerHinweis(const AnsiString& verzeichnis, int anzahl) {

@@ -401,7 +401,7 @@ std::string SchuelerInfoEigenschaften(std::string_view eingabe) {
   if (gespeichert.empty()) {
     soll = {"", anzahl + "0"};
   } else if (!ZeileEntschluesseln(AnsiString(gespeichert[0])).starts_with("0o-QND-LZK")) {
-    soll = {"", MeldungAnsi(102)};
+    soll = {"", MeldungAnsi(M::UngueltigesDatenformat)};
   } else {
     const AnsiString kopf = ZeileEntschluesseln(AnsiString(gespeichert[0]));
     AnsiString datum = GetLZKFeld(kopf, 'd');

@@ -109,7 +109,7 @@ void TFNeueSchueler::Btn_NeuClick() {
     return true;
   });
   if (zeilen.empty()) {
-    dienste_.Info(MeldungAnsi(25));
+    dienste_.Info(MeldungAnsi(M::NamenEintragen));
     Memo1->setFocus();
     return;
   }

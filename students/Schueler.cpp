@@ -153,7 +153,7 @@ void TFSchueler::Verbinden(TFNeueSchueler* neueSchueler, TLiesmich* hilfe) {
 }
 
 void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad) {
-  Label1->setText(UmbrechbarerPfad(VonAnsi(MeldungMitText(19, pfad))));
+  Label1->setText(UmbrechbarerPfad(VonAnsi(MeldungMitText(M::SchuelerdateienImVerzeichnis, pfad))));
   SchuelerPfad = MitTrenner(pfad);
   namen_ = SchuelerNamenLesen(platform_, SchuelerPfad);
   if (namen_.empty()) namen_.emplace_back();
@@ -179,9 +179,9 @@ void TFSchueler::SListeClick() {
   const bool gewaehlt = SchuelerGewaehlt();
   S_Umbenennen->setEnabled(gewaehlt);
   S_Loeschen->setEnabled(gewaehlt);
-  S_Neu->setText(VonUtf8(Meldung(20)));
+  S_Neu->setText(VonUtf8(Meldung(M::NeueSchuelerdateienAnlegen)));
   if (!gewaehlt) {
-    SchuelerInfo->setPlainText(QStringLiteral("\n") + VonUtf8(Meldung(100)));
+    SchuelerInfo->setPlainText(QStringLiteral("\n") + VonUtf8(Meldung(M::KeinSchuelerAusgewaehlt)));
     S_Umbenennen->setText(QStringLiteral("Umbenennen"));
     S_Loeschen->setText(QStringLiteral("Löschen"));
     return;
@@ -205,7 +205,8 @@ void TFSchueler::S_LoeschenClick() {
           Utf8ZuAnsi("Möchten Sie die Schülerdatei \"") + name + Utf8ZuAnsi("\" wirklich löschen?"),
           false))
     return;
-  if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name)) dienste_.Info(MeldungAnsi(21));
+  if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name))
+    dienste_.Info(MeldungAnsi(M::SchuelerdateiNichtGeloescht));
   SetSchuelerVerwaltung(SchuelerPfad);
   SListeClick();
 }
@@ -216,24 +217,24 @@ void TFSchueler::S_UmbenennenClick() {
   const AnsiString aktuell = namen_[zeile];
   AnsiString vorschlag = aktuell;
   for (;;) {
-    const std::optional<AnsiString> antwort =
-        dienste_.Eingabe("Umbenennen", MeldungMitText(22, aktuell), vorschlag);
+    const std::optional<AnsiString> antwort = dienste_.Eingabe(
+        "Umbenennen", MeldungMitText(M::SchuelerdateiUmbenennen, aktuell), vorschlag);
     if (!antwort) return;
     const AnsiString neu = UmbenennEingabeBereinigen(*antwort);
     switch (SchuelerdateiUmbenennen(platform_, SchuelerPfad, aktuell, neu)) {
       case Umbenennergebnis::unveraendert:
         return;
       case Umbenennergebnis::zuLang:
-        dienste_.Info(MeldungAnsi(23));
+        dienste_.Info(MeldungAnsi(M::NameZuLang));
         vorschlag = neu;
         continue;
       case Umbenennergebnis::vorhanden:
-        dienste_.Info(MeldungAnsi(45));
+        dienste_.Info(MeldungAnsi(M::SchuelerdateiVorhanden));
         vorschlag = neu;
         continue;
       case Umbenennergebnis::ungueltig:
       case Umbenennergebnis::fehlgeschlagen:
-        dienste_.Info(MeldungAnsi(24));
+        dienste_.Info(MeldungAnsi(M::SchuelerdateiNichtUmbenannt));
         return;
       case Umbenennergebnis::umbenannt:
         // The list is not read again: the row keeps its place.

@@ -158,7 +158,7 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
   const AnsiString datei = pfad + name + ".lzk";
   std::string inhalt;
   if (!NameZulaessig(name) || !platform.DateiLesen(datei, inhalt)) {
-    return {"", MeldungAnsi(101)};
+    return {"", MeldungAnsi(M::ZugriffNichtMoeglich)};
   }
 
   std::vector<AnsiString> zeilen;
@@ -199,7 +199,7 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
     }
     return true;
   });
-  if (ungueltig) return {"", MeldungAnsi(102)};
+  if (ungueltig) return {"", MeldungAnsi(M::UngueltigesDatenformat)};
 
   zeilen.emplace_back();
   zeilen.push_back(

@@ -305,7 +305,7 @@ AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
 }
 
 AnsiString AnlegeMeldung(const AnlegeZaehler& zaehler) {
-  AnsiString meldung = MeldungMitZahl(27, zaehler.angelegt);
+  AnsiString meldung = MeldungMitZahl(M::SchuelerdateienAngelegt, zaehler.angelegt);
   if (zaehler.fehlgeschlagen > 0) {
     meldung = "Bei " + Dezimal(zaehler.fehlgeschlagen) + " Datei(en) traten Fehler auf! " + meldung;
   }

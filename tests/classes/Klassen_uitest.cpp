@@ -76,8 +76,8 @@ class KlassenFenster : public ::testing::Test {
   TKlassenmanager fenster{platform, dienste, liste};
 };
 
-QString Eintrag(int i) { return VonUtf8(Meldung(i)); }
-QString EintragMit(int i, const AnsiString& text) { return VonAnsi(MeldungMitText(i, text)); }
+QString Eintrag(M m) { return VonUtf8(Meldung(m)); }
+QString EintragMit(M m, const AnsiString& text) { return VonAnsi(MeldungMitText(m, text)); }
 
 TEST_F(KlassenFenster, FesteGroesseUndTitel) {
   Oeffne();
@@ -122,7 +122,7 @@ TEST_F(KlassenFenster, LeereListeZeigtHinweisUndScanDerBasis) {
 TEST_F(KlassenFenster, LeereBasisOhneSchuelerdateienVerstecktBtnLZK) {
   Oeffne();
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
-  EXPECT_EQ(Text("Status"), EintragMit(44, tmp.ansi()));
+  EXPECT_EQ(Text("Status"), EintragMit(M::VerzeichnisLeer, tmp.ansi()));
 }
 
 TEST_F(KlassenFenster, ListeZeigtNamenUndErsteZeile) {
@@ -166,7 +166,7 @@ TEST_F(KlassenFenster, AuswahlMitMausUndPfeiltasten) {
   EXPECT_EQ(Text("Ausgewaehlt"), "1b");
   EXPECT_EQ(fenster.LZK_Count, 0);
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
-  EXPECT_EQ(Text("Status"), EintragMit(44, tmp.ansi() + "1b"));
+  EXPECT_EQ(Text("Status"), EintragMit(M::VerzeichnisLeer, tmp.ansi() + "1b"));
 }
 
 TEST_F(KlassenFenster, NeuerOrdnerLegtAuchFehlendeBasisAn) {
@@ -176,7 +176,7 @@ TEST_F(KlassenFenster, NeuerOrdnerLegtAuchFehlendeBasisAn) {
   Klick("Label5");
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].titel, "Eingabe");
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(38));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::KlassennameEingeben));
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, "");
   EXPECT_TRUE(fs::is_directory(tmp / "lzk/daten/1a"));
   EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
@@ -218,8 +218,8 @@ TEST_F(KlassenFenster, NamenMitPfadWerdenAbgelehnt) {
     dienste.GibEin(name);
     Klick("Btn_Umbenennen");
     ASSERT_EQ(dienste.Boxen().size(), 4u);
-    EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(39));
-    EXPECT_EQ(dienste.Boxen()[3].text, MeldungAnsi(39));
+    EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::KlassennameUngueltig));
+    EXPECT_EQ(dienste.Boxen()[3].text, MeldungAnsi(M::KlassennameUngueltig));
     EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
   }
   EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{"1a"});
@@ -232,7 +232,7 @@ TEST_F(KlassenFenster, NeuerOrdnerDenEsSchonGibt) {
   Oeffne();
   dienste.GibEin("1A");
   Klick("BTN_NeueKlasse");
-  EXPECT_EQ(LetzteBox(), Eintrag(40));
+  EXPECT_EQ(LetzteBox(), Eintrag(M::KlassenordnerVorhanden));
   EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
 }
 
@@ -241,7 +241,7 @@ TEST_F(KlassenFenster, NeuerOrdnerScheitert) {
   platform.FehlerBei(Op::VerzeichnisAnlegen, 1, EACCES);
   dienste.GibEin("1a");
   Klick("BTN_NeueKlasse");
-  EXPECT_EQ(LetzteBox(), EintragMit(42, tmp.ansi() + "1a"));
+  EXPECT_EQ(LetzteBox(), EintragMit(M::KlassenordnerNichtAngelegt, tmp.ansi() + "1a"));
   EXPECT_TRUE(Namen().empty());
   EXPECT_FALSE(Sichtbar("StringGrid1"));
 }
@@ -253,7 +253,7 @@ TEST_F(KlassenFenster, UmbenennenSortiertNeuUndAuswahlFolgtDerZeile) {
   Klick("Btn_Umbenennen");
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].titel, "Umbenennen");
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(35, "1a"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlasseUmbenennen, "1a"));
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, "1a");
   EXPECT_EQ(tmp.Eintraege(), (std::vector<std::string>{"1b", "2a", "9z"}));
   EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1b", "2a", "9z"}));
@@ -281,7 +281,7 @@ TEST_F(KlassenFenster, UmbenennenAufVorhandenenNamen) {
   Oeffne();
   dienste.GibEin("1B");
   Klick("Btn_Umbenennen");
-  EXPECT_EQ(LetzteBox(), EintragMit(36, "1B"));
+  EXPECT_EQ(LetzteBox(), EintragMit(M::UmbenennenZielVorhanden, "1B"));
   EXPECT_EQ(tmp.Eintraege(), (std::vector<std::string>{"1a", "1b"}));
 }
 
@@ -291,7 +291,7 @@ TEST_F(KlassenFenster, UmbenennenScheitert) {
   platform.FehlerBei(Op::Umbenennen, 1, EACCES);
   dienste.GibEin("2b");
   Klick("Btn_Umbenennen");
-  EXPECT_EQ(LetzteBox(), Eintrag(37));
+  EXPECT_EQ(LetzteBox(), Eintrag(M::UmbenennenFehlgeschlagen));
   EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
   EXPECT_EQ(Text("Ausgewaehlt"), "1a");
 }
@@ -303,7 +303,7 @@ TEST_F(KlassenFenster, LoeschenLeererOrdner) {
   dienste.AntworteJa();
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 1u);  // the question, no deletion message
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(33, "1a"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerLoeschenFrage, "1a"));
   EXPECT_FALSE(dienste.Boxen()[0].jaVorgabe);
   EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{"1b"});
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1b"});
@@ -317,7 +317,7 @@ TEST_F(KlassenFenster, LoeschenMitDreiSchuelerdateien) {
   dienste.AntworteJa();
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(33, "1a"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerLoeschenFrage, "1a"));
   EXPECT_EQ(LetzteBox(), "3 von 3 Quendal-Dateien gelöscht!");
   EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{});
   EXPECT_TRUE(Namen().empty());
@@ -333,7 +333,9 @@ TEST_F(KlassenFenster, LoeschenMitUnterordnerLoeschtNurSchuelerdateien) {
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
   EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Frage);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(30, "1a") + MeldungAnsi(31) + MeldungAnsi(32));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+                                         MeldungAnsi(M::FremdeDateienImExplorerLoeschen) +
+                                         MeldungAnsi(M::QuendalDateienLoeschenFrage));
   EXPECT_FALSE(dienste.Boxen()[0].jaVorgabe);
   EXPECT_EQ(LetzteBox(), "2 von 2 Quendal-Dateien gelöscht!");
   EXPECT_EQ(tmp.Eintraege("1a"), std::vector<std::string>{"alt"});
@@ -353,7 +355,8 @@ TEST_F(KlassenFenster, LoeschenNurMitFremdemInhaltFragtNicht) {
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Info);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(30, "1a") + MeldungAnsi(31));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+                                         MeldungAnsi(M::FremdeDateienImExplorerLoeschen));
   EXPECT_EQ(tmp.Eintraege("1a"), (std::vector<std::string>{"alt", "notizen.txt"}));
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
 }
@@ -368,7 +371,7 @@ TEST_F(KlassenFenster, LoeschenMitSchreibgeschuetzterDatei) {
   ASSERT_EQ(dienste.Boxen().size(), 3u);
   EXPECT_EQ(VonAnsi(dienste.Boxen()[1].text),
             "Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!");
-  EXPECT_EQ(LetzteBox(), EintragMit(34, "1a"));
+  EXPECT_EQ(LetzteBox(), EintragMit(M::KlassenordnerNichtGeloescht, "1a"));
   EXPECT_EQ(tmp.Eintraege("1a"), std::vector<std::string>{"Kind2.LZK"});
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
   EXPECT_EQ(fenster.LZK_Count, 1);
@@ -387,8 +390,10 @@ TEST_F(KlassenFenster, EnterAntwortetNein) {
   dienste.AntworteStandard();
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(30, "1a") + MeldungAnsi(31) + MeldungAnsi(32));
-  EXPECT_EQ(dienste.Boxen()[1].text, MeldungMitText(33, "1b"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+                                         MeldungAnsi(M::FremdeDateienImExplorerLoeschen) +
+                                         MeldungAnsi(M::QuendalDateienLoeschenFrage));
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungMitText(M::KlassenordnerLoeschenFrage, "1b"));
   for (const auto& box : dienste.Boxen()) EXPECT_FALSE(box.jaVorgabe);
   EXPECT_EQ(tmp.Eintraege("1a"), (std::vector<std::string>{"Kind1.LZK", "alt"}));
   EXPECT_EQ(tmp.Eintraege("1b"), std::vector<std::string>{"Kind1.LZK"});
@@ -427,7 +432,7 @@ TEST_F(KlassenFenster, HilfeZeigtKlassenordner) {
   Oeffne();
   Klick("Label7");
   EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"Liesmich"});
-  EXPECT_EQ(hilfe.windowTitle(), Eintrag(88));
+  EXPECT_EQ(hilfe.windowTitle(), Eintrag(M::HilfeKlassenordner));
 }
 
 TEST_F(KlassenFenster, SchliessenVerstecktDasFenster) {

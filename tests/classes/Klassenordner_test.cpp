@@ -114,17 +114,23 @@ TEST(KlassenmeldungenTest, CreateAndRenameMessages) {
   const AnsiString basis = "/daten/";
   EXPECT_EQ(AnlageMeldung(Klassenanlage::nichts, basis, " "), "");
   EXPECT_EQ(AnlageMeldung(Klassenanlage::angelegt, basis, "1a"), "");
-  EXPECT_EQ(AnlageMeldung(Klassenanlage::ungueltig, basis, "a/b"), MeldungAnsi(39));
-  EXPECT_EQ(AnlageMeldung(Klassenanlage::vorhanden, basis, "1a"), MeldungAnsi(40));
-  EXPECT_EQ(AnlageMeldung(Klassenanlage::ohneBasis, "", "1a"), MeldungAnsi(41));
+  EXPECT_EQ(AnlageMeldung(Klassenanlage::ungueltig, basis, "a/b"),
+            MeldungAnsi(M::KlassennameUngueltig));
+  EXPECT_EQ(AnlageMeldung(Klassenanlage::vorhanden, basis, "1a"),
+            MeldungAnsi(M::KlassenordnerVorhanden));
+  EXPECT_EQ(AnlageMeldung(Klassenanlage::ohneBasis, "", "1a"),
+            MeldungAnsi(M::AnlegenInternerFehler));
   EXPECT_EQ(AnlageMeldung(Klassenanlage::fehlgeschlagen, basis, "1a"),
-            MeldungMitText(42, "/daten/1a"));
+            MeldungMitText(M::KlassenordnerNichtAngelegt, "/daten/1a"));
 
   EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::unveraendert, "1A"), "");
   EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::umbenannt, "2b"), "");
-  EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::ungueltig, "a/b"), MeldungAnsi(39));
-  EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::vorhanden, "1B"), MeldungMitText(36, "1B"));
-  EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::fehlgeschlagen, "2b"), MeldungAnsi(37));
+  EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::ungueltig, "a/b"),
+            MeldungAnsi(M::KlassennameUngueltig));
+  EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::vorhanden, "1B"),
+            MeldungMitText(M::UmbenennenZielVorhanden, "1B"));
+  EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::fehlgeschlagen, "2b"),
+            MeldungAnsi(M::UmbenennenFehlgeschlagen));
 }
 
 TEST_F(KlassenordnerTest, Rename) {
@@ -188,10 +194,15 @@ TEST(KlassenmeldungenTest, DeletionCaseFromTheScan) {
     EXPECT_EQ(LoeschfallVon(scan), f.fall)
         << f.lzk << "/" << f.ini << "/" << f.usr << "/" << f.sonstige << "/" << f.verz;
   }
-  EXPECT_EQ(LoeschText(Loeschfall::nurFremdes, "1a"), MeldungMitText(30, "1a") + MeldungAnsi(31));
+  EXPECT_EQ(LoeschText(Loeschfall::nurFremdes, "1a"),
+            MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+                MeldungAnsi(M::FremdeDateienImExplorerLoeschen));
   EXPECT_EQ(LoeschText(Loeschfall::fremdesUndEigene, "1a"),
-            MeldungMitText(30, "1a") + MeldungAnsi(31) + MeldungAnsi(32));
-  EXPECT_EQ(LoeschText(Loeschfall::ohneFremdes, "1a"), MeldungMitText(33, "1a"));
+            MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+                MeldungAnsi(M::FremdeDateienImExplorerLoeschen) +
+                MeldungAnsi(M::QuendalDateienLoeschenFrage));
+  EXPECT_EQ(LoeschText(Loeschfall::ohneFremdes, "1a"),
+            MeldungMitText(M::KlassenordnerLoeschenFrage, "1a"));
 }
 
 // What Yes does in each case, with the folder scanned just before.

@@ -232,7 +232,7 @@ TEST_F(EinstellungenTest, SavingTakesTheComparisonBaseFirstAndClearsTheFlagOnlyW
 
   dialoge.AntworteNein();
   EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord, true));
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(4)});
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(M::EingabenSpeichern)});
   EXPECT_TRUE(dialoge.Boxen()[0].jaVorgabe);
   EXPECT_EQ(e.NetziniRecordAlt, e.NetziniRecord);
   EXPECT_TRUE(e.geaendert);

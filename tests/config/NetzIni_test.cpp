@@ -485,7 +485,8 @@ TEST_F(NetzIniDatei, BadInputValues) {
 // Entry 5, an empty line, then the system's reason and the path the failing
 // step worked on, in lines of their own.
 AnsiString Eintrag5Mit(int fehler, const AnsiString& ort) {
-  return MeldungAnsi(5) + "\r\rGrund: " + Ergebnis{fehler}.Grund() + "\r" + ort;
+  return MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) + "\r\rGrund: " + Ergebnis{fehler}.Grund() +
+         "\r" + ort;
 }
 
 class NetzIniSchreibfehler : public NetzIniDatei {
@@ -536,7 +537,8 @@ TEST_F(NetzIniSchreibfehler, EveryFailingStepLeavesTheOldFile) {
 // file. Entry 5 alone would send the admin to the file's attributes.
 TEST_F(NetzIniSchreibfehler, DirectoryRefusingTheTemporaryFileIsNamedWithTheReason) {
   platform.FehlerBei(Op::Oeffnen, 1, EACCES);
-  ErwarteUnveraendert(MeldungAnsi(5) + "\r\rGrund: Permission denied\r" + Verzeichnis());
+  ErwarteUnveraendert(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) +
+                      "\r\rGrund: Permission denied\r" + Verzeichnis());
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 1);
   EXPECT_EQ(dialoge.Boxen().size(), 1u);
 }
@@ -558,7 +560,8 @@ TEST_F(NetzIniSchreibfehler, ShortWritesAloneStillWriteEverything) {
 TEST_F(NetzIniSchreibfehler, ReadOnlyFileWhoseAttributeCannotBeCleared) {
   fs::permissions(Pfad(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   platform.FehlerBei(Op::SchreibschutzEntfernen, 1, EPERM);
-  ErwarteUnveraendert(MeldungAnsi(5) + "\r\rGrund: Operation not permitted\r" + Pfad());
+  ErwarteUnveraendert(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) +
+                      "\r\rGrund: Operation not permitted\r" + Pfad());
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 0);
   bool schreibgeschuetzt = false;
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(Pfad(), schreibgeschuetzt).ok());

@@ -41,11 +41,12 @@ std::string Ini(const std::string& lzk, bool eigene = false, const std::string& 
          "\r\nFARBE=blau\r\nPasswort=" + passwort + "\r\nNAMEN_SPERREN=ON\r\n";
 }
 
-QString Eintrag(int i) { return MitZeilenumbruechen(VonUtf8(Meldung(i))); }
+QString Eintrag(M m) { return MitZeilenumbruechen(VonUtf8(Meldung(m))); }
 // Entry 5 as a failed save shows it: an empty line, then the system's reason
 // and the path the failing step worked on.
 QString Eintrag5Mit(int fehler, const std::string& ort) {
-  return Eintrag(5) + "\n\nGrund: " + VonAnsi(Ergebnis{fehler}.Grund()) + "\n" + VonAnsi(ort);
+  return Eintrag(M::NetzwerkIniSchreibgeschuetzt) +
+         "\n\nGrund: " + VonAnsi(Ergebnis{fehler}.Grund()) + "\n" + VonAnsi(ort);
 }
 
 class QuenetzFenster : public ::testing::Test {
@@ -144,7 +145,7 @@ TEST_F(QuenetzFenster, StartsInTheCurrentDirectoryWithTheHintAndWithoutTheStuden
   EXPECT_EQ(quenetz->size(), QSize(796, 586));
   EXPECT_EQ(quenetz->Verzeichnis(), tmp.path().string());
   EXPECT_TRUE(Sichtbar("Label_Nixda"));
-  EXPECT_EQ(Text("Label_Nixda"), Eintrag(1));
+  EXPECT_EQ(Text("Label_Nixda"), Eintrag(M::VerzeichnisOhneNetzwerkIni));
   EXPECT_FALSE(Sichtbar("netzwerk_ini_panel"));
   EXPECT_FALSE(Sichtbar("Pan_LZK"));
   EXPECT_FALSE(Sichtbar("Button_Kopieren"));
@@ -158,9 +159,9 @@ TEST_F(QuenetzFenster, FirstShowingWarnsANonAdministratorThenOpensTheHelpOnStart
   platform.SetzeAdministrator(false);
   Start();
   ASSERT_EQ(BoxTexte().size(), 1u);
-  EXPECT_EQ(BoxTexte()[0], Eintrag(46));
+  EXPECT_EQ(BoxTexte()[0], Eintrag(M::KeinAdministrator));
   EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"Liesmich"});
-  EXPECT_EQ(hilfe.windowTitle(), Eintrag(50));
+  EXPECT_EQ(hilfe.windowTitle(), Eintrag(M::HilfeStart));
   // Showing it again (returning from a modal window) does not count.
   quenetz->hide();
   quenetz->show();
@@ -208,7 +209,7 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
   // A password written by hand in plain text is not shown in the clear.
   EXPECT_EQ(Text("LabelPassword"), "***");
-  EXPECT_EQ(Text("NetIniTopLabel"), VonAnsi(MeldungMitText(15, prog)));
+  EXPECT_EQ(Text("NetIniTopLabel"), VonAnsi(MeldungMitText(M::NetzwerkIniEinsehen, prog)));
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 
   // Toggling twice returns to the file's state.
@@ -226,7 +227,7 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
   Klick("LZK_Edit");
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].titel, "Pfad angeben");
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(2));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::LzkPfadEingeben));
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, daten);
   EXPECT_EQ(Text("LZK_Edit"), "/srv/lzk/%USERNAME%/%USERNAME%");
   EXPECT_EQ(Text("RedLabel"), "/srv/lzk/lehrer/%USERNAME%");
@@ -265,7 +266,7 @@ TEST_F(QuenetzFenster, LeavingWithChangesAsksAndYesSavesIntoTheFileLeft) {
   Gehe(b);
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Frage);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(4));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::EingabenSpeichern));
   EXPECT_TRUE(dienste.Boxen()[0].jaVorgabe);
   EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
   // B is shown as its file has it.
@@ -330,7 +331,7 @@ TEST_F(QuenetzFenster, ClosingWithChangesAsksOnceYesSavesNoDoesNot) {
     Klick("Button_Exit");
     EXPECT_FALSE(quenetz->isVisible());
     ASSERT_EQ(dienste.Boxen().size(), 1u);
-    EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(4));
+    EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::EingabenSpeichern));
     const std::string inhalt = tmp.Lies((ja ? "Ja" : "Nein") + std::string("/netzwerk.ini"));
     EXPECT_EQ(inhalt.find("BENUTZE_EIGENE_DATEIEN=ON") != std::string::npos, ja);
     quenetz.reset();
@@ -492,7 +493,7 @@ TEST_F(QuenetzFenster, TypedDirectoryCases) {
     EXPECT_EQ(Aktiv("Button_Speichern"), f.geaendert);
     EXPECT_EQ(dienste.Boxen().size(), f.meldung3 ? 2u : 1u);
     if (f.meldung3) {
-      EXPECT_EQ(dienste.Boxen().back().text, MeldungAnsi(3));
+      EXPECT_EQ(dienste.Boxen().back().text, MeldungAnsi(M::StammverzeichnisVerboten));
     }
     quenetz->AenderungenVerwerfen();  // leave without the question
   }
@@ -507,7 +508,7 @@ TEST_F(QuenetzFenster, FolderBrowserSetsAnExistingDirectoryRefusesTheRoot) {
   dienste.Zuruecksetzen();
   dienste.WaehleOrdner("/");
   Klick("LZKPfad_Button");
-  EXPECT_EQ(LetzteBox(), Eintrag(3));
+  EXPECT_EQ(LetzteBox(), Eintrag(M::StammverzeichnisVerboten));
   EXPECT_FALSE(quenetz->einstellungen().geaendert);
   dienste.WaehleOrdner("");
   Klick("LZKPfad_Button");
@@ -549,16 +550,17 @@ TEST_F(QuenetzFenster, ClassFolderLineForNoneOneAndThreeFoldersHiddenOnesLeftOut
   const std::string prog = Installation("P", Ini(daten));
   Verz("Daten/.versteckt");
   Start(prog);
-  EXPECT_EQ(Text("Kls_label"), Eintrag(16));
+  EXPECT_EQ(Text("Kls_label"), Eintrag(M::KeineKlassenordner));
   Verz("Daten/1b");
   Gehe(tmp.path().string());
   Gehe(prog);
-  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(17, "1b")));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(M::EinKlassenordner, "1b")));
   Verz("Daten/2a");
   Verz("Daten/1A");
   Gehe(tmp.path().string());
   Gehe(prog);
-  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitZahl(18, 3)) + "  [1A],  [1b],  [2a],");
+  EXPECT_EQ(Text("Kls_label"),
+            VonAnsi(MeldungMitZahl(M::AnzahlKlassenordner, 3)) + "  [1A],  [1b],  [2a],");
   EXPECT_EQ(quenetz->Klassen().Namen(), (std::vector<AnsiString>{"1A", "1b", "2a"}));
   EXPECT_TRUE(Sichtbar("Kls_label"));
   EXPECT_TRUE(Sichtbar("KlassenordnerLabel"));
@@ -572,8 +574,8 @@ TEST_F(QuenetzFenster, LongClassNamesGiveWayToEllipsesAndTheLineStaysReadable) {
   const std::string prog = Installation("P", Ini(daten));
   Start(prog);
   // After entry 18 (116 characters) a and b fit, c does not, d does.
-  ASSERT_EQ(MeldungMitZahl(18, 4).size(), 116u);
-  const QString kopf = VonAnsi(MeldungMitZahl(18, 4));
+  ASSERT_EQ(MeldungMitZahl(M::AnzahlKlassenordner, 4).size(), 116u);
+  const QString kopf = VonAnsi(MeldungMitZahl(M::AnzahlKlassenordner, 4));
   EXPECT_EQ(Text("Kls_label"), kopf + "  [a" + QString::fromStdString(lang) + "]," + "  [b" +
                                    QString::fromStdString(lang) + "]," + " ..." + "  [d],");
   // The whole line is inside the panel, above the next row.
@@ -588,18 +590,18 @@ TEST_F(QuenetzFenster, StudentLineCountsOnlyTheFilesDirectlyInTheDirectory) {
   const std::string daten = Verz("Daten");
   const std::string prog = Installation("P", Ini(daten));
   Start(prog);
-  EXPECT_EQ(Text("SchuelerText"), Eintrag(12));
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::KeineSchuelerdateien));
   tmp.Schreibe("Daten/Anna.LZK", "x");
   Verz("Daten/5a");
   tmp.Schreibe("Daten/5a/Bert.LZK", "x");
   Gehe(tmp.path().string());
   Gehe(prog);
-  EXPECT_EQ(Text("SchuelerText"), Eintrag(13));
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
   tmp.Schreibe("Daten/Carl.lzk", "x");
   tmp.Schreibe("Daten/Dora.LZK", "x");
   Gehe(tmp.path().string());
   Gehe(prog);
-  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(14, 3)));
+  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(M::AnzahlSchuelerdateien, 3)));
   EXPECT_TRUE(Sichtbar("SchuelerLabel"));
 }
 
@@ -616,7 +618,7 @@ TEST_F(QuenetzFenster, OwnFilesModeShowsTheApplicationDataFolderAndHidesTheClass
   EXPECT_FALSE(Sichtbar("Kls_label"));
   EXPECT_FALSE(Sichtbar("KlassenordnerLabel"));
   EXPECT_FALSE(Sichtbar("LZK_Edit"));
-  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(14, 2)));
+  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(M::AnzahlSchuelerdateien, 2)));
   // The heading names no directory in this mode (not the one shown before).
   EXPECT_EQ(Text("NetIniTopLabel"), "2. Inhalt der Datei \"netzwerk.ini\":");
 
@@ -674,8 +676,8 @@ TEST_F(QuenetzFenster, EffectiveDirectoryBeyondWindows1252IsCountedAndListed) {
   Start();
   Gehe(NameAusNativ(prog));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog));
-  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(17, "5a")));
-  EXPECT_EQ(Text("SchuelerText"), Eintrag(13));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(M::EinKlassenordner, "5a")));
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
 }
 
 TEST_F(QuenetzFenster, EmptyIniCountsAsNone) {
@@ -693,7 +695,7 @@ TEST_F(QuenetzFenster, WriteTestLinkTestsTheEffectiveDirectoryWithTheSuccessMess
   dienste.Zuruecksetzen();
   EXPECT_TRUE(Aktiv("SchreibtestLabel"));
   Klick("SchreibtestLabel");
-  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(10)});
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(M::SchreibzugriffOk)});
   EXPECT_FALSE(tmp.Existiert("Daten/$quendtmp.tmp"));
 }
 
@@ -739,7 +741,7 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   EXPECT_FALSE(Aktiv("Button_Speichern"));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(prog + "/%USERNAME%"));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog + "/lehrer"));
-  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(17, "7a")));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(M::EinKlassenordner, "7a")));
   EXPECT_NE(Baum()->Eintrag(prog + "/Neu"), nullptr);
   EXPECT_NE(Baum()->Eintrag(prog + "/Umbenannt"), nullptr);
   EXPECT_EQ(Baum()->Eintrag(prog + "/Umbenennen"), nullptr);
@@ -750,15 +752,17 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   // directory of this user.
   dienste.Zuruecksetzen();
   Klick("KlassenordnerLabel");
-  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(11)});
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(M::UsernameOhneKlassenordner)});
   EXPECT_EQ(dienste.GezeigteFenster().back(), "Klassenmanager");
 }
 
 TEST_F(QuenetzFenster, HelpLinksOpenTheirTopics) {
   const std::string prog = Installation("P", Ini(""));
   Start(prog);
-  const std::pair<const char*, int> links[] = {{"Label12", 82}, {"Label5", 62}, {"Label8", 76},
-                                               {"Label10", 71}, {"Label3", 88}, {"Label14", 94}};
+  const std::pair<const char*, M> links[] = {
+      {"Label12", M::HilfeAuswahl},       {"Label5", M::HilfeEigeneDateien},
+      {"Label8", M::HilfeLzkVerzeichnis}, {"Label10", M::HilfePasswort},
+      {"Label3", M::HilfeKlassenordner},  {"Label14", M::HilfeSchuelerdateien}};
   for (const auto& [link, kopf] : links) {
     SCOPED_TRACE(link);
     Klick(link);
@@ -773,9 +777,9 @@ TEST_F(QuenetzFenster, LinksAnswerTheKeyboard) {
   Start(prog);
   C("Label10")->setFocus();
   QTest::keyClick(C("Label10"), Qt::Key_Space);
-  EXPECT_EQ(hilfe.windowTitle(), Eintrag(71));
+  EXPECT_EQ(hilfe.windowTitle(), Eintrag(M::HilfePasswort));
   QTest::keyClick(C("Label8"), Qt::Key_Return);
-  EXPECT_EQ(hilfe.windowTitle(), Eintrag(76));
+  EXPECT_EQ(hilfe.windowTitle(), Eintrag(M::HilfeLzkVerzeichnis));
 }
 
 // ---- Faults -------------------------------------------------------------------------------

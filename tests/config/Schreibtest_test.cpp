@@ -48,7 +48,7 @@ class SchreibtestTest : public ::testing::Test {
 
 TEST_F(SchreibtestTest, EmptyDirectoryText) {
   EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, "", false));
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(6)});
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(M::KeinVerzeichnisZumTesten)});
   EXPECT_TRUE(platform.geoeffnet.empty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(SchreibtestTest, MissingDirectoryIsCreatedWithAllLevelsAfterYes) {
   EXPECT_EQ(dialoge.Boxen()[0].text,
             "Das Verzeichnis " + tief + " besteht nicht. Soll es nun angelegt werden?");
   EXPECT_TRUE(dialoge.Boxen()[0].jaVorgabe);
-  EXPECT_EQ(dialoge.Boxen()[1].text, MeldungAnsi(10));
+  EXPECT_EQ(dialoge.Boxen()[1].text, MeldungAnsi(M::SchreibzugriffOk));
   EXPECT_TRUE(fs::is_directory(tief));
   EXPECT_TRUE(dir.Eintraege("a/b/c").empty());
 }
@@ -94,7 +94,8 @@ TEST_F(SchreibtestTest, MissingDirectoryIsCreatedWithAllLevelsAfterYes) {
 TEST_F(SchreibtestTest, MissingDirectoryDeclinedShowsOnlyTheQuestion) {
   dialoge.AntworteNein();
   EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis("a/b"), true));
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungMitText(7, Verzeichnis("a/b"))});
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{
+                                 MeldungMitText(M::VerzeichnisAnlegenFrage, Verzeichnis("a/b"))});
   EXPECT_TRUE(dir.Eintraege().empty());
 }
 
@@ -105,7 +106,7 @@ TEST_F(SchreibtestTest, MissingDirectoryThatCannotBeCreated) {
   EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, neu, true));
   EXPECT_EQ(dialoge.Texte(),
             (std::vector<AnsiString>{
-                MeldungMitText(7, neu),
+                MeldungMitText(M::VerzeichnisAnlegenFrage, neu),
                 "Das Verzeichnis " + neu +
                     " konnte nicht angelegt werden! Starten Sie das Programm als Administrator!"}));
   EXPECT_TRUE(platform.geoeffnet.empty());
@@ -135,7 +136,7 @@ TEST_F(SchreibtestTest, CloseAndDeleteErrorsAreIgnored) {
   platform.FehlerBei(Op::Schliessen, 1, EIO);
   platform.FehlerBei(Op::Loeschen, 1, EBUSY);
   EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), false));
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(10)});
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(M::SchreibzugriffOk)});
 }
 
 // A real "access denied": the test runs as user nobody in a directory only

@@ -122,7 +122,8 @@ TEST_F(NeueSchuelerFenster, LegtDieDateienAnUndBleibtOffen) {
     Zeigen();
     Klick("Btn_Neu");
 
-    EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungMitZahl(27, fall.angelegt)});
+    EXPECT_EQ(dienste.Texte(),
+              std::vector<AnsiString>{MeldungMitZahl(M::SchuelerdateienAngelegt, fall.angelegt)});
     EXPECT_EQ(ziel.Eintraege(), fall.danach);
     EXPECT_TRUE(fenster.isVisible());
     EXPECT_EQ(Memo()->toPlainText(), fall.liste);
@@ -133,7 +134,7 @@ TEST_F(NeueSchuelerFenster, LegtDieDateienAnUndBleibtOffen) {
 TEST_F(NeueSchuelerFenster, LeereListeVerlangtEinenNamen) {
   Zeigen();
   Klick("Btn_Neu");
-  EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungAnsi(25)});
+  EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungAnsi(M::NamenEintragen)});
   EXPECT_EQ(fenster.focusWidget(), Memo());
   EXPECT_TRUE(dir.Eintraege().empty());
 }
@@ -145,7 +146,8 @@ TEST_F(NeueSchuelerFenster, FehlenderOrdnerWirdAufWunschAngelegt) {
   dienste.AntworteJa();
   Klick("Btn_Neu");
   EXPECT_EQ(dienste.Texte(),
-            (std::vector<AnsiString>{MeldungMitText(7, neu), MeldungMitZahl(27, 2)}));
+            (std::vector<AnsiString>{MeldungMitText(M::VerzeichnisAnlegenFrage, neu),
+                                     MeldungMitZahl(M::SchuelerdateienAngelegt, 2)}));
   EXPECT_EQ(dir.Eintraege("5a"), (std::vector<std::string>{"Anna.lzk", "Ben.lzk"}));
 }
 
@@ -157,8 +159,9 @@ TEST_F(NeueSchuelerFenster, OhneSchreibrechtMeldenTestUndZaehlung) {
     platform.ImmerFehler(Op::Oeffnen, EACCES);
     Memo()->setPlainText(QStringLiteral("Anna\nBen\nCarl\n"));
     Klick("Btn_Neu");
-    EXPECT_EQ(dienste.Texte(), (std::vector<AnsiString>{MeldungMitZahl(9, EACCES) + dir.ansi(),
-                                                        Utf8ZuAnsi(erwartet)}));
+    EXPECT_EQ(dienste.Texte(),
+              (std::vector<AnsiString>{MeldungMitZahl(M::KeinSchreibzugriff, EACCES) + dir.ansi(),
+                                       Utf8ZuAnsi(erwartet)}));
     platform.FehlerZuruecksetzen();
   }
   {
@@ -170,8 +173,9 @@ TEST_F(NeueSchuelerFenster, OhneSchreibrechtMeldenTestUndZaehlung) {
       Klick("Btn_Neu");
     }
     chmod(dir.path().c_str(), 0755);
-    EXPECT_EQ(dienste.Texte(), (std::vector<AnsiString>{MeldungMitZahl(9, EACCES) + dir.ansi(),
-                                                        Utf8ZuAnsi(erwartet)}));
+    EXPECT_EQ(dienste.Texte(),
+              (std::vector<AnsiString>{MeldungMitZahl(M::KeinSchreibzugriff, EACCES) + dir.ansi(),
+                                       Utf8ZuAnsi(erwartet)}));
   }
   EXPECT_TRUE(dir.Eintraege().empty());
 }

@@ -247,7 +247,7 @@ TEST_F(SchuelerFenster, GescheitertesLoeschenMeldetEintrag21) {
 
   ASSERT_EQ(dienste.Boxen().size(), 2u);
   EXPECT_EQ(dienste.Boxen()[1].art, AufgezeichneteBox::Info);
-  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(21));
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::SchuelerdateiNichtGeloescht));
   EXPECT_TRUE(dir.Existiert("Ben.lzk"));
   // Listed again all the same: the first student is selected.
   EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Anna", "Ben"}));
@@ -268,7 +268,7 @@ TEST_F(SchuelerFenster, UmbenennenFasstLeerzeichenZusammen) {
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Eingabe);
   EXPECT_EQ(dienste.Boxen()[0].titel, "Umbenennen");
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(22, "Ben"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::SchuelerdateiUmbenennen, "Ben"));
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, "Ben");
   EXPECT_EQ(dir.Eintraege(), (std::vector<std::string>{"Anna.lzk", "Ben Maria.LZK", "Carl.lzk"}));
   // The row keeps its place (no new listing) and stays selected.
@@ -315,9 +315,9 @@ TEST_F(SchuelerFenster, ZuLangerNameKommtZurueckUndKannGekuerztWerden) {
   QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
 
   ASSERT_EQ(dienste.Boxen().size(), 3u);
-  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(23));
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::NameZuLang));
   EXPECT_EQ(dienste.Boxen()[2].art, AufgezeichneteBox::Eingabe);
-  EXPECT_EQ(dienste.Boxen()[2].text, MeldungMitText(22, "Anna"));
+  EXPECT_EQ(dienste.Boxen()[2].text, MeldungMitText(M::SchuelerdateiUmbenennen, "Anna"));
   EXPECT_EQ(dienste.Boxen()[2].vorgabe, lang43);
   EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{lang42 + ".LZK"});
   PruefeAusgewaehlt(lang42);
@@ -332,7 +332,7 @@ TEST_F(SchuelerFenster, VorhandenerNameKommtZurueck) {
   QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
 
   ASSERT_EQ(dienste.Boxen().size(), 3u);
-  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(45));
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::SchuelerdateiVorhanden));
   EXPECT_EQ(dienste.Boxen()[2].vorgabe, "BEN");
   EXPECT_EQ(dir.Eintraege(), (std::vector<std::string>{"Anna.lzk", "ben.lzk"}));
   PruefeAusgewaehlt("Anna");
@@ -347,14 +347,16 @@ TEST_F(SchuelerFenster, UngueltigerNameOderGescheitertesUmbenennenMeldetEintrag2
     dienste.GibEin(eingabe);
     QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
     EXPECT_EQ(dienste.Texte(),
-              (std::vector<AnsiString>{MeldungMitText(22, "Anna"), MeldungAnsi(24)}));
+              (std::vector<AnsiString>{MeldungMitText(M::SchuelerdateiUmbenennen, "Anna"),
+                                       MeldungAnsi(M::SchuelerdateiNichtUmbenannt)}));
   }
   dienste.Zuruecksetzen();
   platform.FehlerBei(Op::Umbenennen, 1, EBUSY);
   dienste.GibEin("Anne");
   QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
   EXPECT_EQ(dienste.Texte(),
-            (std::vector<AnsiString>{MeldungMitText(22, "Anna"), MeldungAnsi(24)}));
+            (std::vector<AnsiString>{MeldungMitText(M::SchuelerdateiUmbenennen, "Anna"),
+                                     MeldungAnsi(M::SchuelerdateiNichtUmbenannt)}));
   EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Anna.lzk"});
   PruefeAusgewaehlt("Anna");
 }
@@ -376,7 +378,8 @@ TEST_F(SchuelerFenster, NeueSchuelerMitKlasseTxtUndNeuesListen) {
 
   EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{QStringLiteral("FNeueSchueler")});
   EXPECT_EQ(liste, QStringLiteral("Lea Schäfer\nTom Berg\nZora\n"));
-  EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungMitZahl(27, 2)});
+  EXPECT_EQ(dienste.Texte(),
+            std::vector<AnsiString>{MeldungMitZahl(M::SchuelerdateienAngelegt, 2)});
   EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Lea Schäfer", "Tom Berg", "Zora"}));
   PruefeAusgewaehlt("Lea Schäfer");
 }
