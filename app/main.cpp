@@ -1,18 +1,13 @@
 // Start-up: the application title, Qt's German texts, the platform and the
-// windows (each created once, in this order), then the main window alone.
+// windows (each created once, in the set's order), then the main window alone.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "classes/Klassen.h"
+#include "app/Fenstersatz.h"
 #include "common/Anwendung.h"
-#include "common/Passwort.h"
 #include "common/QtFensterdienste.h"
-#include "common/Readme.h"
-#include "config/QuendalNetzwerk1.h"
 #include "platform/PosixPlatform.h"
-#include "students/NeueSchueler.h"
-#include "students/Schueler.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,20 +24,9 @@ int main(int argc, char** argv) {
   PosixPlatform platform;
   QtFensterdienste dienste;
 
-  TQuenetz quenetz(platform, dienste);
-  dienste.SetzeHauptfenster(&quenetz);
-  TPasswordDlg passwort;
-  TLiesmich hilfe(dienste);
-  // The managers open centred over the main window; the password dialog and
-  // the help window centred on the screen.
-  TFSchueler schueler(platform, dienste, &quenetz);
-  TKlassenmanager klassen(platform, dienste, quenetz.Klassen(), &quenetz);
-  TFNeueSchueler neueSchueler(platform, dienste, &quenetz);
+  Fenstersatz fenster(platform, dienste);
+  dienste.SetzeHauptfenster(&fenster.Hauptfenster());
 
-  quenetz.Verbinden(&passwort, &hilfe, &schueler, &klassen);
-  schueler.Verbinden(&neueSchueler, &hilfe);
-  klassen.Verbinden(&schueler, &hilfe);
-
-  quenetz.show();
+  fenster.Hauptfenster().show();
   return app.exec();
 }

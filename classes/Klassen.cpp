@@ -16,6 +16,7 @@
 #include "common/Fensterdienste.h"
 #include "common/LinkLabel.h"
 #include "common/Meldungen.h"
+#include "common/Programmfenster.h"
 #include "common/Readme.h"
 #include "common/Schriften.h"
 #include "common/Texte.h"
@@ -85,8 +86,13 @@ void Melden(Dialoge& dialoge, const AnsiString& meldung) {
 }  // namespace
 
 TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
-                                 Klassenliste& klassenliste, QWidget* parent)
-    : QDialog(parent), platform_(platform), dienste_(dienste), klassenliste_(klassenliste) {
+                                 Klassenliste& klassenliste, Programmfenster& fenster,
+                                 QWidget* parent)
+    : QDialog(parent),
+      platform_(platform),
+      dienste_(dienste),
+      klassenliste_(klassenliste),
+      fenster_(fenster) {
   FesterDialog(this, QStringLiteral("Klassenmanager"), QStringLiteral("Klassen verwalten"));
   setFixedSize(kBreite, kHoehe);
   setFont(SystemSchrift("Tahoma", 11));
@@ -209,12 +215,12 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   setTabOrder(Btn_Loeschen, Btn_LZK);
 }
 
-void TKlassenmanager::Verbinden(TFSchueler* schueler, TLiesmich* hilfe) {
-  schueler_ = schueler;
-  hilfe_ = hilfe;
-}
-
 void TKlassenmanager::SetBasisPfad(const AnsiString& s) { BasisPfad = MitTrenner(s); }
+
+void TKlassenmanager::Zeigen(const AnsiString& basis) {
+  SetBasisPfad(basis);
+  dienste_.ZeigeModal(*this);
+}
 
 AnsiString TKlassenmanager::AusgewaehlterOrdner() const { return BasisPfad + ausgewaehlt_; }
 
@@ -338,16 +344,8 @@ void TKlassenmanager::Btn_LoeschenClick() {
   SetButtons();
 }
 
-void TKlassenmanager::Btn_LZKClick() {
-  if (!schueler_) return;
-  schueler_->SetSchuelerVerwaltung(AusgewaehlterOrdner());
-  dienste_.ZeigeModal(*schueler_);
-}
+void TKlassenmanager::Btn_LZKClick() { fenster_.Schueler().Zeigen(AusgewaehlterOrdner()); }
 
 void TKlassenmanager::Button2Click() { reject(); }
 
-void TKlassenmanager::Label7Click() {
-  if (!hilfe_) return;
-  hilfe_->Lade(QStringLiteral("Klassenordner"));
-  dienste_.ZeigeModal(*hilfe_);
-}
+void TKlassenmanager::Label7Click() { fenster_.Hilfe().Zeigen(QStringLiteral("Klassenordner")); }

@@ -9,8 +9,7 @@
 #include "platform/Platform.h"
 
 class Fensterdienste;
-class TLiesmich;
-class TFSchueler;
+class Programmfenster;
 class LinkLabel;
 class QFrame;
 class QLabel;
@@ -21,11 +20,14 @@ class QToolBar;
 class TKlassenmanager : public QDialog {
   Q_OBJECT
  public:
+  // Works on `klassenliste` (the main window's); `fenster` are the windows
+  // this one opens.
   TKlassenmanager(Platform& platform, Fensterdienste& dienste, Klassenliste& klassenliste,
-                  QWidget* parent = nullptr);
-  void Verbinden(TFSchueler* schueler, TLiesmich* hilfe);
+                  Programmfenster& fenster, QWidget* parent = nullptr);
   // The student-data directory whose class folders are managed.
   void SetBasisPfad(const AnsiString& s);
+  // Manages the class folders of `basis`: shows the window modally.
+  void Zeigen(const AnsiString& basis);
 
   // The managed directory; ends with the separator unless it is empty.
   AnsiString BasisPfad;
@@ -69,8 +71,7 @@ class TKlassenmanager : public QDialog {
   Platform& platform_;
   Fensterdienste& dienste_;
   Klassenliste& klassenliste_;
-  TFSchueler* schueler_ = nullptr;
-  TLiesmich* hilfe_ = nullptr;
+  Programmfenster& fenster_;
 
   AnsiString ausgewaehlt_;
   int zeile_ = 0;  // the grid's current row number

@@ -60,3 +60,7 @@ void TPasswordDlg::showEvent(QShowEvent* event) {
   Anzeigen->setChecked(false);
   Edit1->setFocus();
 }
+
+QString TPasswordDlg::Passwort() const { return Edit1->text(); }
+
+void TPasswordDlg::Leeren() { Edit1->clear(); }

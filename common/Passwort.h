@@ -13,13 +13,21 @@ class TPasswordDlg : public QDialog {
   Q_OBJECT
  public:
   explicit TPasswordDlg(QWidget* parent = nullptr);
+
+  // What was typed, as typed.
+  QString Passwort() const;
+  // Empties the field: before every showing, and once the caller has taken
+  // the password, so that the plain text does not stay in the dialog.
+  void Leeren();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
   QLineEdit* Edit1;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
   QLabel* Label1;
   // Shows the typed password while checked; unchecked at every showing.
   QCheckBox* Anzeigen;
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };

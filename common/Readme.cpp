@@ -88,6 +88,13 @@ void TLiesmich::Lade(const QString& was) {
   Memo1->setPlainText(text);
 }
 
+void TLiesmich::Zeigen() { dienste_.ZeigeModal(*this); }
+
+void TLiesmich::Zeigen(const QString& was) {
+  Lade(was);
+  Zeigen();
+}
+
 void TLiesmich::FormActivate() {
   if (Memo1->document()->isEmpty()) Lade(QStringLiteral("Start"));
 }

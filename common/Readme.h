@@ -22,6 +22,10 @@ class TLiesmich : public QDialog {
   // Replaces text and caption by the topic `was` (exact name, e.g.
   // "Schülerdateien"); an unknown name leaves the text empty and the caption.
   void Lade(const QString& was);
+  // Shows the window modally as it stands (the first showing loads "Start").
+  void Zeigen();
+  // Loads the topic `was`, then shows the window modally: every "Hilfe" link.
+  void Zeigen(const QString& was);
 
   // Loads "Start" when the text is empty (the first showing).
   void FormActivate();

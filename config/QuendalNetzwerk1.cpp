@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -13,6 +12,7 @@
 #include "common/LinkLabel.h"
 #include "common/Meldungen.h"
 #include "common/Passwort.h"
+#include "common/Programmfenster.h"
 #include "common/Readme.h"
 #include "common/Texte.h"
 #include "common/UmbruchLabel.h"
@@ -20,14 +20,6 @@
 #include "config/Statuszeilen.h"
 #include "config/Verzeichnisliste.h"
 #include "students/Schueler.h"
-
-void TQuenetz::Verbinden(TPasswordDlg* passwort, TLiesmich* hilfe, TFSchueler* schueler,
-                         TKlassenmanager* klassen) {
-  passwort_ = passwort;
-  hilfe_ = hilfe;
-  schueler_ = schueler;
-  klassen_ = klassen;
-}
 
 AnsiString TQuenetz::Verzeichnis() const { return DirectoryListBox1->Verzeichnis(); }
 
@@ -69,7 +61,7 @@ void TQuenetz::showEvent(QShowEvent* e) {
 
 void TQuenetz::FormActivate() {
   if (!platform_.IstAdministrator()) dienste_.Info(MeldungAnsi(M::KeinAdministrator));
-  if (hilfe_) dienste_.ZeigeModal(*hilfe_);
+  fenster_.Hilfe().Zeigen();
 }
 
 void TQuenetz::closeEvent(QCloseEvent* e) {
@@ -213,12 +205,12 @@ void TQuenetz::Button_EinfuegenClick() {
 }
 
 void TQuenetz::Password_ButtonClick() {
-  if (!passwort_) return;
-  passwort_->Edit1->clear();
-  if (dienste_.ZeigeModal(*passwort_) == QDialog::Accepted)
-    einstellungen_.PasswortSetzen(platform_, ZuAnsi(passwort_->Edit1->text()));
+  TPasswordDlg& dlg = fenster_.Passwort();
+  dlg.Leeren();
+  if (dienste_.ZeigeModal(dlg) == QDialog::Accepted)
+    einstellungen_.PasswortSetzen(platform_, ZuAnsi(dlg.Passwort()));
   // The plain password does not stay in the dialog once it is scrambled.
-  passwort_->Edit1->clear();
+  dlg.Leeren();
   Set_Netini_Labels(einstellungen_.NetziniRecord);
 }
 
@@ -266,10 +258,7 @@ void TQuenetz::KlassenordnerLabelClick() {
   if (einstellungen_.ProSchueler()) dienste_.Info(MeldungAnsi(M::UsernameOhneKlassenordner));
   const AnsiString red = einstellungen_.Datenverzeichnis();
   GetDirs(red);
-  if (klassen_) {
-    klassen_->SetBasisPfad(red);
-    dienste_.ZeigeModal(*klassen_);
-  }
+  fenster_.Klassenmanager().Zeigen(red);
   // Reload without asking: unsaved settings give way to the file's.
   Set_Netini_Labels(einstellungen_.NetziniRecord);
   AenderungenVerwerfen();
@@ -282,17 +271,12 @@ void TQuenetz::SchuelerLabelClick() { SchuelerverwaltungZeigen(einstellungen_.Da
 void TQuenetz::Nix_Label_Schueler2Click() { SchuelerverwaltungZeigen(Verzeichnis()); }
 
 void TQuenetz::SchuelerverwaltungZeigen(const AnsiString& pfad) {
-  if (pfad.empty() || !schueler_) return;
-  schueler_->SetSchuelerVerwaltung(pfad);
-  dienste_.ZeigeModal(*schueler_);
+  if (pfad.empty()) return;
+  fenster_.Schueler().Zeigen(pfad);
 }
 
 void TQuenetz::SchreibtestLabelClick() {
   TesteSchreibzugriff(platform_, dienste_, einstellungen_.Datenverzeichnis(), false);
 }
 
-void TQuenetz::HilfeZeigen(const QString& thema) {
-  if (!hilfe_) return;
-  hilfe_->Lade(thema);
-  dienste_.ZeigeModal(*hilfe_);
-}
+void TQuenetz::HilfeZeigen(const QString& thema) { fenster_.Hilfe().Zeigen(thema); }

@@ -9,10 +9,7 @@
 #include "platform/Platform.h"
 
 class Fensterdienste;
-class TPasswordDlg;
-class TLiesmich;
-class TFSchueler;
-class TKlassenmanager;
+class Programmfenster;
 class LinkLabel;
 class QComboBox;
 class QLabel;
@@ -23,11 +20,11 @@ class Verzeichnisliste;
 class TQuenetz : public QWidget {
   Q_OBJECT
  public:
-  // Runs the creation (catalogue, start directory, first load).
-  TQuenetz(Platform& platform, Fensterdienste& dienste, QWidget* parent = nullptr);
-  // The windows created after this one at start-up.
-  void Verbinden(TPasswordDlg* passwort, TLiesmich* hilfe, TFSchueler* schueler,
-                 TKlassenmanager* klassen);
+  // Runs the creation (catalogue, start directory, first load). `fenster`
+  // are the windows this one opens; none is asked for before the first
+  // showing, so they may be created after this one.
+  TQuenetz(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
+           QWidget* parent = nullptr);
   Klassenliste& Klassen() { return Klassenliste_; }
 
   // The state of a run: the settings, their file, the effective directory.
@@ -106,10 +103,7 @@ class TQuenetz : public QWidget {
   Fensterdienste& dienste_;
   Einstellungen einstellungen_;
   Klassenliste Klassenliste_;
-  TPasswordDlg* passwort_ = nullptr;
-  TLiesmich* hilfe_ = nullptr;
-  TFSchueler* schueler_ = nullptr;
-  TKlassenmanager* klassen_ = nullptr;
+  Programmfenster& fenster_;
   bool aktiviert_ = false;
 
   QWidget* Panel1;

@@ -95,12 +95,14 @@ class FeldLabel : public LinkLabel {
 
 }  // namespace
 
-TQuenetz::TQuenetz(Platform& platform, Fensterdienste& dienste, QWidget* parent)
+TQuenetz::TQuenetz(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
+                   QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       platform_(platform),
-      dienste_(dienste) {
+      dienste_(dienste),
+      fenster_(fenster) {
   setObjectName("Quenetz");
   setWindowTitle(QStringLiteral("Quendal netzwerk.ini einstellen ab CD 34 ff"));
   setFont(Schrift(QStringLiteral("Tahoma"), 11));

@@ -14,6 +14,7 @@
 #include "common/Fensterdienste.h"
 #include "common/LinkLabel.h"
 #include "common/Meldungen.h"
+#include "common/Programmfenster.h"
 #include "common/Readme.h"
 #include "common/Schriften.h"
 #include "common/Texte.h"
@@ -40,8 +41,9 @@ QString ZeilenText(const std::vector<AnsiString>& zeilen) {
 
 }  // namespace
 
-TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent)
-    : QDialog(parent), platform_(platform), dienste_(dienste) {
+TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
+                       QWidget* parent)
+    : QDialog(parent), platform_(platform), dienste_(dienste), fenster_(fenster) {
   FesterDialog(this, QStringLiteral("FSchueler"), QStringLiteral("Schülerdaten verwalten"));
   setAutoFillBackground(true);
   Faerben(this, QPalette::Window, QColor(192, 220, 192));
@@ -147,11 +149,6 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* par
   SListe->setFocus();
 }
 
-void TFSchueler::Verbinden(TFNeueSchueler* neueSchueler, TLiesmich* hilfe) {
-  neueSchueler_ = neueSchueler;
-  hilfe_ = hilfe;
-}
-
 void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad) {
   Label1->setText(UmbrechbarerPfad(VonAnsi(MeldungMitText(M::SchuelerdateienImVerzeichnis, pfad))));
   SchuelerPfad = MitTrenner(pfad);
@@ -166,6 +163,11 @@ void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad) {
     SListe->setItem(static_cast<int>(i), 0, new QTableWidgetItem(VonAnsi(namen_[i])));
   SListe->setCurrentCell(0, 0);
   SListe->scrollToTop();
+}
+
+void TFSchueler::Zeigen(const AnsiString& pfad) {
+  SetSchuelerVerwaltung(pfad);
+  dienste_.ZeigeModal(*this);
 }
 
 int TFSchueler::GewaehlteZeile() const {
@@ -248,17 +250,13 @@ void TFSchueler::S_UmbenennenClick() {
 }
 
 void TFSchueler::S_NeuClick() {
-  if (!neueSchueler_) return;
+  TFNeueSchueler& neue = fenster_.NeueSchueler();
   if (std::optional<Klassentext> liste = KlasseTxtLesen(platform_, SchuelerPfad))
-    neueSchueler_->ListeSetzen(*liste);
-  neueSchueler_->setNeueSchueler(SchuelerPfad);
-  dienste_.ZeigeModal(*neueSchueler_);
+    neue.ListeSetzen(*liste);
+  neue.setNeueSchueler(SchuelerPfad);
+  dienste_.ZeigeModal(neue);
   SetSchuelerVerwaltung(SchuelerPfad);
   SListeClick();
 }
 
-void TFSchueler::Label14Click() {
-  if (!hilfe_) return;
-  hilfe_->Lade(QStringLiteral("Schülerdateien"));
-  dienste_.ZeigeModal(*hilfe_);
-}
+void TFSchueler::Label14Click() { fenster_.Hilfe().Zeigen(QStringLiteral("Schülerdateien")); }

@@ -8,8 +8,7 @@
 #include "platform/Platform.h"
 
 class Fensterdienste;
-class TLiesmich;
-class TFNeueSchueler;
+class Programmfenster;
 class LinkLabel;
 class QLabel;
 class QPlainTextEdit;
@@ -20,13 +19,16 @@ class QTableWidget;
 class TFSchueler : public QDialog {
   Q_OBJECT
  public:
-  TFSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent = nullptr);
-  // The windows this one opens (created after it at start-up).
-  void Verbinden(TFNeueSchueler* neueSchueler, TLiesmich* hilfe);
+  // `fenster` are the windows this one opens (the new-students window is
+  // created after this one at start-up).
+  TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
+             QWidget* parent = nullptr);
   // Shows the directory `pfad` (with or without a final separator): the
   // student names sorted ignoring case, or one empty row when there are none.
   // The first row is selected; the summary is refreshed by SListeClick.
   void SetSchuelerVerwaltung(const AnsiString& pfad);
+  // Shows the directory `pfad` and the window modally.
+  void Zeigen(const AnsiString& pfad);
 
   // The listed directory, always ending with a separator.
   const AnsiString& Pfad() const { return SchuelerPfad; }
@@ -49,8 +51,7 @@ class TFSchueler : public QDialog {
 
   Platform& platform_;
   Fensterdienste& dienste_;
-  TFNeueSchueler* neueSchueler_ = nullptr;
-  TLiesmich* hilfe_ = nullptr;
+  Programmfenster& fenster_;
 
   AnsiString SchuelerPfad;
   // The names of the rows, as the files are named (Windows-1252).

@@ -22,6 +22,7 @@
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "support/qt/Testfenster.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +74,9 @@ class KlassenFenster : public ::testing::Test {
   TestPlatform platform;
   ScriptedFensterdienste dienste;
   Klassenliste liste;
-  TKlassenmanager fenster{platform, dienste, liste};
+  // The windows the manager opens.
+  Testfenster andere{platform, dienste};
+  TKlassenmanager fenster{platform, dienste, liste, andere};
 };
 
 QString Eintrag(M m) { return VonUtf8(Meldung(m)); }
@@ -403,8 +406,7 @@ TEST_F(KlassenFenster, EnterAntwortetNein) {
 // The student manager opens on the base while the list is empty, on the
 // selected folder otherwise; nothing is refreshed when it closes.
 TEST_F(KlassenFenster, SchuelerdatenOeffnetSchuelerverwaltung) {
-  TFSchueler schueler{platform, dienste};
-  fenster.Verbinden(&schueler, nullptr);
+  TFSchueler& schueler = andere.Schueler();
   Schueler(".", 2);
   Oeffne();
   Klick("Btn_LZK");
@@ -427,8 +429,7 @@ TEST_F(KlassenFenster, SchuelerdatenOeffnetSchuelerverwaltung) {
 }
 
 TEST_F(KlassenFenster, HilfeZeigtKlassenordner) {
-  TLiesmich hilfe{dienste};
-  fenster.Verbinden(nullptr, &hilfe);
+  TLiesmich& hilfe = andere.Hilfe();
   Oeffne();
   Klick("Label7");
   EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"Liesmich"});

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/Passwort.h"
+#include "support/qt/Kind.h"
 
 namespace {
 
@@ -20,45 +21,51 @@ class PasswortDialog : public ::testing::Test {
     QApplication::processEvents();
   }
   TPasswordDlg dlg;
+  // The controls, found by name.
+  QLineEdit* Edit1 = Kind<QLineEdit>(dlg, "Edit1");
+  QPushButton* OKBtn = Kind<QPushButton>(dlg, "OKBtn");
+  QPushButton* CancelBtn = Kind<QPushButton>(dlg, "CancelBtn");
+  QLabel* Label1 = Kind<QLabel>(dlg, "Label1");
+  QCheckBox* Anzeigen = Kind<QCheckBox>(dlg, "Anzeigen");
 };
 
 TEST_F(PasswortDialog, TextsAndStartState) {
   Zeigen();
   EXPECT_EQ(dlg.windowTitle(), "Passwort-Dialog");
-  EXPECT_EQ(dlg.Label1->text(), "Bitte neues Passwort eingeben:");
-  EXPECT_EQ(dlg.OKBtn->text(), "OK");
-  EXPECT_EQ(dlg.CancelBtn->text(), "Abbrechen");
-  EXPECT_TRUE(dlg.OKBtn->isDefault());
-  EXPECT_EQ(QApplication::focusWidget(), dlg.Edit1);
-  EXPECT_EQ(dlg.Edit1->echoMode(), QLineEdit::Password);
-  EXPECT_FALSE(dlg.Anzeigen->isChecked());
-  EXPECT_EQ(dlg.Anzeigen->text(), "Passwort anzeigen");
+  EXPECT_EQ(Label1->text(), "Bitte neues Passwort eingeben:");
+  EXPECT_EQ(OKBtn->text(), "OK");
+  EXPECT_EQ(CancelBtn->text(), "Abbrechen");
+  EXPECT_TRUE(OKBtn->isDefault());
+  EXPECT_EQ(QApplication::focusWidget(), Edit1);
+  EXPECT_EQ(Edit1->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(Anzeigen->isChecked());
+  EXPECT_EQ(Anzeigen->text(), "Passwort anzeigen");
 }
 
 TEST_F(PasswortDialog, CheckBoxShowsTheTypedTextAndEveryShowingMasksAgain) {
   Zeigen();
-  QTest::keyClicks(dlg.Edit1, "geheim");
-  QTest::mouseClick(dlg.Anzeigen, Qt::LeftButton);
-  EXPECT_EQ(dlg.Edit1->echoMode(), QLineEdit::Normal);
-  EXPECT_EQ(dlg.Edit1->displayText(), "geheim");
+  QTest::keyClicks(Edit1, "geheim");
+  QTest::mouseClick(Anzeigen, Qt::LeftButton);
+  EXPECT_EQ(Edit1->echoMode(), QLineEdit::Normal);
+  EXPECT_EQ(Edit1->displayText(), "geheim");
   dlg.hide();
   Zeigen();
-  EXPECT_FALSE(dlg.Anzeigen->isChecked());
-  EXPECT_EQ(dlg.Edit1->echoMode(), QLineEdit::Password);
-  EXPECT_NE(dlg.Edit1->displayText(), "geheim");
+  EXPECT_FALSE(Anzeigen->isChecked());
+  EXPECT_EQ(Edit1->echoMode(), QLineEdit::Password);
+  EXPECT_NE(Edit1->displayText(), "geheim");
 }
 
 TEST_F(PasswortDialog, EnterAcceptsEscapeRejects) {
   Zeigen();
-  QTest::keyClicks(dlg.Edit1, "abc");
-  QTest::keyClick(dlg.Edit1, Qt::Key_Return);
+  QTest::keyClicks(Edit1, "abc");
+  QTest::keyClick(Edit1, Qt::Key_Return);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_FALSE(dlg.isVisible());
   Zeigen();
-  QTest::keyClick(dlg.Edit1, Qt::Key_Escape);
+  QTest::keyClick(Edit1, Qt::Key_Escape);
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   Zeigen();
-  QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton);
+  QTest::mouseClick(CancelBtn, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 

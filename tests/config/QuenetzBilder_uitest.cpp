@@ -12,17 +12,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "classes/Klassen.h"
+#include "app/Fenstersatz.h"
 #include "common/Meldungen.h"
-#include "common/Passwort.h"
-#include "common/Readme.h"
-#include "config/QuendalNetzwerk1.h"
 #include "platform/Codec.h"
 #include "students/Schueler.h"
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Bildschirmfoto.h"
+#include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 
 namespace fs = std::filesystem;
@@ -65,12 +63,8 @@ TEST(QuenetzBilder, HauptfensterPasswortUndHilfe) {
   platform.SetzeAnwendungsdaten(dir.ansi() + "AppData/Roaming");
 
   fs::current_path(programm);
-  TPasswordDlg passwort;
-  TLiesmich hilfe(dienste);
-  TFSchueler schueler(platform, dienste);
-  auto quenetz = std::make_unique<TQuenetz>(platform, dienste);
-  TKlassenmanager klassenmanager(platform, dienste, quenetz->Klassen());
-  quenetz->Verbinden(&passwort, &hilfe, &schueler, &klassenmanager);
+  auto satz = std::make_unique<Fenstersatz>(platform, dienste);
+  TQuenetz* quenetz = &satz->Hauptfenster();
   FensterbildSpeichern(*quenetz, bilder / "hauptfenster.png");
 
   quenetz->SetzeVerzeichnis(alt);
@@ -81,10 +75,12 @@ TEST(QuenetzBilder, HauptfensterPasswortUndHilfe) {
   FensterbildSpeichern(*quenetz, bilder / "hauptfenster_programme.png");
   quenetz->hide();
 
-  passwort.Edit1->setText(QStringLiteral("Geheimwort"));
+  TPasswordDlg& passwort = satz->Passwort();
+  Kind<QLineEdit>(passwort, "Edit1")->setText(QStringLiteral("Geheimwort"));
   FensterbildSpeichern(passwort, bilder / "passwort.png");
   passwort.hide();
 
+  TLiesmich& hilfe = satz->Hilfe();
   hilfe.Lade(QStringLiteral("Schülerdateien"));
   FensterbildSpeichern(hilfe, bilder / "hilfe.png");
   hilfe.hide();

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Fenstersatz.h"
 #include "classes/Klassen.h"
 #include "common/Meldungen.h"
 #include "common/Passwort.h"
@@ -62,13 +63,17 @@ class QuenetzFenster : public ::testing::Test {
   // the program does, and lets the first activation run (help window).
   void Start(const std::string& start) {
     fs::current_path(start);
-    quenetz = std::make_unique<TQuenetz>(platform, dienste);
-    klassen = std::make_unique<TKlassenmanager>(platform, dienste, quenetz->Klassen());
-    quenetz->Verbinden(&passwort, &hilfe, &schueler, klassen.get());
+    satz = std::make_unique<Fenstersatz>(platform, dienste);
+    quenetz = &satz->Hauptfenster();
     quenetz->show();
     QApplication::processEvents();
   }
   void Start() { Start(tmp.path().string()); }
+  // Ends the run: every window is gone.
+  void Beenden() {
+    quenetz = nullptr;
+    satz.reset();
+  }
 
   // A directory below the temporary one; with an ini when `ini` is given.
   std::string Verz(const std::string& name, const std::string* ini = nullptr) {
@@ -113,23 +118,22 @@ class QuenetzFenster : public ::testing::Test {
   // The password dialog answers OK after `eingabe` was typed.
   void PasswortEingeben(const QString& eingabe, bool ok = true) {
     dienste.BeimNaechstenFenster([this, eingabe, ok](QDialog& dlg) {
-      EXPECT_EQ(&dlg, &passwort);
-      EXPECT_TRUE(passwort.Edit1->text().isEmpty());
-      QTest::keyClicks(passwort.Edit1, eingabe);
-      QTest::mouseClick(ok ? passwort.OKBtn : passwort.CancelBtn, Qt::LeftButton);
+      EXPECT_EQ(&dlg, &satz->Passwort());
+      EXPECT_TRUE(PasswortFeld()->text().isEmpty());
+      QTest::keyClicks(PasswortFeld(), eingabe);
+      QTest::mouseClick(Kind<QPushButton>(dlg, ok ? "OKBtn" : "CancelBtn"), Qt::LeftButton);
       return dlg.result();
     });
     Klick("Password_Button");
   }
+  QLineEdit* PasswortFeld() { return Kind<QLineEdit>(satz->Passwort(), "Edit1"); }
 
   TempDir tmp;
   TestPlatform platform;
   ScriptedFensterdienste dienste;
-  TPasswordDlg passwort;
-  TLiesmich hilfe{dienste};
-  TFSchueler schueler{platform, dienste};
-  std::unique_ptr<TQuenetz> quenetz;
-  std::unique_ptr<TKlassenmanager> klassen;
+  // The program's windows, created by Start as at start-up.
+  std::unique_ptr<Fenstersatz> satz;
+  TQuenetz* quenetz = nullptr;
 
  private:
   fs::path alt_;
@@ -161,7 +165,7 @@ TEST_F(QuenetzFenster, FirstShowingWarnsANonAdministratorThenOpensTheHelpOnStart
   ASSERT_EQ(BoxTexte().size(), 1u);
   EXPECT_EQ(BoxTexte()[0], Eintrag(M::KeinAdministrator));
   EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"Liesmich"});
-  EXPECT_EQ(hilfe.windowTitle(), Eintrag(M::HilfeStart));
+  EXPECT_EQ(satz->Hilfe().windowTitle(), Eintrag(M::HilfeStart));
   // Showing it again (returning from a modal window) does not count.
   quenetz->hide();
   quenetz->show();
@@ -185,7 +189,7 @@ TEST_F(QuenetzFenster, BeforeVistaTheFirstExistingFixedStartDirectoryIsUsed) {
   EXPECT_EQ(quenetz->Verzeichnis(), tmp / "C:\\Program Files (x86)\\Quendal");
 
   // Windows 7 keeps the directory the program was started in.
-  quenetz.reset();
+  Beenden();
   fs::create_directories(tmp / "C:\\Programme\\Quendal");
   platform.SetzeWindows(6, "");
   Start();
@@ -240,7 +244,7 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
   EXPECT_EQ(verschluesselt.size(), 36u);
   EXPECT_EQ(PasswortEntschluesseln(verschluesselt), "geheim");
   EXPECT_EQ(Text("LabelPassword"), VonAnsi(verschluesselt));
-  EXPECT_TRUE(passwort.Edit1->text().isEmpty());
+  EXPECT_TRUE(PasswortFeld()->text().isEmpty());
 
   Klick("Button_Speichern");
   EXPECT_EQ(dienste.Boxen().size(), 1u);  // saving asks nothing
@@ -334,7 +338,7 @@ TEST_F(QuenetzFenster, ClosingWithChangesAsksOnceYesSavesNoDoesNot) {
     EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::EingabenSpeichern));
     const std::string inhalt = tmp.Lies((ja ? "Ja" : "Nein") + std::string("/netzwerk.ini"));
     EXPECT_EQ(inhalt.find("BENUTZE_EIGENE_DATEIEN=ON") != std::string::npos, ja);
-    quenetz.reset();
+    Beenden();
   }
 }
 
@@ -655,7 +659,7 @@ TEST_F(QuenetzFenster, HintWithoutIniForNoneOneAndTwoStudentFiles) {
   const std::string prog = Installation("P", Ini(""));
   Gehe(prog);
   EXPECT_TRUE(Sichtbar("Nix_Label_Schueler2"));
-  QApplication::setActiveWindow(quenetz.get());
+  QApplication::setActiveWindow(quenetz);
   C("SchuelerLabel")->setFocus();
   ASSERT_TRUE(C("SchuelerLabel")->hasFocus());
   QTest::keyClick(C("SchuelerLabel"), Qt::Key_Tab);
@@ -767,7 +771,7 @@ TEST_F(QuenetzFenster, HelpLinksOpenTheirTopics) {
     SCOPED_TRACE(link);
     Klick(link);
     EXPECT_EQ(dienste.GezeigteFenster().back(), "Liesmich");
-    EXPECT_EQ(hilfe.windowTitle(), Eintrag(kopf));
+    EXPECT_EQ(satz->Hilfe().windowTitle(), Eintrag(kopf));
   }
   EXPECT_EQ(dienste.GezeigteFenster().size(), 7u);
 }
@@ -777,9 +781,9 @@ TEST_F(QuenetzFenster, LinksAnswerTheKeyboard) {
   Start(prog);
   C("Label10")->setFocus();
   QTest::keyClick(C("Label10"), Qt::Key_Space);
-  EXPECT_EQ(hilfe.windowTitle(), Eintrag(M::HilfePasswort));
+  EXPECT_EQ(satz->Hilfe().windowTitle(), Eintrag(M::HilfePasswort));
   QTest::keyClick(C("Label8"), Qt::Key_Return);
-  EXPECT_EQ(hilfe.windowTitle(), Eintrag(M::HilfeLzkVerzeichnis));
+  EXPECT_EQ(satz->Hilfe().windowTitle(), Eintrag(M::HilfeLzkVerzeichnis));
 }
 
 // ---- Faults -------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "support/qt/Testfenster.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ class NeueSchuelerFenster : public ::testing::Test {
   TempDir dir;
   TestPlatform platform;
   ScriptedFensterdienste dienste;
-  TFNeueSchueler fenster{platform, dienste};
+  // The window under test is the one the student manager opens.
+  Testfenster satz{platform, dienste};
+  TFNeueSchueler& fenster = satz.NeueSchueler();
 };
 
 TEST_F(NeueSchuelerFenster, ZeigtErklaerungUndKnoepfe) {
@@ -237,8 +240,7 @@ TEST_F(NeueSchuelerFenster, KlasseTxtKommtByteFuerByteZurueck) {
                                          16)},
       {"empty", ""},
   };
-  TFSchueler verwaltung(platform, dienste);
-  verwaltung.Verbinden(&fenster, nullptr);
+  TFSchueler verwaltung(platform, dienste, satz);
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.was);
     dir.Schreibe("klasse.txt", fall.bytes);

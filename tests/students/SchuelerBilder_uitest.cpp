@@ -20,6 +20,7 @@
 #include "support/TestPlatform.h"
 #include "support/qt/Bildschirmfoto.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "support/qt/Testfenster.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ TEST(SchuelerBilder, FensterMitEinerKlasse) {
       "2o m{Brüche 1}\r\n2o m{Brüche 2}\r\n2o m{Dezimalzahlen}\r\n2o m{Wortarten}\r\n";
   dir.Schreibe(klasse.substr(dir.ansi().size()) + "Anna Bauer.lzk", inhalt);
 
-  TFNeueSchueler neue(platform, dienste);
-  TFSchueler fenster(platform, dienste);
-  fenster.Verbinden(&neue, nullptr);
+  Testfenster andere(platform, dienste);
+  TFNeueSchueler& neue = andere.NeueSchueler();
+  TFSchueler fenster(platform, dienste, andere);
   fenster.SetSchuelerVerwaltung(klasse);
   FensterbildSpeichern(fenster, std::filesystem::path(ziel) / "schueler.png");
 

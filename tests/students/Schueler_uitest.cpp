@@ -24,13 +24,12 @@
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "support/qt/Testfenster.h"
 
 namespace {
 
 class SchuelerFenster : public ::testing::Test {
  protected:
-  SchuelerFenster() { fenster.Verbinden(&neue, nullptr); }
-
   template <class T>
   T* Kind(const char* name) {
     return ::Kind<T>(fenster, name);
@@ -70,8 +69,9 @@ class SchuelerFenster : public ::testing::Test {
   TempDir dir;
   TestPlatform platform;
   ScriptedFensterdienste dienste;
-  TFNeueSchueler neue{platform, dienste};
-  TFSchueler fenster{platform, dienste};
+  // The windows the manager opens.
+  Testfenster andere{platform, dienste};
+  TFSchueler fenster{platform, dienste, andere};
 };
 
 TEST_F(SchuelerFenster, ListetNurSchuelerdateienSortiertOhneFall) {
@@ -404,8 +404,7 @@ TEST_F(SchuelerFenster, OhneKlasseTxtBleibtDieListeDesLetztenMals) {
 }
 
 TEST_F(SchuelerFenster, HilfeZeigtDasThemaSchuelerdateien) {
-  TLiesmich hilfe(dienste);
-  fenster.Verbinden(&neue, &hilfe);
+  TLiesmich& hilfe = andere.Hilfe();
   Schueler("Anna");
   Oeffnen();
   QWidget* link = Kind<QWidget>("Label14");
