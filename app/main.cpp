@@ -4,10 +4,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/Fenstersatz.h"
 #include "common/Anwendung.h"
-#include "common/QtFensterdienste.h"
 #include "platform/PosixPlatform.h"
+#include "ui/Fenstersatz.h"
+#include "ui/common/QtFensterdienste.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "common/Fensterdienste.h"
 #include "support/ScriptedDialoge.h"
+#include "ui/common/Fensterdienste.h"
 
 class ScriptedFensterdienste : public ScriptedDialoge, public Fensterdienste {
  public:

@@ -1,10 +1,10 @@
 #include "support/qt/Testfenster.h"
 
-#include "classes/Klassen.h"
-#include "common/Passwort.h"
-#include "common/Readme.h"
-#include "students/NeueSchueler.h"
-#include "students/Schueler.h"
+#include "ui/classes/Klassen.h"
+#include "ui/common/Passwort.h"
+#include "ui/common/Readme.h"
+#include "ui/students/NeueSchueler.h"
+#include "ui/students/Schueler.h"
 
 Testfenster::Testfenster(Platform& platform, Fensterdienste& dienste)
     : platform_(platform), dienste_(dienste) {}

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "classes/Klassenliste.h"
-#include "common/Programmfenster.h"
 #include "platform/Platform.h"
+#include "ui/common/Programmfenster.h"
 
 class Fensterdienste;
 

@@ -13,14 +13,14 @@
 
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
-#include "students/NeueSchueler.h"
-#include "students/Schueler.h"
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Bildschirmfoto.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
+#include "ui/students/NeueSchueler.h"
+#include "ui/students/Schueler.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/LinkLabel.h"
+#include "ui/common/LinkLabel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

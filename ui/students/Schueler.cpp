@@ -1,4 +1,4 @@
-#include "students/Schueler.h"
+#include "ui/students/Schueler.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,18 +10,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "common/Fensterbau.h"
-#include "common/Fensterdienste.h"
-#include "common/LinkLabel.h"
 #include "common/Meldungen.h"
-#include "common/Programmfenster.h"
-#include "common/Readme.h"
-#include "common/Schriften.h"
-#include "common/Texte.h"
 #include "platform/Codec.h"
-#include "students/NeueSchueler.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
+#include "ui/common/Fensterbau.h"
+#include "ui/common/Fensterdienste.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/Programmfenster.h"
+#include "ui/common/Readme.h"
+#include "ui/common/Schriften.h"
+#include "ui/common/Texte.h"
+#include "ui/students/NeueSchueler.h"
 
 namespace {
 

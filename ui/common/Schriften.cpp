@@ -1,4 +1,4 @@
-#include "common/Schriften.h"
+#include "ui/common/Schriften.h"
 
 #include <QWidget>
 

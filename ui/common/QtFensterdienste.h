@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Fensterdienste.h"
+#include "ui/common/Fensterdienste.h"
 
 // The real boxes: QMessageBox and QInputDialog with the German captions
 // ("Bestätigen", "&Ja", "&Nein", "OK", "Abbrechen"), QDialog::exec,

@@ -1,4 +1,4 @@
-#include "config/QuendalNetzwerk1.h"
+#include "ui/config/QuendalNetzwerk1.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -6,20 +6,20 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
-#include "classes/Klassen.h"
 #include "classes/Ordnerscan.h"
-#include "common/Fensterdienste.h"
-#include "common/LinkLabel.h"
 #include "common/Meldungen.h"
-#include "common/Passwort.h"
-#include "common/Programmfenster.h"
-#include "common/Readme.h"
-#include "common/Texte.h"
-#include "common/UmbruchLabel.h"
 #include "config/Schreibtest.h"
 #include "config/Statuszeilen.h"
-#include "config/Verzeichnisliste.h"
-#include "students/Schueler.h"
+#include "ui/classes/Klassen.h"
+#include "ui/common/Fensterdienste.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/Passwort.h"
+#include "ui/common/Programmfenster.h"
+#include "ui/common/Readme.h"
+#include "ui/common/Texte.h"
+#include "ui/common/UmbruchLabel.h"
+#include "ui/config/Verzeichnisliste.h"
+#include "ui/students/Schueler.h"
 
 AnsiString TQuenetz::Verzeichnis() const { return DirectoryListBox1->Verzeichnis(); }
 

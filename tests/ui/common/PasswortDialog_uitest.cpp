@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/Passwort.h"
 #include "support/qt/Kind.h"
+#include "ui/common/Passwort.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The main window on real installation directories, with scripted boxes and
 // windows: directory changes, editing, saving, the status panel and the links.
-#include "config/QuendalNetzwerk1.h"
+#include "ui/config/QuendalNetzwerk1.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +14,20 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Fenstersatz.h"
-#include "classes/Klassen.h"
 #include "common/Meldungen.h"
-#include "common/Passwort.h"
 #include "common/Passwortverschluesselung.h"
-#include "common/Readme.h"
-#include "common/Texte.h"
-#include "common/UmbruchLabel.h"
-#include "config/Verzeichnisliste.h"
-#include "students/Schueler.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "ui/Fenstersatz.h"
+#include "ui/classes/Klassen.h"
+#include "ui/common/Passwort.h"
+#include "ui/common/Readme.h"
+#include "ui/common/Texte.h"
+#include "ui/common/UmbruchLabel.h"
+#include "ui/config/Verzeichnisliste.h"
+#include "ui/students/Schueler.h"
 
 namespace fs = std::filesystem;
 

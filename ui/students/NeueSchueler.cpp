@@ -1,4 +1,4 @@
-#include "students/NeueSchueler.h"
+#include "ui/students/NeueSchueler.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Fensterbau.h"
-#include "common/Fensterdienste.h"
 #include "common/Meldungen.h"
-#include "common/Texte.h"
 #include "config/Schreibtest.h"
 #include "platform/Codec.h"
+#include "ui/common/Fensterbau.h"
+#include "ui/common/Fensterdienste.h"
+#include "ui/common/Texte.h"
 
 TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent), platform_(platform), dienste_(dienste) {

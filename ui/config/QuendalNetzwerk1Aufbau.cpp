@@ -10,13 +10,13 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "common/Fensterbau.h"
-#include "common/LinkLabel.h"
-#include "common/Schriften.h"
-#include "common/Texte.h"
-#include "common/UmbruchLabel.h"
-#include "config/QuendalNetzwerk1.h"
-#include "config/Verzeichnisliste.h"
+#include "ui/common/Fensterbau.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/Schriften.h"
+#include "ui/common/Texte.h"
+#include "ui/common/UmbruchLabel.h"
+#include "ui/config/QuendalNetzwerk1.h"
+#include "ui/config/Verzeichnisliste.h"
 
 namespace {
 

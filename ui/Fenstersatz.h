@@ -5,13 +5,13 @@
 // are children of the main window (they open centred over it); the password
 // dialog and the help window open centred on the screen.
 
-#include "classes/Klassen.h"
-#include "common/Passwort.h"
-#include "common/Programmfenster.h"
-#include "common/Readme.h"
-#include "config/QuendalNetzwerk1.h"
-#include "students/NeueSchueler.h"
-#include "students/Schueler.h"
+#include "ui/classes/Klassen.h"
+#include "ui/common/Passwort.h"
+#include "ui/common/Programmfenster.h"
+#include "ui/common/Readme.h"
+#include "ui/config/QuendalNetzwerk1.h"
+#include "ui/students/NeueSchueler.h"
+#include "ui/students/Schueler.h"
 
 class Fenstersatz : public Programmfenster {
  public:

@@ -1,4 +1,4 @@
-#include "app/Fenstersatz.h"
+#include "ui/Fenstersatz.h"
 
 Fenstersatz::Fenstersatz(Platform& platform, Fensterdienste& dienste)
     : quenetz_(platform, dienste, *this),

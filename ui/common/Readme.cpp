@@ -1,4 +1,4 @@
-#include "common/Readme.h"
+#include "ui/common/Readme.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -11,12 +11,12 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "common/Fensterdienste.h"
 #include "common/Hilfethemen.h"
-#include "common/LinkLabel.h"
 #include "common/Meldungen.h"
-#include "common/Schriften.h"
-#include "common/Texte.h"
+#include "ui/common/Fensterdienste.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/Schriften.h"
+#include "ui/common/Texte.h"
 
 TLiesmich::TLiesmich(Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,6 +1,6 @@
 // The help window: topics, the first showing, the links, closing, and a
 // printout into a PDF file read back as text.
-#include "common/Readme.h"
+#include "ui/common/Readme.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 #include <ostream>
 #include <string>
 
-#include "common/LinkLabel.h"
 #include "common/Meldungen.h"
-#include "common/Texte.h"
 #include "support/TempDir.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/Texte.h"
 
 // Readable failure messages for texts.
 static void PrintTo(const QString& text, std::ostream* os) {

@@ -14,17 +14,17 @@
 #include <cerrno>
 
 #include "common/Meldungen.h"
-#include "common/Readme.h"
-#include "common/Texte.h"
 #include "platform/Codec.h"
-#include "students/NeueSchueler.h"
-#include "students/Schueler.h"
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
+#include "ui/common/Readme.h"
+#include "ui/common/Texte.h"
+#include "ui/students/NeueSchueler.h"
+#include "ui/students/Schueler.h"
 
 namespace {
 

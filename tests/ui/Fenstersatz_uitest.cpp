@@ -1,5 +1,5 @@
 // The program's window set as the start-up creates it.
-#include "app/Fenstersatz.h"
+#include "ui/Fenstersatz.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "classes/Klassen.h"
+#include "ui/classes/Klassen.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -12,15 +12,15 @@
 #include <algorithm>
 
 #include "classes/Klassenordner.h"
-#include "common/Fensterbau.h"
-#include "common/Fensterdienste.h"
-#include "common/LinkLabel.h"
 #include "common/Meldungen.h"
-#include "common/Programmfenster.h"
-#include "common/Readme.h"
-#include "common/Schriften.h"
-#include "common/Texte.h"
-#include "students/Schueler.h"
+#include "ui/common/Fensterbau.h"
+#include "ui/common/Fensterdienste.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/common/Programmfenster.h"
+#include "ui/common/Readme.h"
+#include "ui/common/Schriften.h"
+#include "ui/common/Texte.h"
+#include "ui/students/Schueler.h"
 
 namespace {
 

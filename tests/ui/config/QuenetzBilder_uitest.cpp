@@ -12,16 +12,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Fenstersatz.h"
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
-#include "students/Schueler.h"
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Bildschirmfoto.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "ui/Fenstersatz.h"
+#include "ui/students/Schueler.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "common/UmbruchLabel.h"
+#include "ui/common/UmbruchLabel.h"
 
 #include <QPainter>
 #include <QTextLayout>

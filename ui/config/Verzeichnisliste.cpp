@@ -1,4 +1,4 @@
-#include "config/Verzeichnisliste.h"
+#include "ui/config/Verzeichnisliste.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Texte.h"
+#include "ui/common/Texte.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/QtFensterdienste.h"
+#include "ui/common/QtFensterdienste.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "common/Anwendung.h"
-#include "common/Texte.h"
+#include "ui/common/Texte.h"
 
 QWidget* QtFensterdienste::Eltern() const {
   if (QWidget* aktiv = QApplication::activeModalWidget()) return aktiv;

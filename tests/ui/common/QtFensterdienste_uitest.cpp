@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "common/QtFensterdienste.h"
+#include "ui/common/QtFensterdienste.h"
 
 namespace {
 

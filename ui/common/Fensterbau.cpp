@@ -1,9 +1,9 @@
-#include "common/Fensterbau.h"
+#include "ui/common/Fensterbau.h"
 
 #include <QDialog>
 #include <QFont>
 
-#include "common/Schriften.h"
+#include "ui/common/Schriften.h"
 
 void FesterDialog(QDialog* fenster, const QString& name, const QString& titel) {
   fenster->setObjectName(name);

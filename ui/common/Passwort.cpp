@@ -1,11 +1,11 @@
-#include "common/Passwort.h"
+#include "ui/common/Passwort.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Schriften.h"
+#include "ui/common/Schriften.h"
 
 TPasswordDlg::TPasswordDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,5 +1,5 @@
 // The class-folder manager on real directories, with scripted boxes.
-#include "classes/Klassen.h"
+#include "ui/classes/Klassen.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,14 +15,14 @@
 
 #include "classes/Klassenliste.h"
 #include "common/Meldungen.h"
-#include "common/Readme.h"
-#include "common/Texte.h"
-#include "students/Schueler.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
+#include "ui/common/Readme.h"
+#include "ui/common/Texte.h"
+#include "ui/students/Schueler.h"
 
 namespace fs = std::filesystem;
 
