@@ -8,8 +8,8 @@ namespace {
 
 // How many temporary names are tried before giving up on EEXIST.
 constexpr int kVersuche = 8;
-// A temporary file of ours this old belongs to a save that was killed; a
-// younger one may belong to a save running right now on another machine.
+// A file of ours this old belongs to a run that was killed; a younger one
+// may belong to a save running right now on another machine.
 constexpr long long kVerwaistNachSekunden = 10 * 60;
 
 AnsiString Verzeichnisteil(const AnsiString& pfad) {
@@ -30,6 +30,12 @@ Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view
   return {};
 }
 
+bool VonAbgebrochenemLauf(Platform& platform, const AnsiString& pfad) {
+  Eintragsdaten daten;
+  return platform.EintragAbfragen(pfad, daten) && daten.datei && !daten.verknuepfung &&
+         daten.alterSekunden >= kVerwaistNachSekunden;
+}
+
 void VerwaisteTemporaereEntfernen(Platform& platform, const AnsiString& pfad) {
   const AnsiString verzeichnis = Verzeichnisteil(pfad);
   const std::string_view datei = std::string_view(pfad).substr(verzeichnis.size());
@@ -43,10 +49,7 @@ void VerwaisteTemporaereEntfernen(Platform& platform, const AnsiString& pfad) {
       });
   for (const AnsiString& name : kandidaten) {
     const AnsiString temp = verzeichnis + name;
-    Eintragsdaten daten;
-    if (!platform.EintragAbfragen(temp, daten) || !daten.datei || daten.verknuepfung ||
-        daten.alterSekunden < kVerwaistNachSekunden)
-      continue;
+    if (!VonAbgebrochenemLauf(platform, temp)) continue;
     // A save killed after taking over a read-only state left a read-only file.
     platform.SchreibschutzEntfernen(temp);
     platform.Loeschen(temp);

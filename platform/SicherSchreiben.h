@@ -14,6 +14,11 @@
 Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt,
                               AnsiString* fehlerOrt = nullptr);
 
+// True when `pfad` is a regular file (never a link) untouched for so long
+// (ten minutes) that the program instance that made it for a moment must have
+// died: a temporary file of a killed save, a mark of a killed batch.
+bool VonAbgebrochenemLauf(Platform& platform, const AnsiString& pfad);
+
 // Removes this program's temporary files left in the directory of `pfad` by
 // a save that was killed: named like a TemporaererName made for the file of
 // `pfad` or for a student file, regular files only (never a link), older than

@@ -136,20 +136,13 @@ std::vector<bool> ZwillingeSuchen(Platform& platform, const AnsiString& verzeich
   return zwilling;
 }
 
-// A mark this old was left by a window that died while holding it: a
-// decision takes a moment.
-constexpr long long kMarkeVerwaistNachSekunden = 10 * 60;
-
 // Creates the mark `marke` exclusively: success means this window holds it,
-// EEXIST that another window does. A mark left by a window that died (a
-// plain file older than kMarkeVerwaistNachSekunden) is removed and taken.
+// EEXIST that another window does. A mark left by a window that died
+// (VonAbgebrochenemLauf: a decision takes a moment) is removed and taken.
 Ergebnis MarkeNehmen(Platform& platform, const AnsiString& marke) {
   DateiHandle handle{};
   Ergebnis e = platform.Oeffnen(marke, OeffnenArt::NeuExklusivGeprueft, handle);
-  Eintragsdaten daten;
-  if (e.fehler == EEXIST && platform.EintragAbfragen(marke, daten) && daten.datei &&
-      !daten.verknuepfung && daten.alterSekunden >= kMarkeVerwaistNachSekunden &&
-      platform.Loeschen(marke))
+  if (e.fehler == EEXIST && VonAbgebrochenemLauf(platform, marke) && platform.Loeschen(marke))
     e = platform.Oeffnen(marke, OeffnenArt::NeuExklusivGeprueft, handle);
   if (e) platform.Schliessen(handle);
   return e;

@@ -1,9 +1,8 @@
 // Pictures of the student manager and the new-students window with a real
 // class, for the documentation. Runs only when QN_BILDER names a directory;
 // render under a real display so the fonts are those a user sees:
-//   QN_BILDER=docs/screenshots QT_QPA_PLATFORM=xcb \
-//     xvfb-run -a -s "-screen 0 1280x1024x24" \
-//     build/quendal_ui_tests --gtest_filter='SchuelerBilder*'
+//   QN_BILDER=docs/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24"
+//   build/quendal_ui_tests --gtest_filter='SchuelerBilder*'
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
