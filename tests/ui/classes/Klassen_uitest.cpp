@@ -82,7 +82,7 @@ class KlassenFenster : public ::testing::Test {
 QString Eintrag(M m) { return VonUtf8(Meldung(m)); }
 QString EintragMit(M m, const AnsiString& text) { return VonAnsi(MeldungMitText(m, text)); }
 
-TEST_F(KlassenFenster, FesteGroesseUndTitel) {
+TEST_F(KlassenFenster, FixedSizeAndCaption) {
   Oeffne();
   EXPECT_EQ(fenster.windowTitle(), "Klassen verwalten");
   EXPECT_EQ(fenster.size(), QSize(473, 499));
@@ -97,7 +97,7 @@ TEST_F(KlassenFenster, FesteGroesseUndTitel) {
             QColor(Qt::red));
 }
 
-TEST_F(KlassenFenster, BasisPfadEndetMitTrenner) {
+TEST_F(KlassenFenster, BasePathEndsWithASeparator) {
   fenster.SetBasisPfad("/daten/lzk");
   EXPECT_EQ(fenster.BasisPfad, "/daten/lzk/");
   fenster.SetBasisPfad("/daten/lzk/");
@@ -106,7 +106,7 @@ TEST_F(KlassenFenster, BasisPfadEndetMitTrenner) {
   EXPECT_EQ(fenster.BasisPfad, "");
 }
 
-TEST_F(KlassenFenster, LeereListeZeigtHinweisUndScanDerBasis) {
+TEST_F(KlassenFenster, EmptyListShowsTheHintAndTheScanOfTheBase) {
   Schueler(".", 2);
   Oeffne();
   EXPECT_FALSE(Sichtbar("StringGrid1"));
@@ -122,13 +122,13 @@ TEST_F(KlassenFenster, LeereListeZeigtHinweisUndScanDerBasis) {
   EXPECT_TRUE(Sichtbar("Btn_LZK"));
 }
 
-TEST_F(KlassenFenster, LeereBasisOhneSchuelerdateienVerstecktBtnLZK) {
+TEST_F(KlassenFenster, EmptyBaseWithoutStudentFilesHidesTheStudentButton) {
   Oeffne();
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
   EXPECT_EQ(Text("Status"), EintragMit(M::VerzeichnisLeer, tmp.ansi()));
 }
 
-TEST_F(KlassenFenster, ListeZeigtNamenUndErsteZeile) {
+TEST_F(KlassenFenster, ListShowsNamesAndSelectsTheFirstRow) {
   for (const char* k : {"2a", "1b", "1a"}) Ordner(k);
   Schueler("1a", 1);
   Oeffne();
@@ -156,7 +156,7 @@ TEST_F(KlassenFenster, ListeZeigtNamenUndErsteZeile) {
   }
 }
 
-TEST_F(KlassenFenster, AuswahlMitMausUndPfeiltasten) {
+TEST_F(KlassenFenster, SelectionByMouseAndArrowKeys) {
   for (const char* k : {"1a", "1b", "2a"}) Ordner(k);
   Schueler("2a", 3);
   Oeffne();
@@ -172,7 +172,7 @@ TEST_F(KlassenFenster, AuswahlMitMausUndPfeiltasten) {
   EXPECT_EQ(Text("Status"), EintragMit(M::VerzeichnisLeer, tmp.ansi() + "1b"));
 }
 
-TEST_F(KlassenFenster, NeuerOrdnerLegtAuchFehlendeBasisAn) {
+TEST_F(KlassenFenster, NewFolderAlsoCreatesAMissingBase) {
   const AnsiString basis = tmp.ansi() + "lzk/daten";
   Oeffne(basis);
   dienste.GibEin("1a");
@@ -187,7 +187,7 @@ TEST_F(KlassenFenster, NeuerOrdnerLegtAuchFehlendeBasisAn) {
   EXPECT_EQ(Text("Ausgewaehlt"), "1a");
 }
 
-TEST_F(KlassenFenster, NeuerOrdnerBehaeltFuehrendesLeerzeichen) {
+TEST_F(KlassenFenster, NewFolderKeepsALeadingBlank) {
   Ordner("1a");
   Oeffne();
   dienste.GibEin(" 1b");
@@ -197,7 +197,7 @@ TEST_F(KlassenFenster, NeuerOrdnerBehaeltFuehrendesLeerzeichen) {
   EXPECT_EQ(GridZeilen(), (std::vector<QString>{" 1b", "1a"}));
 }
 
-TEST_F(KlassenFenster, LeereEingabeOderAbbruchTutNichts) {
+TEST_F(KlassenFenster, EmptyInputOrCancelDoesNothing) {
   Oeffne();
   dienste.GibEin("   ");
   Klick("BTN_NeueKlasse");
@@ -210,7 +210,7 @@ TEST_F(KlassenFenster, LeereEingabeOderAbbruchTutNichts) {
 
 // A name that is not a single path component below the base is refused
 // before anything touches the disk, when created and when renamed to.
-TEST_F(KlassenFenster, NamenMitPfadWerdenAbgelehnt) {
+TEST_F(KlassenFenster, NamesWithAPathAreRefused) {
   Ordner("1a");
   for (const AnsiString name : {"a\\b", "a/b", "../raus", ".", ".."}) {
     SCOPED_TRACE(name);
@@ -230,7 +230,7 @@ TEST_F(KlassenFenster, NamenMitPfadWerdenAbgelehnt) {
   EXPECT_EQ(platform.Aufrufe(Op::Umbenennen), 0);
 }
 
-TEST_F(KlassenFenster, NeuerOrdnerDenEsSchonGibt) {
+TEST_F(KlassenFenster, NewFolderThatExistsAlready) {
   Ordner("1a");
   Oeffne();
   dienste.GibEin("1A");
@@ -239,7 +239,7 @@ TEST_F(KlassenFenster, NeuerOrdnerDenEsSchonGibt) {
   EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1a"}));
 }
 
-TEST_F(KlassenFenster, NeuerOrdnerScheitert) {
+TEST_F(KlassenFenster, NewFolderThatCannotBeCreated) {
   Oeffne();
   platform.FehlerBei(Op::VerzeichnisAnlegen, 1, EACCES);
   dienste.GibEin("1a");
@@ -249,7 +249,7 @@ TEST_F(KlassenFenster, NeuerOrdnerScheitert) {
   EXPECT_FALSE(Sichtbar("StringGrid1"));
 }
 
-TEST_F(KlassenFenster, UmbenennenSortiertNeuUndAuswahlFolgtDerZeile) {
+TEST_F(KlassenFenster, RenameSortsAgainAndTheSelectionFollowsTheRow) {
   for (const char* k : {"1a", "1b", "2a"}) Ordner(k);
   Oeffne();
   dienste.GibEin("9z");
@@ -264,7 +264,7 @@ TEST_F(KlassenFenster, UmbenennenSortiertNeuUndAuswahlFolgtDerZeile) {
   EXPECT_EQ(Text("Ausgewaehlt"), "1b");
 }
 
-TEST_F(KlassenFenster, UmbenennenOhneWirkung) {
+TEST_F(KlassenFenster, RenameWithoutEffect) {
   Ordner("1a");
   Oeffne();
   dienste.GibEin("1A");  // a change of case only
@@ -278,7 +278,7 @@ TEST_F(KlassenFenster, UmbenennenOhneWirkung) {
   EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{"1a"});
 }
 
-TEST_F(KlassenFenster, UmbenennenAufVorhandenenNamen) {
+TEST_F(KlassenFenster, RenameToAnExistingName) {
   Ordner("1a");
   Ordner("1b");
   Oeffne();
@@ -288,7 +288,7 @@ TEST_F(KlassenFenster, UmbenennenAufVorhandenenNamen) {
   EXPECT_EQ(tmp.Eintraege(), (std::vector<std::string>{"1a", "1b"}));
 }
 
-TEST_F(KlassenFenster, UmbenennenScheitert) {
+TEST_F(KlassenFenster, RenameThatFails) {
   Ordner("1a");
   Oeffne();
   platform.FehlerBei(Op::Umbenennen, 1, EACCES);
@@ -299,7 +299,7 @@ TEST_F(KlassenFenster, UmbenennenScheitert) {
   EXPECT_EQ(Text("Ausgewaehlt"), "1a");
 }
 
-TEST_F(KlassenFenster, LoeschenLeererOrdner) {
+TEST_F(KlassenFenster, DeleteAnEmptyFolder) {
   Ordner("1a");
   Ordner("1b");
   Oeffne();
@@ -313,7 +313,7 @@ TEST_F(KlassenFenster, LoeschenLeererOrdner) {
   EXPECT_EQ(Text("Ausgewaehlt"), "1b");
 }
 
-TEST_F(KlassenFenster, LoeschenMitDreiSchuelerdateien) {
+TEST_F(KlassenFenster, DeleteAFolderWithThreeStudentFiles) {
   Ordner("1a");
   Schueler("1a", 3);
   Oeffne();
@@ -328,7 +328,7 @@ TEST_F(KlassenFenster, LoeschenMitDreiSchuelerdateien) {
   EXPECT_TRUE(Sichtbar("Label5"));
 }
 
-TEST_F(KlassenFenster, LoeschenMitUnterordnerLoeschtNurSchuelerdateien) {
+TEST_F(KlassenFenster, DeleteWithASubfolderRemovesOnlyStudentFiles) {
   Ordner("1a/alt");
   Schueler("1a", 2);
   Oeffne();
@@ -351,7 +351,7 @@ TEST_F(KlassenFenster, LoeschenMitUnterordnerLoeschtNurSchuelerdateien) {
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
 }
 
-TEST_F(KlassenFenster, LoeschenNurMitFremdemInhaltFragtNicht) {
+TEST_F(KlassenFenster, DeleteWithOnlyForeignContentDoesNotAsk) {
   Ordner("1a/alt");
   tmp.Schreibe("1a/notizen.txt", "x");
   Oeffne();
@@ -364,7 +364,7 @@ TEST_F(KlassenFenster, LoeschenNurMitFremdemInhaltFragtNicht) {
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
 }
 
-TEST_F(KlassenFenster, LoeschenMitSchreibgeschuetzterDatei) {
+TEST_F(KlassenFenster, DeleteWithAReadOnlyFile) {
   Ordner("1a");
   Schueler("1a", 3);
   ASSERT_EQ(chmod((tmp / "1a/Kind2.LZK").c_str(), 0444), 0);
@@ -381,7 +381,7 @@ TEST_F(KlassenFenster, LoeschenMitSchreibgeschuetzterDatei) {
 }
 
 // Enter answers the default button: No, in both questions, and nothing goes.
-TEST_F(KlassenFenster, EnterAntwortetNein) {
+TEST_F(KlassenFenster, EnterAnswersNo) {
   Ordner("1a/alt");
   Schueler("1a", 1);
   Ordner("1b");
@@ -405,7 +405,7 @@ TEST_F(KlassenFenster, EnterAntwortetNein) {
 
 // The student manager opens on the base while the list is empty, on the
 // selected folder otherwise; nothing is refreshed when it closes.
-TEST_F(KlassenFenster, SchuelerdatenOeffnetSchuelerverwaltung) {
+TEST_F(KlassenFenster, StudentDataOpensTheStudentManager) {
   TFSchueler& schueler = andere.Schueler();
   Schueler(".", 2);
   Oeffne();
@@ -428,7 +428,7 @@ TEST_F(KlassenFenster, SchuelerdatenOeffnetSchuelerverwaltung) {
   EXPECT_EQ(Text("Status"), vorher);
 }
 
-TEST_F(KlassenFenster, HilfeZeigtKlassenordner) {
+TEST_F(KlassenFenster, HelpShowsTheClassFolderTopic) {
   TLiesmich& hilfe = andere.Hilfe();
   Oeffne();
   Klick("Label7");
@@ -436,18 +436,18 @@ TEST_F(KlassenFenster, HilfeZeigtKlassenordner) {
   EXPECT_EQ(hilfe.windowTitle(), Eintrag(M::HilfeKlassenordner));
 }
 
-TEST_F(KlassenFenster, SchliessenVerstecktDasFenster) {
+TEST_F(KlassenFenster, CloseHidesTheWindow) {
   Oeffne();
   Klick("BTN_Close");
   EXPECT_FALSE(fenster.isVisible());
 }
 
-// Renders the window with a few classes into $QN_SCREENSHOTS/klassen.png and
-// the empty list into klassen_leer.png. Run on a real display (xvfb-run,
-// QT_QPA_PLATFORM=xcb) with --gtest_also_run_disabled_tests.
-TEST_F(KlassenFenster, DISABLED_Bildschirmfoto) {
-  const char* ziel = std::getenv("QN_SCREENSHOTS");
-  if (!ziel) GTEST_SKIP() << "QN_SCREENSHOTS not set";
+// Pictures for the documentation, as the other windows' (tests/ui/Bilder_uitest.cpp):
+// the window with a few classes into $QN_BILDER/klassen.png and the empty
+// list into klassen_leer.png.
+TEST_F(KlassenFenster, Bilder) {
+  const char* ziel = std::getenv("QN_BILDER");
+  if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
   const QString ordner = QString::fromLocal8Bit(ziel);
   Schueler("Lernzielkontrollen", 2);
   Oeffne(tmp.ansi() + "Lernzielkontrollen");

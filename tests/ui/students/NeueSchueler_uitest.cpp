@@ -71,7 +71,7 @@ class NeueSchuelerFenster : public ::testing::Test {
   TFNeueSchueler& fenster = satz.NeueSchueler();
 };
 
-TEST_F(NeueSchuelerFenster, ZeigtErklaerungUndKnoepfe) {
+TEST_F(NeueSchuelerFenster, ShowsTheExplanationAndTheButtons) {
   Zeigen();
   EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Neue Schülerdateien anlegen"));
   EXPECT_EQ(Kind<QLabel>("Label1")->text(),
@@ -88,7 +88,7 @@ TEST_F(NeueSchuelerFenster, ZeigtErklaerungUndKnoepfe) {
   EXPECT_FALSE(fenster.isVisible());
 }
 
-TEST_F(NeueSchuelerFenster, LegtDieDateienAnUndBleibtOffen) {
+TEST_F(NeueSchuelerFenster, CreatesTheFilesAndStaysOpen) {
   struct Fall {
     const char* was;
     std::vector<std::string> vorhanden;
@@ -134,7 +134,7 @@ TEST_F(NeueSchuelerFenster, LegtDieDateienAnUndBleibtOffen) {
   }
 }
 
-TEST_F(NeueSchuelerFenster, LeereListeVerlangtEinenNamen) {
+TEST_F(NeueSchuelerFenster, EmptyListAsksForAName) {
   Zeigen();
   Klick("Btn_Neu");
   EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungAnsi(M::NamenEintragen)});
@@ -142,7 +142,7 @@ TEST_F(NeueSchuelerFenster, LeereListeVerlangtEinenNamen) {
   EXPECT_TRUE(dir.Eintraege().empty());
 }
 
-TEST_F(NeueSchuelerFenster, FehlenderOrdnerWirdAufWunschAngelegt) {
+TEST_F(NeueSchuelerFenster, MissingFolderIsCreatedOnRequest) {
   const AnsiString neu = dir.ansi() + "5a/";
   fenster.setNeueSchueler(neu);
   Memo()->setPlainText(QStringLiteral("Anna\nBen"));
@@ -154,7 +154,7 @@ TEST_F(NeueSchuelerFenster, FehlenderOrdnerWirdAufWunschAngelegt) {
   EXPECT_EQ(dir.Eintraege("5a"), (std::vector<std::string>{"Anna.lzk", "Ben.lzk"}));
 }
 
-TEST_F(NeueSchuelerFenster, OhneSchreibrechtMeldenTestUndZaehlung) {
+TEST_F(NeueSchuelerFenster, WithoutWriteRightTheWriteTestAndTheCountReport) {
   const std::string erwartet =
       "Bei 3 Datei(en) traten Fehler auf! 0 neue Schülerdatei(en) wurden angelegt!";
   {
@@ -183,7 +183,7 @@ TEST_F(NeueSchuelerFenster, OhneSchreibrechtMeldenTestUndZaehlung) {
   EXPECT_TRUE(dir.Eintraege().empty());
 }
 
-TEST_F(NeueSchuelerFenster, ListeSpeichernUndWiederZeigen) {
+TEST_F(NeueSchuelerFenster, ListIsSavedAndShownAgain) {
   Zeigen();
   EXPECT_TRUE(ListeSichtbar());
   Memo()->setFocus();
@@ -207,7 +207,7 @@ TEST_F(NeueSchuelerFenster, ListeSpeichernUndWiederZeigen) {
   EXPECT_EQ(dir.Lies("klasse.txt"), "");
 }
 
-TEST_F(NeueSchuelerFenster, GescheitertesSpeichernNenntDateiUndGrund) {
+TEST_F(NeueSchuelerFenster, FailedSaveNamesTheFileAndTheReason) {
   dir.Schreibe("klasse.txt", "Alt\r\n");
   Memo()->setPlainText(QStringLiteral("Anna\nBen\n"));
   platform.ImmerFehler(Op::Oeffnen, ENOSPC);
@@ -224,7 +224,7 @@ TEST_F(NeueSchuelerFenster, GescheitertesSpeichernNenntDateiUndGrund) {
 
 // "klasse.txt" as the student manager loads it into this window and the
 // window saves it back: the same bytes, mark and encoding included.
-TEST_F(NeueSchuelerFenster, KlasseTxtKommtByteFuerByteZurueck) {
+TEST_F(NeueSchuelerFenster, KlasseTxtComesBackByteForByte) {
   struct Fall {
     const char* was;
     std::string bytes;

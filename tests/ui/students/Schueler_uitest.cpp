@@ -74,7 +74,7 @@ class SchuelerFenster : public ::testing::Test {
   TFSchueler fenster{platform, dienste, andere};
 };
 
-TEST_F(SchuelerFenster, ListetNurSchuelerdateienSortiertOhneFall) {
+TEST_F(SchuelerFenster, ListsOnlyStudentFilesSortedIgnoringCase) {
   Schueler("ben");
   Schueler("Anna");
   dir.Schreibe("Carl.LZK", "");
@@ -97,7 +97,7 @@ TEST_F(SchuelerFenster, ListetNurSchuelerdateienSortiertOhneFall) {
   EXPECT_TRUE(Knopf("S_Loeschen")->isEnabled());
 }
 
-TEST_F(SchuelerFenster, PfadOhneTrennerWirdErgaenzt) {
+TEST_F(SchuelerFenster, PathWithoutSeparatorIsCompleted) {
   Schueler("Anna");
   AnsiString ohne = dir.ansi();
   ohne.pop_back();
@@ -116,7 +116,7 @@ TEST_F(SchuelerFenster, PfadOhneTrennerWirdErgaenzt) {
             "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + "/:");
 }
 
-TEST_F(SchuelerFenster, OhneSchuelerEineLeereZeileUndGesperrteKnoepfe) {
+TEST_F(SchuelerFenster, WithoutStudentsOneEmptyRowAndDisabledButtons) {
   for (const bool fehlt : {false, true}) {
     SCOPED_TRACE(fehlt ? "missing directory" : "empty directory");
     dir.Schreibe("klasse.txt", "Anna\r\n");
@@ -135,7 +135,7 @@ TEST_F(SchuelerFenster, OhneSchuelerEineLeereZeileUndGesperrteKnoepfe) {
   EXPECT_TRUE(dienste.Boxen().empty());
 }
 
-TEST_F(SchuelerFenster, AuswahlMitTastaturUndMausZeigtDieZusammenfassung) {
+TEST_F(SchuelerFenster, SelectionByKeyboardAndMouseShowsTheSummary) {
   for (const char* n : {"Anna", "Ben", "Carl"}) Schueler(n);
   Oeffnen();
   PruefeAusgewaehlt("Anna");
@@ -151,7 +151,7 @@ TEST_F(SchuelerFenster, AuswahlMitTastaturUndMausZeigtDieZusammenfassung) {
   PruefeAusgewaehlt("Carl");
 }
 
-TEST_F(SchuelerFenster, JedesZeigenLiestDieDateiNeu) {
+TEST_F(SchuelerFenster, EveryShowingReadsTheFileAgain) {
   Schueler("Anna");
   Oeffnen();
   fenster.hide();
@@ -172,7 +172,7 @@ TEST_F(SchuelerFenster, JedesZeigenLiestDieDateiNeu) {
 
 // ---- Deleting ---------------------------------------------------------------
 
-TEST_F(SchuelerFenster, LoeschenMitNeinAendertNichts) {
+TEST_F(SchuelerFenster, DeleteAnsweredNoChangesNothing) {
   Schueler("Anna");
   Schueler("Ben");
   Oeffnen();
@@ -190,7 +190,7 @@ TEST_F(SchuelerFenster, LoeschenMitNeinAendertNichts) {
   PruefeAusgewaehlt("Ben");
 }
 
-TEST_F(SchuelerFenster, LoeschenMitJaListetNeuUndWaehltDenErsten) {
+TEST_F(SchuelerFenster, DeleteAnsweredYesListsAgainAndSelectsTheFirst) {
   for (const char* n : {"Anna", "Ben", "Carl", "Dora", "Emil"}) Schueler(n);
   dir.Schreibe("Fritz.LZK", "");
   Oeffnen();
@@ -210,7 +210,7 @@ TEST_F(SchuelerFenster, LoeschenMitJaListetNeuUndWaehltDenErsten) {
 
 // A name that is no valid text on disk is shown with U+FFFD, apart from a
 // real "?", and deleting it deletes that file, not the other.
-TEST_F(SchuelerFenster, UndarstellbarerNameWirdUnterschiedenUndGenauGetroffen) {
+TEST_F(SchuelerFenster, UndisplayableNameIsShownApartAndReachedExactly) {
   Schueler("x");
   std::filesystem::rename(dir / "x.lzk", dir / "\xFF.lzk");
   Schueler("y");
@@ -225,7 +225,7 @@ TEST_F(SchuelerFenster, UndarstellbarerNameWirdUnterschiedenUndGenauGetroffen) {
   EXPECT_EQ(Zeilen(), std::vector<std::string>{"?"});
 }
 
-TEST_F(SchuelerFenster, LoeschenDesLetztenLaesstDieLeereZeile) {
+TEST_F(SchuelerFenster, DeletingTheLastLeavesTheEmptyRow) {
   dir.Schreibe("Anna.LZK", "");
   Oeffnen();
   dienste.AntworteJa();
@@ -236,7 +236,7 @@ TEST_F(SchuelerFenster, LoeschenDesLetztenLaesstDieLeereZeile) {
   EXPECT_EQ(Info(), QStringLiteral("\n< kein Schüler ausgewählt >"));
 }
 
-TEST_F(SchuelerFenster, GescheitertesLoeschenMeldetEintrag21) {
+TEST_F(SchuelerFenster, FailedDeleteReportsEntry21) {
   Schueler("Anna");
   Schueler("Ben");
   Oeffnen();
@@ -256,7 +256,7 @@ TEST_F(SchuelerFenster, GescheitertesLoeschenMeldetEintrag21) {
 
 // ---- Renaming ---------------------------------------------------------------
 
-TEST_F(SchuelerFenster, UmbenennenFasstLeerzeichenZusammen) {
+TEST_F(SchuelerFenster, RenameCollapsesBlanks) {
   Schueler("Anna");
   Schueler("Ben");
   Schueler("Carl");
@@ -278,7 +278,7 @@ TEST_F(SchuelerFenster, UmbenennenFasstLeerzeichenZusammen) {
   EXPECT_TRUE(Info().contains(QStringLiteral("Ursprünglicher Name:  Ben\n")));
 }
 
-TEST_F(SchuelerFenster, UmbenennenOhneAenderungZeigtNichts) {
+TEST_F(SchuelerFenster, RenameWithoutChangeShowsNothing) {
   struct Fall {
     const char* was;
     std::optional<AnsiString> eingabe;
@@ -305,7 +305,7 @@ TEST_F(SchuelerFenster, UmbenennenOhneAenderungZeigtNichts) {
   }
 }
 
-TEST_F(SchuelerFenster, ZuLangerNameKommtZurueckUndKannGekuerztWerden) {
+TEST_F(SchuelerFenster, TooLongNameComesBackAndCanBeShortened) {
   Schueler("Anna");
   Oeffnen();
   const AnsiString lang43(43, 'x');
@@ -323,7 +323,7 @@ TEST_F(SchuelerFenster, ZuLangerNameKommtZurueckUndKannGekuerztWerden) {
   PruefeAusgewaehlt(lang42);
 }
 
-TEST_F(SchuelerFenster, VorhandenerNameKommtZurueck) {
+TEST_F(SchuelerFenster, ExistingNameComesBack) {
   Schueler("Anna");
   Schueler("ben");
   Oeffnen();
@@ -338,7 +338,7 @@ TEST_F(SchuelerFenster, VorhandenerNameKommtZurueck) {
   PruefeAusgewaehlt("Anna");
 }
 
-TEST_F(SchuelerFenster, UngueltigerNameOderGescheitertesUmbenennenMeldetEintrag24) {
+TEST_F(SchuelerFenster, InvalidNameOrFailedRenameReportsEntry24) {
   Schueler("Anna");
   Oeffnen();
   for (const char* eingabe : {"../Anna", "Anna\\Ben", "C:Anna"}) {
@@ -363,7 +363,7 @@ TEST_F(SchuelerFenster, UngueltigerNameOderGescheitertesUmbenennenMeldetEintrag2
 
 // ---- New student files ------------------------------------------------------
 
-TEST_F(SchuelerFenster, NeueSchuelerMitKlasseTxtUndNeuesListen) {
+TEST_F(SchuelerFenster, NewStudentsWithKlasseTxtAndListingAgain) {
   Schueler("Zora");
   dir.Schreibe("klasse.txt", Utf8ZuAnsi("Lea Schäfer\r\nTom Berg\r\nZora\r\n"));
   Oeffnen();
@@ -384,7 +384,7 @@ TEST_F(SchuelerFenster, NeueSchuelerMitKlasseTxtUndNeuesListen) {
   PruefeAusgewaehlt("Lea Schäfer");
 }
 
-TEST_F(SchuelerFenster, OhneKlasseTxtBleibtDieListeDesLetztenMals) {
+TEST_F(SchuelerFenster, WithoutKlasseTxtTheLastListStays) {
   TempDir anderes;
   anderes.Schreibe("klasse.txt", "Anna\r\nBen");
   fenster.SetSchuelerVerwaltung(anderes.ansi());
@@ -403,7 +403,7 @@ TEST_F(SchuelerFenster, OhneKlasseTxtBleibtDieListeDesLetztenMals) {
   EXPECT_TRUE(dienste.Boxen().empty());
 }
 
-TEST_F(SchuelerFenster, HilfeZeigtDasThemaSchuelerdateien) {
+TEST_F(SchuelerFenster, HelpShowsTheStudentFilesTopic) {
   TLiesmich& hilfe = andere.Hilfe();
   Schueler("Anna");
   Oeffnen();
@@ -418,7 +418,7 @@ TEST_F(SchuelerFenster, HilfeZeigtDasThemaSchuelerdateien) {
   PruefeAusgewaehlt("Anna");
 }
 
-TEST_F(SchuelerFenster, SchliessenSchliesstDasFenster) {
+TEST_F(SchuelerFenster, CloseClosesTheWindow) {
   Oeffnen();
   ASSERT_TRUE(fenster.isVisible());
   QTest::mouseClick(Knopf("Button1"), Qt::LeftButton);
