@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, testing and running need.
-# Does nothing when all of them are present.
+# Does nothing when all of them are present. Extra packages a helper script
+# needs may follow as arguments (scripts/install-deps.sh lintian debootstrap).
 set -euo pipefail
 
 PACKAGES=(
@@ -8,12 +9,19 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libcups2
   fontconfig fonts-dejavu-core
+  # The windows' Arial and Tahoma are shown with Liberation Sans (same widths
+  # as Arial); the package depends on it as well.
+  fonts-liberation2
+  # Menu entry, icon and AppStream file: rendered and validated by the build
+  # and the test command.
+  librsvg2-bin desktop-file-utils appstream
   xvfb x11-apps imagemagick poppler-utils
   util-linux strace
   # Fuzzing: clang, its libFuzzer and sanitizer runtimes (which clang-14 only
   # recommends) and llvm-symbolizer for readable reports.
   clang-14 libclang-rt-14-dev llvm-14
 )
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
