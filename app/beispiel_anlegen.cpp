@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   PosixPlatform platform;
   Terminal terminal;
   const AnsiString ziel = MitTrenner(Utf8ZuAnsi(argv[1]));
-  const AnsiString daten = ziel + "Sch\xFClerdaten";
+  const AnsiString daten = ziel + Utf8ZuAnsi("Schülerdaten");
 
   const Klasse klassen[] = {
       {"", {"Anna Bauer", "Ben Schröder"}},

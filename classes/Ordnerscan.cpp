@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Meldungen.h"
+#include "platform/Codec.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool IstProgrammdatei(Art art) {
 
 // One line of the status text: the singular form for 1, n and the plural
 // otherwise, each ended by CR; nothing for 0.
-AnsiString Statuszeile(int n, const char* einzahl, const char* mehrzahl) {
+AnsiString Statuszeile(int n, const AnsiString& einzahl, const AnsiString& mehrzahl) {
   if (n == 0) return {};
   if (n == 1) return AnsiString(einzahl) + "\r";
   return Dezimal(n) + mehrzahl + "\r";
@@ -60,9 +61,10 @@ int GetLZKFiles(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebn
     return 0;
   }
   ergebnis.Status =
-      "Das angegebene Verzeichnis  " + pfad + " enth\xE4lt \r" +
+      "Das angegebene Verzeichnis  " + pfad + Utf8ZuAnsi(" enthält \r") +
       Statuszeile(ergebnis.Dir_Count, "1 Verzeichnis ", " Verzeichnisse") +
-      Statuszeile(ergebnis.LZK_Count, "1 Sch\xFClerdatendatei ", " Sch\xFClerdatendateien") +
+      Statuszeile(ergebnis.LZK_Count, Utf8ZuAnsi("1 Schülerdatendatei "),
+                  Utf8ZuAnsi(" Schülerdatendateien")) +
       Statuszeile(ergebnis.USR_Count + ergebnis.Ini_Count, "1 sonstige Quendal-Datei ",
                   " sonstige Quendal-Dateien") +
       Statuszeile(ergebnis.Sonstige_Count, "1 unbekannte Datei", " unbekannte Dateien");
@@ -88,9 +90,9 @@ Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad
 AnsiString LoeschMeldung(const Loeschzaehler& zaehler) {
   if (zaehler.geloescht == zaehler.gefunden)
     return Dezimal(zaehler.geloescht) + " von " + Dezimal(zaehler.gefunden) +
-           " Quendal-Dateien gel\xF6scht!";
+           Utf8ZuAnsi(" Quendal-Dateien gelöscht!");
   return "Nur " + Dezimal(zaehler.geloescht) + " von " + Dezimal(zaehler.gefunden) +
-         " Quendal-Dateien konnten gel\xF6scht werden!";
+         Utf8ZuAnsi(" Quendal-Dateien konnten gelöscht werden!");
 }
 
 void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad) {

@@ -1,15 +1,24 @@
 #include "common/Hilfethemen.h"
 
+#include "platform/Codec.h"
+
 namespace {
 constexpr Hilfethema kThemen[] = {
-    {"Start", 50, 54},        {"Sicherheit", 56, 60},    {"EigeneDateien", 62, 65},
-    {"NamenSperren", 67, 69}, {"Passwort", 71, 74},      {"LZKVerzeichnis", 76, 80},
-    {"Auswahl", 82, 86},      {"Klassenordner", 88, 92}, {"Sch\xFClerdateien", 94, 98},
+    {"Start", M::HilfeStart, M::HilfeStart4},
+    {"Sicherheit", M::HilfeSicherheit, M::HilfeSicherheit4},
+    {"EigeneDateien", M::HilfeEigeneDateien, M::HilfeEigeneDateien3},
+    {"NamenSperren", M::HilfeNamenSperren, M::HilfeNamenSperren2},
+    {"Passwort", M::HilfePasswort, M::HilfePasswort3},
+    {"LZKVerzeichnis", M::HilfeLzkVerzeichnis, M::HilfeLzkVerzeichnis4},
+    {"Auswahl", M::HilfeAuswahl, M::HilfeAuswahl4},
+    {"Klassenordner", M::HilfeKlassenordner, M::HilfeKlassenordner4},
+    {"Schülerdateien", M::HilfeSchuelerdateien, M::HilfeSchuelerdateien4},
 };
 }  // namespace
 
 const Hilfethema* HilfethemaSuchen(const AnsiString& name) {
+  const std::string gesucht = AnsiZuUtf8(name);
   for (const Hilfethema& thema : kThemen)
-    if (name == thema.name) return &thema;
+    if (gesucht == thema.name) return &thema;
   return nullptr;
 }

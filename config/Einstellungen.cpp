@@ -3,6 +3,7 @@
 #include "common/Meldungen.h"
 #include "common/Passwortverschluesselung.h"
 #include "config/Schreibtest.h"
+#include "platform/Codec.h"
 
 namespace {
 
@@ -35,11 +36,17 @@ AnsiString Programmordnersperre(Platform& platform, const AnsiString& verzeichni
   if (programme.empty() || platform.BetriebssystemVersion() < 6 ||
       FindeOhneFall(verzeichnis, programme) == AnsiString::npos)
     return {};
-  return "Bei Vista, Win 7 und h\xF6her ist wegen UAC (Sicherheitseinstellungen) kein Zugriff "
-         "auf " +
+  return Utf8ZuAnsi(
+             "Bei Vista, Win 7 und höher ist wegen UAC (Sicherheitseinstellungen) kein "
+             "Zugriff auf ") +
          verzeichnis +
-         " m\xF6glich! Bearbeiten Sie netzwerk.ini mit dem Editor oder installieren Sie in ein "
-         "anderes Verzeichnis!";
+         Utf8ZuAnsi(
+             " möglich! Bearbeiten Sie netzwerk.ini mit dem Editor oder installieren Sie "
+             "in ein anderes Verzeichnis!");
+}
+
+AnsiString Startwarnung(Platform& platform) {
+  return platform.IstAdministrator() ? AnsiString() : MeldungAnsi(M::KeinAdministrator);
 }
 
 AnsiString LesefehlerText(const AnsiString& pfad, const Ergebnis& fehler) {

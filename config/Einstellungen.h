@@ -27,6 +27,11 @@ AnsiString PasswortAnzeige(const AnsiString& wert);
 // folder known, an older Windows, the folder itself or anywhere else).
 AnsiString Programmordnersperre(Platform& platform, const AnsiString& verzeichnis);
 
+// The warning the first showing of the main window gives a user who is no
+// administrator (who cannot write below the program folders); "" for an
+// administrator.
+AnsiString Startwarnung(Platform& platform);
+
 // The message for a netzwerk.ini at `pfad` that exists but could not be read.
 AnsiString LesefehlerText(const AnsiString& pfad, const Ergebnis& fehler);
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
-constexpr std::string_view kBomUtf16LE = "\xFF\xFE";
-constexpr std::string_view kBomUtf16BE = "\xFE\xFF";
-
 constexpr std::size_t kMaxWertLaenge = 255;
 
 // The five keys in the order they are tested on every line and appended to a
@@ -114,19 +110,19 @@ IniZeilen IniDekodieren(std::string_view bytes) {
   auto stelle = [&](std::string_view zeile) {
     return IniZeilen::Stelle{static_cast<std::size_t>(zeile.data() - bytes.data()), zeile.size()};
   };
-  if (bytes.starts_with(kBomUtf8)) {
+  if (bytes.starts_with(kMarkeUtf8)) {
     ergebnis.kodierung = IniKodierung::Utf8;
     // CR and LF never occur inside a UTF-8 sequence, so the bytes can be cut
     // into lines first; each line is decoded on its own ("?" for what is invalid).
-    const std::string_view text = BisNul(bytes.substr(kBomUtf8.size()));
+    const std::string_view text = BisNul(bytes.substr(kMarkeUtf8.size()));
     PlatzFuerZeilen(text, ergebnis);
     ZeilenDurchgehen(text, [&](std::string_view zeile) {
       zeilen.push_back(Utf8Kodieren(Utf8Dekodieren(zeile)));
       ergebnis.roh.push_back(stelle(zeile));
       return true;
     });
-  } else if (bytes.starts_with(kBomUtf16LE) || bytes.starts_with(kBomUtf16BE)) {
-    const bool bigEndian = bytes.starts_with(kBomUtf16BE);
+  } else if (bytes.starts_with(kMarkeUtf16LE) || bytes.starts_with(kMarkeUtf16BE)) {
+    const bool bigEndian = bytes.starts_with(kMarkeUtf16BE);
     ergebnis.kodierung = bigEndian ? IniKodierung::Utf16BE : IniKodierung::Utf16LE;
     Utf16Zeilen(bytes.substr(2), 2, bigEndian, ergebnis);
   } else {
@@ -149,11 +145,11 @@ std::string IniKodieren(const IniZeilen& zeilen) {
     case IniKodierung::Ansi:
       break;
     case IniKodierung::Utf8:
-      marke = kBomUtf8;
+      marke = kMarkeUtf8;
       break;
     case IniKodierung::Utf16LE:
     case IniKodierung::Utf16BE:
-      marke = bigEndian ? kBomUtf16BE : kBomUtf16LE;
+      marke = bigEndian ? kMarkeUtf16BE : kMarkeUtf16LE;
       zeilenende = bigEndian ? std::string_view("\0\r\0\n", 4) : std::string_view("\r\0\n\0", 4);
       break;
   }

@@ -1,6 +1,7 @@
 #include "config/Statuszeilen.h"
 
 #include "common/Meldungen.h"
+#include "platform/Codec.h"
 
 namespace {
 constexpr std::size_t kKlassenZeileGrenze = 250;
@@ -28,7 +29,7 @@ AnsiString SchuelerZeile(int anzahl) {
 
 AnsiString SchuelerHinweis(const AnsiString& verzeichnis, int anzahl) {
   if (anzahl == 1)
-    return "Im Verzeichnis " + verzeichnis + " befindet sich aber 1 Sch\xFClerdatei!";
+    return "Im Verzeichnis " + verzeichnis + Utf8ZuAnsi(" befindet sich aber 1 Schülerdatei!");
   return "Im Verzeichnis " + verzeichnis + " befinden sich aber " + Dezimal(anzahl) +
-         " Sch\xFClerdateien!";
+         Utf8ZuAnsi(" Schülerdateien!");
 }

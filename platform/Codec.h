@@ -46,3 +46,8 @@ std::u32string Utf8Dekodieren(std::string_view bytes);
 std::u32string Utf16Dekodieren(std::string_view bytes, bool bigEndian);
 std::string Utf8Kodieren(std::u32string_view text);
 std::string Utf16Kodieren(std::u32string_view text, bool bigEndian);
+
+// The byte-order marks that tell a Unicode text file's encoding.
+inline constexpr std::string_view kMarkeUtf8 = "\xEF\xBB\xBF";
+inline constexpr std::string_view kMarkeUtf16LE = "\xFF\xFE";
+inline constexpr std::string_view kMarkeUtf16BE = "\xFE\xFF";

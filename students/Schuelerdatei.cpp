@@ -7,6 +7,7 @@
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
 
 namespace {
@@ -183,12 +184,12 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
       const AnsiString aenderung =
           platform.LetzteAenderung(datei, geaendert) ? DatumUmZeit(geaendert) : AnsiString();
       zeilen.push_back("Datei wurde angelegt am " + datum);
-      zeilen.push_back("Letzte \xC4nderung: " + aenderung);
+      zeilen.push_back(Utf8ZuAnsi("Letzte Änderung: ") + aenderung);
       zeilen.emplace_back();
-      zeilen.push_back("Urspr\xFCnglicher Name:  " + GetLZKFeld(t, 'n'));
+      zeilen.push_back(Utf8ZuAnsi("Ursprünglicher Name:  ") + GetLZKFeld(t, 'n'));
       zeilen.push_back("        Aktueller Name:  " + name);
       zeilen.emplace_back();
-      zeilen.push_back("Daten f\xFCr folgende Lernprogramme sind bereits enthalten:");
+      zeilen.push_back(Utf8ZuAnsi("Daten für folgende Lernprogramme sind bereits enthalten:"));
     }
     if (t.compare(0, 2, "1o") == 0) {
       AnsiString programm = GetLZKFeld(t, 't');
@@ -202,9 +203,7 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
   if (ungueltig) return {"", MeldungAnsi(M::UngueltigesDatenformat)};
 
   zeilen.emplace_back();
-  zeilen.push_back(
-      "Anzahl der Datens\xE4tze (bearbeitete \xDC"
-      "bungsmappen) = " +
-      Dezimal(datensaetze));
+  zeilen.push_back(Utf8ZuAnsi("Anzahl der Datensätze (bearbeitete Übungsmappen) = ") +
+                   Dezimal(datensaetze));
   return zeilen;
 }

@@ -23,12 +23,7 @@ constexpr std::size_t kMaxNamenlaenge = 42;
 // The characters a name of a new student file must not hold besides the
 // control characters: separators, wildcards and the characters the learning
 // programs use in their own file formats (section and degree sign last).
-constexpr std::string_view kNamensfremd = "!$*,./:;<>?[\\]^{|}\xA7\xB0";
-
-// The first bytes of a "klasse.txt" written with a byte-order mark.
-constexpr std::string_view kMarkeUtf8 = "\xEF\xBB\xBF";
-constexpr std::string_view kMarkeUtf16LE = "\xFF\xFE";
-constexpr std::string_view kMarkeUtf16BE = "\xFE\xFF";
+const AnsiString kNamensfremd = Utf8ZuAnsi("!$*,./:;<>?[\\]^{|}§°");
 
 // CR LF and a lone CR become "\n", the window's line break.
 std::string ZeilenumbruecheVereinheitlichen(std::string_view text) {
@@ -252,7 +247,7 @@ AnsiString SchuelerNameBereinigen(const AnsiString& zeile) {
   AnsiString name = Trimmen(zeile);
   for (char& c : name) {
     const auto code = static_cast<unsigned char>(c);
-    if (code < 30 || kNamensfremd.find(c) != std::string_view::npos) c = ' ';
+    if (code < 30 || kNamensfremd.find(c) != AnsiString::npos) c = ' ';
   }
   name = Trimmen(LeerzeichenZusammenfassen(name));
   if (name.size() > kMaxNamenlaenge) name.resize(kMaxNamenlaenge);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Meldungen.h"
+#include "platform/Codec.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -80,10 +81,11 @@ TEST_F(OrdnerscanTest, StatusText) {
   } faelle[] = {
       {{"a.lzk", "a.usr", "a.txt"},
        {"1a"},
-       "1 Verzeichnis \r1 Sch\xFClerdatendatei \r1 sonstige Quendal-Datei \r1 unbekannte Datei\r"},
+       Utf8ZuAnsi("1 Verzeichnis \r1 Schülerdatendatei \r1 sonstige Quendal-Datei \r1 unbekannte "
+                  "Datei\r")},
       {{"a.lzk", "b.lzk", "c.lzk", "a.ini", "b.ini"},
        {"1a"},
-       "1 Verzeichnis \r3 Sch\xFClerdatendateien\r2 sonstige Quendal-Dateien\r"},
+       Utf8ZuAnsi("1 Verzeichnis \r3 Schülerdatendateien\r2 sonstige Quendal-Dateien\r")},
       {{"a.usr", "b.usr", "a.ini", "b.ini", "c.ini"}, {}, "5 sonstige Quendal-Dateien\r"},
       {{"a", "b.txt"}, {"1a", "1b"}, "2 Verzeichnisse\r2 unbekannte Dateien\r"},
       {{"a.ini"}, {}, "1 sonstige Quendal-Datei \r"},
@@ -122,7 +124,7 @@ TEST_F(OrdnerscanTest, DeletesAllProgramFiles) {
   Ordner("1a.LZK");
   dir.Schreibe("1a.LZK/innen.lzk", "x");
   DelLZKFiles(platform, dialoge, dir.path().string());
-  EXPECT_EQ(dialoge.Texte(), Namen{"5 von 5 Quendal-Dateien gel\xF6scht!"});
+  EXPECT_EQ(dialoge.Texte(), Namen{Utf8ZuAnsi("5 von 5 Quendal-Dateien gelöscht!")});
   EXPECT_EQ(dir.Eintraege(), (Namen{"1a.LZK", "fremd.txt", "ohnepunkt"}));
   EXPECT_EQ(dir.Eintraege("1a.LZK"), Namen{"innen.lzk"});
 }
@@ -131,7 +133,8 @@ TEST_F(OrdnerscanTest, DeletionReportsWhatWasLeft) {
   Dateien({"a.lzk", "b.lzk", "c.lzk", "fremd.txt"});
   fs::permissions(dir.path() / "b.lzk", fs::perms::owner_read | fs::perms::others_read);
   DelLZKFiles(platform, dialoge, dir.ansi());
-  EXPECT_EQ(dialoge.Texte(), Namen{"Nur 2 von 3 Quendal-Dateien konnten gel\xF6scht werden!"});
+  EXPECT_EQ(dialoge.Texte(),
+            Namen{Utf8ZuAnsi("Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!")});
   EXPECT_EQ(dir.Eintraege(), (Namen{"b.lzk", "fremd.txt"}));
 
   dialoge.Zuruecksetzen();
@@ -139,7 +142,8 @@ TEST_F(OrdnerscanTest, DeletionReportsWhatWasLeft) {
   Dateien({"x.ini", "y.usr"});
   platform.FehlerBei(Op::Loeschen, 2, EBUSY);  // a file in use
   DelLZKFiles(platform, dialoge, dir.ansi());
-  EXPECT_EQ(dialoge.Texte(), Namen{"Nur 2 von 3 Quendal-Dateien konnten gel\xF6scht werden!"});
+  EXPECT_EQ(dialoge.Texte(),
+            Namen{Utf8ZuAnsi("Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!")});
   EXPECT_EQ(dir.Eintraege().size(), 2u);
 }
 
@@ -147,8 +151,8 @@ TEST_F(OrdnerscanTest, DeletingNothing) {
   Dateien({"fremd.txt"});
   DelLZKFiles(platform, dialoge, dir.ansi());
   DelLZKFiles(platform, dialoge, dir.ansi() + "fehlt");
-  EXPECT_EQ(dialoge.Texte(), (Namen{"0 von 0 Quendal-Dateien gel\xF6scht!",
-                                    "0 von 0 Quendal-Dateien gel\xF6scht!"}));
+  EXPECT_EQ(dialoge.Texte(), (Namen{Utf8ZuAnsi("0 von 0 Quendal-Dateien gelöscht!"),
+                                    Utf8ZuAnsi("0 von 0 Quendal-Dateien gelöscht!")}));
   EXPECT_EQ(dir.Eintraege(), Namen{"fremd.txt"});
 }
 

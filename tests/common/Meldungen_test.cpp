@@ -91,7 +91,7 @@ TEST_F(MeldungenTest, EveryEntryLiesWithinWindows1252) {
   for (int i = 1; i <= kMeldungenAnzahl; ++i)
     EXPECT_EQ(AnsiZuUtf8(MeldungAnsi(static_cast<M>(i))), Meldung(i)) << "entry " << i;
   EXPECT_EQ(MeldungAnsi(M::EingabenSpeichern), "Sollen die Eingaben gespeichert werden?");
-  EXPECT_EQ(MeldungAnsi(M::KeinSchuelerAusgewaehlt), "< kein Sch\xFCler ausgew\xE4hlt >");
+  EXPECT_EQ(MeldungAnsi(M::KeinSchuelerAusgewaehlt), Utf8ZuAnsi("< kein Schüler ausgewählt >"));
 }
 
 struct Ersetzung {
@@ -103,35 +103,27 @@ struct Ersetzung {
 TEST_F(MeldungenTest, SubstitutionReplacesOnlyTheFirstPlaceholder) {
   const Ersetzung faelle[] = {
       {"single digit", MeldungMitZahl(M::AnzahlSchuelerdateien, 3),
-       "Im Lernzielkontrollverzeichnis befinden sich 3 Sch\xFCler"
-       "dateien."},
+       Utf8ZuAnsi("Im Lernzielkontrollverzeichnis befinden sich 3 Schülerdateien.")},
       {"zero at the start", MeldungMitZahl(M::SchuelerdateienAngelegt, 0),
-       "0 neue Sch\xFCler"
-       "datei(en) wurden angelegt!"},
+       Utf8ZuAnsi("0 neue Schülerdatei(en) wurden angelegt!")},
       {"negative keeps its sign and the blanks", MeldungMitZahl(M::KeinSchreibzugriff, -5),
-       "Kein Schreibzugriff m\xF6glich!  (Fehler-Nr. -5)  Ggf. als Administrator starten! Bitte "
-       "\xFC"
-       "berpr\xFC"
-       "fen Sie die Schreibberechtigung folgendem Verzeichnis: "},
+       Utf8ZuAnsi("Kein Schreibzugriff möglich!  (Fehler-Nr. -5)  Ggf. als Administrator starten! "
+                  "Bitte überprüfen Sie die Schreibberechtigung folgendem Verzeichnis: ")},
       {"largest number", MeldungMitZahl(M::SchuelerdateienAngelegt, 2147483647),
-       "2147483647 neue Sch\xFCler"
-       "datei(en) wurden angelegt!"},
+       Utf8ZuAnsi("2147483647 neue Schülerdatei(en) wurden angelegt!")},
       {"folder in brackets", MeldungMitText(M::EinKlassenordner, "Klasse 5a"),
-       "Im Lernzielkontrollverzeichnis (enth\xE4lt die Sch\xFCler"
-       "daten) befindet sich ein "
-       "Klassenverzeichnis (d. h. ein Unterordner): [Klasse 5a]"},
+       Utf8ZuAnsi("Im Lernzielkontrollverzeichnis (enthält die Schülerdaten) befindet sich ein "
+                  "Klassenverzeichnis (d. h. ein Unterordner): [Klasse 5a]")},
       {"empty text leaves two blanks", MeldungMitText(M::VerzeichnisAnlegenFrage, ""),
        "Das Verzeichnis  besteht nicht. Soll es nun angelegt werden?"},
       {"inserted # stays", MeldungMitText(M::KlassenordnerNichtGeloescht, "a#b"),
-       "Das Verzeichnis \"a#b\" konnte nicht gel\xF6scht werden!"},
+       Utf8ZuAnsi("Das Verzeichnis \"a#b\" konnte nicht gelöscht werden!")},
       {"inserted 1252 bytes unchanged", MeldungMitText(M::VerzeichnisLeer, "\xC4rger\x80"),
        "Das angegebene Verzeichnis \"\xC4rger\x80\" ist leer!"},
       {"no placeholder, text", MeldungMitText(M::KeineSchuelerdateien, "x#"),
-       "Im Lernzielkontrollverzeichnis befinden sich keine Sch\xFCler"
-       "dateien."},
+       Utf8ZuAnsi("Im Lernzielkontrollverzeichnis befinden sich keine Schülerdateien.")},
       {"no placeholder, number", MeldungMitZahl(M::KeineSchuelerdateien, 7),
-       "Im Lernzielkontrollverzeichnis befinden sich keine Sch\xFCler"
-       "dateien."},
+       Utf8ZuAnsi("Im Lernzielkontrollverzeichnis befinden sich keine Schülerdateien.")},
       {"empty entry", MeldungMitText(static_cast<M>(47), "x"), ""},
   };
   for (const auto& f : faelle) EXPECT_EQ(f.ergebnis, f.erwartet) << f.name;

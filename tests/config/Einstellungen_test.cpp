@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "common/Meldungen.h"
+#include "platform/Codec.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -33,6 +34,13 @@ class EinstellungenTest : public ::testing::Test {
   ScriptedDialoge dialoge;
 };
 
+TEST_F(EinstellungenTest, OnlyAUserWhoIsNoAdministratorIsWarnedAtStart) {
+  platform.SetzeAdministrator(true);
+  EXPECT_EQ(Startwarnung(platform), "");
+  platform.SetzeAdministrator(false);
+  EXPECT_EQ(Startwarnung(platform), MeldungAnsi(M::KeinAdministrator));
+}
+
 TEST_F(EinstellungenTest, ProgramFilesRuleBlocksWhatLiesBelowTheFolderFromVistaOn) {
   struct Fall {
     int version;
@@ -53,11 +61,11 @@ TEST_F(EinstellungenTest, ProgramFilesRuleBlocksWhatLiesBelowTheFolderFromVistaO
     SCOPED_TRACE(f.verzeichnis + " / " + std::to_string(f.version));
     platform.SetzeWindows(f.version, f.ordner);
     EXPECT_EQ(Programmordnersperre(platform, f.verzeichnis),
-              f.gesperrt ? "Bei Vista, Win 7 und h\xF6her ist wegen UAC "
-                           "(Sicherheitseinstellungen) kein Zugriff auf " +
+              f.gesperrt ? Utf8ZuAnsi("Bei Vista, Win 7 und höher ist wegen UAC "
+                                      "(Sicherheitseinstellungen) kein Zugriff auf ") +
                                f.verzeichnis +
-                               " m\xF6glich! Bearbeiten Sie netzwerk.ini mit dem Editor oder "
-                               "installieren Sie in ein anderes Verzeichnis!"
+                               Utf8ZuAnsi(" möglich! Bearbeiten Sie netzwerk.ini mit dem Editor "
+                                          "oder installieren Sie in ein anderes Verzeichnis!")
                          : AnsiString());
   }
 }

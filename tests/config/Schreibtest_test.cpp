@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/Meldungen.h"
+#include "platform/Codec.h"
 #include "platform/PosixPlatform.h"
 #include "support/AlsNobody.h"
 #include "support/ScriptedDialoge.h"
@@ -34,11 +35,10 @@ class SchreibtestTest : public ::testing::Test {
     return name.empty() ? dir.path().string() : dir / name;
   }
   static AnsiString Fehlertext(int fehler, const AnsiString& verzeichnis) {
-    return "Kein Schreibzugriff m\xF6glich!  (Fehler-Nr. " + std::to_string(fehler) +
-           ")  Ggf. als Administrator starten! Bitte \xFC"
-           "berpr\xFC"
-           "fen Sie die "
-           "Schreibberechtigung folgendem Verzeichnis: " +
+    return Utf8ZuAnsi("Kein Schreibzugriff möglich!  (Fehler-Nr. ") + std::to_string(fehler) +
+           Utf8ZuAnsi(
+               ")  Ggf. als Administrator starten! Bitte überprüfen Sie die Schreibberechtigung "
+               "folgendem Verzeichnis: ") +
            verzeichnis;
   }
   TempDir dir;
@@ -56,10 +56,10 @@ TEST_F(SchreibtestTest, WritableDirectoryShowsSuccessUnlessQuiet) {
   EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), false));
   ASSERT_EQ(dialoge.Boxen().size(), 1u);
   EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Info);
-  EXPECT_EQ(dialoge.Boxen()[0].text,
-            "Schreibzugriff wurde erfolgreich getestet!   Alles OK!\r\r(Beachten Sie bitte, dass "
-            "Sie den Schreibzugriff im Netz von einem Client-Rechner pr\xFC"
-            "fen m\xFCssen!)");
+  EXPECT_EQ(
+      dialoge.Boxen()[0].text,
+      Utf8ZuAnsi("Schreibzugriff wurde erfolgreich getestet!   Alles OK!\r\r(Beachten Sie bitte, "
+                 "dass Sie den Schreibzugriff im Netz von einem Client-Rechner prüfen müssen!)"));
   EXPECT_TRUE(dir.Eintraege().empty()) << "test file left behind";
 
   dialoge.Zuruecksetzen();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Meldungen.h"
+#include "platform/Codec.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ TEST_F(Statuszeilen, StudentLineAndHint) {
   EXPECT_EQ(SchuelerZeile(0), MeldungAnsi(M::KeineSchuelerdateien));
   EXPECT_EQ(SchuelerZeile(1), MeldungAnsi(M::EineSchuelerdatei));
   EXPECT_EQ(SchuelerZeile(12), MeldungMitZahl(M::AnzahlSchuelerdateien, 12));
-  EXPECT_EQ(SchuelerHinweis("/d", 1), "Im Verzeichnis /d befindet sich aber 1 Sch\xFClerdatei!");
-  EXPECT_EQ(SchuelerHinweis("/d", 2), "Im Verzeichnis /d befinden sich aber 2 Sch\xFClerdateien!");
+  EXPECT_EQ(SchuelerHinweis("/d", 1),
+            Utf8ZuAnsi("Im Verzeichnis /d befindet sich aber 1 Schülerdatei!"));
+  EXPECT_EQ(SchuelerHinweis("/d", 2),
+            Utf8ZuAnsi("Im Verzeichnis /d befinden sich aber 2 Schülerdateien!"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Meldungen.h"
+#include "platform/Codec.h"
 #include "platform/PosixPlatform.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -66,7 +67,7 @@ TEST(SchuelerdateiKopf, HoldsTheFourFieldsInTheirForms) {
   Zufall zufall(7);
   EXPECT_EQ(Create_Schueler_String("", zufall, kJetzt), "");
   for (const std::string& name : std::vector<std::string>{
-           "A", "Anna", "Dr Anna-Lena O'Neill", std::string(42, 'x'), "J\xFCrgen \xC4rger"}) {
+           "A", "Anna", "Dr Anna-Lena O'Neill", std::string(42, 'x'), Utf8ZuAnsi("Jürgen Ärger")}) {
     for (int runde = 0; runde < 50; ++runde) {
       const std::string zeile = Create_Schueler_String(name, zufall, kJetzt);
       SCOPED_TRACE(zeile);
@@ -341,19 +342,18 @@ const std::string kKopfzeilen =
 std::vector<std::string> Zusammenfassung(const std::string& angelegt, const std::string& urname,
                                          const std::string& name,
                                          const std::vector<std::string>& programme, int saetze) {
-  std::vector<std::string> z = {"Datei wurde angelegt am " + angelegt,
-                                "Letzte \xC4nderung: 24.12.2025 um 18:30",
-                                "",
-                                "Urspr\xFCnglicher Name:  " + urname,
-                                "        Aktueller Name:  " + name,
-                                "",
-                                "Daten f\xFCr folgende Lernprogramme sind bereits enthalten:"};
+  std::vector<std::string> z = {
+      "Datei wurde angelegt am " + angelegt,
+      Utf8ZuAnsi("Letzte Änderung: 24.12.2025 um 18:30"),
+      "",
+      Utf8ZuAnsi("Ursprünglicher Name:  ") + urname,
+      "        Aktueller Name:  " + name,
+      "",
+      Utf8ZuAnsi("Daten für folgende Lernprogramme sind bereits enthalten:")};
   for (const auto& p : programme) z.push_back("  ==> " + p);
   z.push_back("");
-  z.push_back(
-      "Anzahl der Datens\xE4tze (bearbeitete \xDC"
-      "bungsmappen) = " +
-      std::to_string(saetze));
+  z.push_back(Utf8ZuAnsi("Anzahl der Datensätze (bearbeitete Übungsmappen) = ") +
+              std::to_string(saetze));
   return z;
 }
 
@@ -410,11 +410,10 @@ TEST_F(SchuelerdateiTest, SummaryDateRepairAndMissingFields) {
 }
 
 TEST_F(SchuelerdateiTest, SummaryPlaceholders) {
-  const std::vector<std::string> zugriff = {"", "< Zugriff derzeit nicht m\xF6glich >"};
-  const std::vector<std::string> format = {"", "< Ung\xFCltiges Datenformat >"};
-  const std::vector<std::string> leer = {"",
-                                         "Anzahl der Datens\xE4tze (bearbeitete \xDC"
-                                         "bungsmappen) = 0"};
+  const std::vector<std::string> zugriff = {"", Utf8ZuAnsi("< Zugriff derzeit nicht möglich >")};
+  const std::vector<std::string> format = {"", Utf8ZuAnsi("< Ungültiges Datenformat >")};
+  const std::vector<std::string> leer = {
+      "", Utf8ZuAnsi("Anzahl der Datensätze (bearbeitete Übungsmappen) = 0")};
 
   EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "Fehlt"), zugriff);
   dir.Schreibe("Anna.lzk", Gespeichert(kKopfzeilen) + "\r\n");
@@ -445,7 +444,7 @@ TEST_F(SchuelerdateiTest, UnreadableLastWriteTimeLeavesItEmpty) {
   platform.FehlerBei(Op::LetzteAenderung, 1, EIO);
   const auto zeilen = SchuelerInfoLesen(platform, dir.ansi(), "Anna");
   ASSERT_GE(zeilen.size(), 2u);
-  EXPECT_EQ(zeilen[1], "Letzte \xC4nderung: ");
+  EXPECT_EQ(zeilen[1], Utf8ZuAnsi("Letzte Änderung: "));
 }
 
 TEST_F(SchuelerdateiTest, LinesEndingInHashWithAnySecondToLastByte) {
@@ -460,10 +459,11 @@ TEST_F(SchuelerdateiTest, LinesEndingInHashWithAnySecondToLastByte) {
     EXPECT_EQ(klar, b < 51) << b;
     if (klar) {
       ASSERT_EQ(zeilen.size(), 9u) << b;
-      EXPECT_EQ(zeilen[3], "Urspr\xFCnglicher Name:  Anna");
+      EXPECT_EQ(zeilen[3], Utf8ZuAnsi("Ursprünglicher Name:  Anna"));
       EXPECT_EQ(zeilen.back().back(), '1') << "the plain record line counts";
     } else {
-      EXPECT_EQ(zeilen, (std::vector<std::string>{"", "< Ung\xFCltiges Datenformat >"})) << b;
+      EXPECT_EQ(zeilen, (std::vector<std::string>{"", Utf8ZuAnsi("< Ungültiges Datenformat >")}))
+          << b;
     }
   }
 }
@@ -488,8 +488,7 @@ TEST_F(SchuelerdateiTest, LargeFilesAndLongLines) {
   ASSERT_GE(std::filesystem::file_size(dir / "Gross.lzk"), 100'000'000u);
   zeilen = SchuelerInfoLesen(platform, dir.ansi(), "Gross");
   EXPECT_EQ(zeilen.back(),
-            "Anzahl der Datens\xE4tze (bearbeitete \xDC"
-            "bungsmappen) = 1000000");
+            Utf8ZuAnsi("Anzahl der Datensätze (bearbeitete Übungsmappen) = 1000000"));
 }
 
 // A new student file appears complete or not at all: while its header is

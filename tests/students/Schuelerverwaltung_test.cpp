@@ -51,7 +51,7 @@ TEST_F(SchuelerverwaltungTest, SortsManyNamesWithSharedPrefixes) {
   // their first eight differing characters.
   std::vector<std::string> namen = {"Schueler", "schueler 1", "Schueler 1x", "SCHUELER 10"};
   Zufall zufall(8);
-  const std::string zeichen = "aAbBzZ 09-\xE4\xC4_";
+  const std::string zeichen = Utf8ZuAnsi("aAbBzZ 09-äÄ_");
   while (namen.size() < 400) {
     std::string name = zufall.Ganzzahl(2) ? "Schueler " : "schueler ";
     const int laenge = 1 + zufall.Ganzzahl(14);
@@ -210,7 +210,7 @@ TEST_F(SchuelerverwaltungTest, CreatesEachNameOnce) {
   EXPECT_EQ(dir.Lies("ALT.LZK"), "alt");
   EXPECT_EQ(dir.Lies("bestand.lzk"), "bestand");
   EXPECT_EQ(dir.Lies("Neu.lzk").size(), 3u + 78);
-  EXPECT_EQ(AnlegeMeldung(z), "4 neue Sch\xFClerdatei(en) wurden angelegt!");
+  EXPECT_EQ(AnlegeMeldung(z), Utf8ZuAnsi("4 neue Schülerdatei(en) wurden angelegt!"));
 }
 
 TEST_F(SchuelerverwaltungTest, ListsTheDirectoryOnceForALongList) {
@@ -229,7 +229,7 @@ TEST_F(SchuelerverwaltungTest, FileAppearingAfterTheListingIsPassedOver) {
   const AnlegeZaehler z = SchuelerdateienAnlegen(platform, dir.ansi(), {"Anna", "Ben", "Cem"});
   EXPECT_EQ(z.angelegt, 2);
   EXPECT_EQ(z.fehlgeschlagen, 0);
-  EXPECT_EQ(AnlegeMeldung(z), "2 neue Sch\xFClerdatei(en) wurden angelegt!");
+  EXPECT_EQ(AnlegeMeldung(z), Utf8ZuAnsi("2 neue Schülerdatei(en) wurden angelegt!"));
 }
 
 TEST_F(SchuelerverwaltungTest, FailuresAreCountedAndTheRestGoesOn) {
@@ -237,15 +237,17 @@ TEST_F(SchuelerverwaltungTest, FailuresAreCountedAndTheRestGoesOn) {
   AnlegeZaehler z = SchuelerdateienAnlegen(platform, dir.ansi(), {"Anna", "Ben"});
   EXPECT_EQ(z.angelegt, 1);
   EXPECT_EQ(z.fehlgeschlagen, 1);
-  EXPECT_EQ(AnlegeMeldung(z),
-            "Bei 1 Datei(en) traten Fehler auf! 1 neue Sch\xFClerdatei(en) wurden angelegt!");
+  EXPECT_EQ(
+      AnlegeMeldung(z),
+      Utf8ZuAnsi("Bei 1 Datei(en) traten Fehler auf! 1 neue Schülerdatei(en) wurden angelegt!"));
 
   z = SchuelerdateienAnlegen(platform, dir.ansi() + "fehlt/", {"A", "B", "C"});
   EXPECT_EQ(z.angelegt, 0);
   EXPECT_EQ(z.fehlgeschlagen, 3);
-  EXPECT_EQ(AnlegeMeldung(z),
-            "Bei 3 Datei(en) traten Fehler auf! 0 neue Sch\xFClerdatei(en) wurden angelegt!");
-  EXPECT_EQ(AnlegeMeldung(AnlegeZaehler{}), "0 neue Sch\xFClerdatei(en) wurden angelegt!");
+  EXPECT_EQ(
+      AnlegeMeldung(z),
+      Utf8ZuAnsi("Bei 3 Datei(en) traten Fehler auf! 0 neue Schülerdatei(en) wurden angelegt!"));
+  EXPECT_EQ(AnlegeMeldung(AnlegeZaehler{}), Utf8ZuAnsi("0 neue Schülerdatei(en) wurden angelegt!"));
 }
 
 // The test double with two hooks, so a test can plant or change a file at

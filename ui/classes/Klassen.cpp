@@ -191,18 +191,18 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   Status = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 186, true);
   Status->setFont(SystemSchrift("Arial", 13));
 
-  connect(BTN_NeueKlasse, &QPushButton::clicked, this, &TKlassenmanager::BTN_NeueKlasseClick);
-  connect(BTN_Close, &QPushButton::clicked, this, &TKlassenmanager::Button2Click);
-  connect(Label5, &LinkLabel::clicked, this, &TKlassenmanager::Label5Click);
-  connect(Label7, &LinkLabel::clicked, this, &TKlassenmanager::Label7Click);
-  connect(Btn_Umbenennen, &QPushButton::clicked, this, &TKlassenmanager::Btn_UmbenennenClick);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, &TKlassenmanager::Btn_LoeschenClick);
-  connect(Btn_LZK, &QPushButton::clicked, this, &TKlassenmanager::Btn_LZKClick);
+  connect(BTN_NeueKlasse, &QPushButton::clicked, this, &TKlassenmanager::NeuenKlassenordnerAnlegen);
+  connect(BTN_Close, &QPushButton::clicked, this, &TKlassenmanager::FensterSchliessen);
+  connect(Label5, &LinkLabel::clicked, this, &TKlassenmanager::NeuenKlassenordnerAnlegen);
+  connect(Label7, &LinkLabel::clicked, this, &TKlassenmanager::KlassenordnerHilfeZeigen);
+  connect(Btn_Umbenennen, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenUmbenennen);
+  connect(Btn_Loeschen, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenLoeschen);
+  connect(Btn_LZK, &QPushButton::clicked, this, &TKlassenmanager::SchuelerdateienVerwalten);
   // Mouse and arrow keys both move the current cell.
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int, int) {
     if (zeile < 0) return;
     zeile_ = zeile;
-    StringGrid1Click();
+    AuswahlGeaendert();
   });
 
   // Tab order follows the reading order of the window.
@@ -228,10 +228,10 @@ void TKlassenmanager::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A window opened from here gives the focus back without a new showing;
   // only a real opening refreshes.
-  if (!event->spontaneous()) FormActivate();
+  if (!event->spontaneous()) AnzeigeAuffrischen();
 }
 
-void TKlassenmanager::FormActivate() {
+void TKlassenmanager::AnzeigeAuffrischen() {
   LbL_NochNicht->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::NochKeinKlassenordner))));
   Label2->setText(VonAnsi(BasisPfad));
   Label2->setToolTip(Label2->text());
@@ -241,13 +241,9 @@ void TKlassenmanager::FormActivate() {
 Scanergebnis TKlassenmanager::Scannen(const AnsiString& pfad) {
   Scanergebnis ergebnis;
   GetLZKFiles(platform_, pfad, ergebnis);
-  LZK_Count = ergebnis.LZK_Count;
-  Ini_Count = ergebnis.Ini_Count;
-  USR_Count = ergebnis.USR_Count;
-  Sonstige_Count = ergebnis.Sonstige_Count;
-  Dir_Count = ergebnis.Dir_Count;
+  scan_ = ergebnis;
   Status->setText(MitZeilenumbruechen(VonAnsi(ergebnis.Status)));
-  Btn_LZK->setVisible(LZK_Count > 0);
+  Btn_LZK->setVisible(scan_.LZK_Count > 0);
   return ergebnis;
 }
 
@@ -292,9 +288,9 @@ void TKlassenmanager::SetButtons() {
   Scannen(AusgewaehlterOrdner());
 }
 
-void TKlassenmanager::StringGrid1Click() { SetButtons(); }
+void TKlassenmanager::AuswahlGeaendert() { SetButtons(); }
 
-void TKlassenmanager::BTN_NeueKlasseClick() {
+void TKlassenmanager::NeuenKlassenordnerAnlegen() {
   const AnsiString name =
       dienste_.Eingabe("Eingabe", MeldungAnsi(M::KlassennameEingeben), AnsiString())
           .value_or(AnsiString());
@@ -305,9 +301,7 @@ void TKlassenmanager::BTN_NeueKlasseClick() {
   SetButtons();
 }
 
-void TKlassenmanager::Label5Click() { BTN_NeueKlasseClick(); }
-
-void TKlassenmanager::Btn_UmbenennenClick() {
+void TKlassenmanager::AusgewaehltenUmbenennen() {
   const AnsiString alt = ausgewaehlt_;
   const AnsiString neu =
       dienste_.Eingabe("Umbenennen", MeldungMitText(M::KlasseUmbenennen, alt), alt).value_or(alt);
@@ -319,7 +313,7 @@ void TKlassenmanager::Btn_UmbenennenClick() {
   SetButtons();
 }
 
-void TKlassenmanager::Btn_LoeschenClick() {
+void TKlassenmanager::AusgewaehltenLoeschen() {
   const AnsiString name = ausgewaehlt_;
   const AnsiString ordner = AusgewaehlterOrdner();
   const Scanergebnis scan = Scannen(ordner);
@@ -344,8 +338,12 @@ void TKlassenmanager::Btn_LoeschenClick() {
   SetButtons();
 }
 
-void TKlassenmanager::Btn_LZKClick() { fenster_.Schueler().Zeigen(AusgewaehlterOrdner()); }
+void TKlassenmanager::SchuelerdateienVerwalten() {
+  fenster_.Schueler().Zeigen(AusgewaehlterOrdner());
+}
 
-void TKlassenmanager::Button2Click() { reject(); }
+void TKlassenmanager::FensterSchliessen() { reject(); }
 
-void TKlassenmanager::Label7Click() { fenster_.Hilfe().Zeigen(QStringLiteral("Klassenordner")); }
+void TKlassenmanager::KlassenordnerHilfeZeigen() {
+  fenster_.Hilfe().Zeigen(QStringLiteral("Klassenordner"));
+}

@@ -30,14 +30,10 @@ class TKlassenmanager : public QDialog {
   void Zeigen(const AnsiString& basis);
 
   // The managed directory; ends with the separator unless it is empty.
-  AnsiString BasisPfad;
-  // The counts of the last scan (of the selected folder, or of BasisPfad
-  // while no class folder exists).
-  int LZK_Count = 0;
-  int Ini_Count = 0;
-  int USR_Count = 0;
-  int Sonstige_Count = 0;
-  int Dir_Count = 0;
+  const AnsiString& Basis() const { return BasisPfad; }
+  // The counts of the last scan (of the selected folder, or of the managed
+  // directory while no class folder exists).
+  const Scanergebnis& LetzterScan() const { return scan_; }
 
   // Shows the list, the selection and the scan of the selected folder.
   // The selection follows the grid's current row number (kept across
@@ -50,15 +46,14 @@ class TKlassenmanager : public QDialog {
   AnsiString AusgewaehlterOrdner() const;
 
   // Event handlers, public so that the start-up and tests can drive them.
-  void FormActivate();
-  void StringGrid1Click();
-  void BTN_NeueKlasseClick();
-  void Label5Click();
-  void Btn_UmbenennenClick();
-  void Btn_LoeschenClick();
-  void Btn_LZKClick();
-  void Button2Click();
-  void Label7Click();
+  void AnzeigeAuffrischen();
+  void AuswahlGeaendert();
+  void NeuenKlassenordnerAnlegen();  // also the link beside the empty list
+  void AusgewaehltenUmbenennen();
+  void AusgewaehltenLoeschen();
+  void SchuelerdateienVerwalten();
+  void FensterSchliessen();
+  void KlassenordnerHilfeZeigen();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -68,6 +63,8 @@ class TKlassenmanager : public QDialog {
   // while there are student files to open); answers the scan.
   Scanergebnis Scannen(const AnsiString& pfad);
 
+  AnsiString BasisPfad;
+  Scanergebnis scan_;
   Platform& platform_;
   Fensterdienste& dienste_;
   Klassenliste& klassenliste_;

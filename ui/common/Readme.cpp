@@ -63,10 +63,10 @@ TLiesmich::TLiesmich(Fensterdienste& dienste, QWidget* parent)
   // Enter and Esc both close the window.
   Button2->setDefault(true);
 
-  connect(Label2, &LinkLabel::clicked, this, [this] { Label2Click(); });
-  connect(Label3, &LinkLabel::clicked, this, [this] { Label3Click(); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Label2, &LinkLabel::clicked, this, [this] { AllgemeinesZeigen(); });
+  connect(Label3, &LinkLabel::clicked, this, [this] { SicherheitZeigen(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { ThemaDrucken(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { FensterSchliessen(); });
 
   setTabOrder(Memo1, Label2);
   setTabOrder(Label2, Label3);
@@ -78,11 +78,11 @@ void TLiesmich::Lade(const QString& was) {
   Memo1->clear();
   const Hilfethema* thema = HilfethemaSuchen(ZuAnsi(was));
   if (!thema) return;
-  setWindowTitle(MitZeilenumbruechen(VonUtf8(Meldung(thema->von))));
+  setWindowTitle(MitZeilenumbruechen(VonUtf8(Meldung(thema->von()))));
   // An empty line before each paragraph.
   QString text;
-  for (int i = thema->von + 1; i <= thema->bis; ++i) {
-    if (i > thema->von + 1) text += QLatin1Char('\n');
+  for (int i = thema->von() + 1; i <= thema->bis(); ++i) {
+    if (i > thema->von() + 1) text += QLatin1Char('\n');
     text += QLatin1Char('\n') + MitZeilenumbruechen(VonUtf8(Meldung(i)));
   }
   Memo1->setPlainText(text);
@@ -95,20 +95,20 @@ void TLiesmich::Zeigen(const QString& was) {
   Zeigen();
 }
 
-void TLiesmich::FormActivate() {
+void TLiesmich::StartthemaLaden() {
   if (Memo1->document()->isEmpty()) Lade(QStringLiteral("Start"));
 }
 
 void TLiesmich::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormActivate();
+  StartthemaLaden();
 }
 
-void TLiesmich::Label2Click() { Lade(QStringLiteral("Start")); }
+void TLiesmich::AllgemeinesZeigen() { Lade(QStringLiteral("Start")); }
 
-void TLiesmich::Label3Click() { Lade(QStringLiteral("Sicherheit")); }
+void TLiesmich::SicherheitZeigen() { Lade(QStringLiteral("Sicherheit")); }
 
-void TLiesmich::Button2Click() { accept(); }
+void TLiesmich::FensterSchliessen() { accept(); }
 
 QStringList TLiesmich::Zeilen() const {
   QStringList zeilen;
@@ -131,7 +131,7 @@ QStringList TLiesmich::Zeilen() const {
   return zeilen;
 }
 
-void TLiesmich::Button1Click() {
+void TLiesmich::ThemaDrucken() {
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setDocName(windowTitle());
   if (!dienste_.DruckerEinrichten(this, drucker)) return;

@@ -28,13 +28,13 @@ class TLiesmich : public QDialog {
   void Zeigen(const QString& was);
 
   // Loads "Start" when the text is empty (the first showing).
-  void FormActivate();
-  void Label2Click();
-  void Label3Click();
+  void StartthemaLaden();
+  void AllgemeinesZeigen();
+  void SicherheitZeigen();
   // Prints the topic shown on the printer the user sets up; reports a
   // printer that cannot be used and a failure on the way in an error box.
-  void Button1Click();
-  void Button2Click();
+  void ThemaDrucken();
+  void FensterSchliessen();
 
   // The lines of the text as the text area wraps them, empty ones included.
   QStringList Zeilen() const;

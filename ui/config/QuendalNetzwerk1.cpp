@@ -29,7 +29,7 @@ void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) {
 
 // ---- Creation, activation, closing ------------------------------------------
 
-void TQuenetz::FormCreate() {
+void TQuenetz::StartzustandHerstellen() {
   // The settings, NDatei, Klassenliste_ and the effective directory start
   // empty, at the defaults or unchanged as constructed.
   const AnsiString start = StartverzeichnisWaehlen(platform_);
@@ -55,25 +55,25 @@ void TQuenetz::showEvent(QShowEvent* e) {
   if (!aktiviert_) {
     aktiviert_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { FormActivate(); }, Qt::QueuedConnection);
+        this, [this] { StarthinweiseZeigen(); }, Qt::QueuedConnection);
   }
 }
 
-void TQuenetz::FormActivate() {
-  if (!platform_.IstAdministrator()) dienste_.Info(MeldungAnsi(M::KeinAdministrator));
+void TQuenetz::StarthinweiseZeigen() {
+  if (const AnsiString warnung = Startwarnung(platform_); !warnung.empty()) dienste_.Info(warnung);
   fenster_.Hilfe().Zeigen();
 }
 
 void TQuenetz::closeEvent(QCloseEvent* e) {
-  FormClose();
+  VorDemSchliessenSpeichern();
   e->accept();
 }
 
-void TQuenetz::FormClose() {
+void TQuenetz::VorDemSchliessenSpeichern() {
   if (einstellungen_.geaendert) Speichern(einstellungen_.NetziniRecord, true);
 }
 
-void TQuenetz::Button_ExitClick() { close(); }
+void TQuenetz::Beenden() { close(); }
 
 // ---- Directory change -------------------------------------------------------
 
@@ -135,7 +135,7 @@ bool TQuenetz::Speichern(const TNetziniRecord& rec, bool mitNachfrage) {
   return true;
 }
 
-void TQuenetz::Button_SpeichernClick() { Speichern(einstellungen_.NetziniRecord, false); }
+void TQuenetz::EinstellungenSpeichern() { Speichern(einstellungen_.NetziniRecord, false); }
 
 // ---- Settings panel ---------------------------------------------------------
 
@@ -155,12 +155,12 @@ void TQuenetz::Set_Netini_Labels(const TNetziniRecord& rec) {
   SetKlassenText();
 }
 
-void TQuenetz::Button1Pan1Click() {
+void TQuenetz::EigeneDateienUmschalten() {
   einstellungen_.EigeneDateienUmschalten();
   Set_Netini_Labels(einstellungen_.NetziniRecord);
 }
 
-void TQuenetz::LZK_EditClick() {
+void TQuenetz::LzkVerzeichnisEingeben() {
   // The field shows the value of LZKVERZEICHNIS as it stands.
   const std::optional<AnsiString> antwort = dienste_.Eingabe(
       "Pfad angeben", MeldungAnsi(M::LzkPfadEingeben), einstellungen_.NetziniRecord.LZKVerzeichnis);
@@ -178,7 +178,7 @@ void TQuenetz::LZK_EditChange() {
   SetKlassenText();
 }
 
-void TQuenetz::LZKPfad_ButtonClick() {
+void TQuenetz::LzkVerzeichnisAuswaehlen() {
   const AnsiString pfad =
       ZuAnsi(dienste_.OrdnerWaehlen(this, QStringLiteral("Verzeichnis auswählen...")));
   switch (einstellungen_.LzkGewaehlt(platform_, pfad)) {
@@ -194,17 +194,17 @@ void TQuenetz::LZKPfad_ButtonClick() {
   }
 }
 
-void TQuenetz::Button_KopierenClick() {
+void TQuenetz::EinstellungenKopieren() {
   einstellungen_.Kopieren();
   Button_Einfuegen->setEnabled(true);
 }
 
-void TQuenetz::Button_EinfuegenClick() {
+void TQuenetz::EinstellungenEinfuegen() {
   einstellungen_.Einfuegen();
   Set_Netini_Labels(einstellungen_.NetziniRecord);
 }
 
-void TQuenetz::Password_ButtonClick() {
+void TQuenetz::PasswortAendern() {
   TPasswordDlg& dlg = fenster_.Passwort();
   dlg.Leeren();
   if (dienste_.ZeigeModal(dlg) == QDialog::Accepted)
@@ -254,7 +254,7 @@ void TQuenetz::GetDirs(const AnsiString& pfad) {
   ::GetDirs(platform_, pfad, Klassenliste_);
 }
 
-void TQuenetz::KlassenordnerLabelClick() {
+void TQuenetz::KlassenVerwalten() {
   if (einstellungen_.ProSchueler()) dienste_.Info(MeldungAnsi(M::UsernameOhneKlassenordner));
   const AnsiString red = einstellungen_.Datenverzeichnis();
   GetDirs(red);
@@ -266,16 +266,16 @@ void TQuenetz::KlassenordnerLabelClick() {
   DirectoryListBox1->Aktualisieren();
 }
 
-void TQuenetz::SchuelerLabelClick() { SchuelerverwaltungZeigen(einstellungen_.Datenverzeichnis()); }
+void TQuenetz::SchuelerVerwalten() { SchuelerverwaltungZeigen(einstellungen_.Datenverzeichnis()); }
 
-void TQuenetz::Nix_Label_Schueler2Click() { SchuelerverwaltungZeigen(Verzeichnis()); }
+void TQuenetz::SchuelerOhneNetzwerkIniVerwalten() { SchuelerverwaltungZeigen(Verzeichnis()); }
 
 void TQuenetz::SchuelerverwaltungZeigen(const AnsiString& pfad) {
   if (pfad.empty()) return;
   fenster_.Schueler().Zeigen(pfad);
 }
 
-void TQuenetz::SchreibtestLabelClick() {
+void TQuenetz::SchreibzugriffTesten() {
   TesteSchreibzugriff(platform_, dienste_, einstellungen_.Datenverzeichnis(), false);
 }
 

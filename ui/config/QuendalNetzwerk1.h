@@ -61,19 +61,19 @@ class TQuenetz : public QWidget {
 
   // ---- Event handlers ---------------------------------------------------
   // First activation: warns a non-administrator, then shows the help window.
-  void FormActivate();
-  void Button_SpeichernClick();
-  void Button_ExitClick();
-  void Button1Pan1Click();
-  void LZK_EditClick();
-  void LZKPfad_ButtonClick();
-  void Button_KopierenClick();
-  void Button_EinfuegenClick();
-  void Password_ButtonClick();
-  void KlassenordnerLabelClick();
-  void SchuelerLabelClick();
-  void Nix_Label_Schueler2Click();
-  void SchreibtestLabelClick();
+  void StarthinweiseZeigen();
+  void EinstellungenSpeichern();
+  void Beenden();
+  void EigeneDateienUmschalten();
+  void LzkVerzeichnisEingeben();
+  void LzkVerzeichnisAuswaehlen();
+  void EinstellungenKopieren();
+  void EinstellungenEinfuegen();
+  void PasswortAendern();
+  void KlassenVerwalten();
+  void SchuelerVerwalten();
+  void SchuelerOhneNetzwerkIniVerwalten();
+  void SchreibzugriffTesten();
   // The "Hilfe" links: loads `thema` into the help window and shows it.
   void HilfeZeigen(const QString& thema);
 
@@ -82,8 +82,8 @@ class TQuenetz : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
-  void FormClose();
+  void StartzustandHerstellen();
+  void VorDemSchliessenSpeichern();
   void SteuerelementeAnlegen();
   // Selects the drive the tree's directory lies on.
   void LaufwerkAnzeigen();

@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <tuple>
 
+#include "config/Verzeichnisse.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Schriften.h"
@@ -113,7 +115,7 @@ TQuenetz::TQuenetz(Platform& platform, Fensterdienste& dienste, Programmfenster&
   DirectoryListBox1->setFocus();  // step 1 is the choice of a directory
   if (QScreen* schirm = QGuiApplication::primaryScreen())
     move(schirm->availableGeometry().center() - rect().center());
-  FormCreate();
+  StartzustandHerstellen();
 }
 
 void TQuenetz::SteuerelementeAnlegen() {
@@ -148,7 +150,7 @@ void TQuenetz::SteuerelementeAnlegen() {
   DriveComboBox1 = new QComboBox(this);
   DriveComboBox1->setObjectName("DriveComboBox1");
   DriveComboBox1->setGeometry(8, 97, 153, 21);
-  for (const AnsiString& laufwerk : platform_.Laufwerke())
+  for (const AnsiString& laufwerk : Laufwerksliste(platform_))
     DriveComboBox1->addItem(VonAnsi(laufwerk), QByteArray::fromStdString(laufwerk));
   Label12 = HilfeLink(this, "Label12");
   Label12->setGeometry(167, 99, 75, 18);
@@ -222,20 +224,21 @@ void TQuenetz::SteuerelementeAnlegen() {
                            QStringLiteral("Aktuelles bzw. neues Lernzielkontrollverzeichnis:"));
   SchreibtestLabel = Link(Pan_LZK, "SchreibtestLabel", QStringLiteral("Schreibzugriff testen ..."));
   RedLabel = Umbruch(Pan_LZK, "RedLabel", Qt::darkRed);
-  Label9 =
-      Text(Pan_LZK, "Label9",
-           QStringLiteral("Anzeige von Klassenordnern im angegebenen Lernzielkontrollverzeichnis"),
-           Qt::red);
-  Label3 = HilfeLink(Pan_LZK, "Label3");
-  Kls_label = Umbruch(Pan_LZK, "Kls_label");
-  KlassenordnerLabel = Link(Pan_LZK, "KlassenordnerLabel", QStringLiteral("Klassen verwalten ..."));
-  Label13 =
-      Text(Pan_LZK, "Label13",
-           QStringLiteral("Anzeige von Schülerdateien im angegebenen Lernzielkontrollverzeichnis"),
-           Qt::red);
-  Label14 = HilfeLink(Pan_LZK, "Label14");
-  SchuelerText = Umbruch(Pan_LZK, "SchuelerText");
-  SchuelerLabel = Link(Pan_LZK, "SchuelerLabel", QStringLiteral("Schüler verwalten ..."));
+  // Two rows of the same build: a red heading with its help link, the
+  // counts, and the link to the manager.
+  const auto reihe = [this](const char* kopfName, const QString& kopf, const char* hilfeName,
+                            const char* textName, const char* linkName, const QString& link) {
+    return std::tuple{Text(Pan_LZK, kopfName, kopf, Qt::red), HilfeLink(Pan_LZK, hilfeName),
+                      Umbruch(Pan_LZK, textName), Link(Pan_LZK, linkName, link)};
+  };
+  std::tie(Label9, Label3, Kls_label, KlassenordnerLabel) =
+      reihe("Label9",
+            QStringLiteral("Anzeige von Klassenordnern im angegebenen Lernzielkontrollverzeichnis"),
+            "Label3", "Kls_label", "KlassenordnerLabel", QStringLiteral("Klassen verwalten ..."));
+  std::tie(Label13, Label14, SchuelerText, SchuelerLabel) =
+      reihe("Label13",
+            QStringLiteral("Anzeige von Schülerdateien im angegebenen Lernzielkontrollverzeichnis"),
+            "Label14", "SchuelerText", "SchuelerLabel", QStringLiteral("Schüler verwalten ..."));
 
   // Tab order: the top bar, the left column, then the panels top to bottom.
   QWidget* reihenfolge[] = {
@@ -246,18 +249,19 @@ void TQuenetz::SteuerelementeAnlegen() {
   for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
     setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 
-  connect(Button_Speichern, &QPushButton::clicked, this, [this] { Button_SpeichernClick(); });
-  connect(Button_Kopieren, &QPushButton::clicked, this, [this] { Button_KopierenClick(); });
-  connect(Button_Einfuegen, &QPushButton::clicked, this, [this] { Button_EinfuegenClick(); });
-  connect(Button_Exit, &QPushButton::clicked, this, [this] { Button_ExitClick(); });
-  connect(Button1Pan1, &QPushButton::clicked, this, [this] { Button1Pan1Click(); });
-  connect(LZK_Edit, &LinkLabel::clicked, this, [this] { LZK_EditClick(); });
-  connect(LZKPfad_Button, &QPushButton::clicked, this, [this] { LZKPfad_ButtonClick(); });
-  connect(Password_Button, &QPushButton::clicked, this, [this] { Password_ButtonClick(); });
-  connect(SchreibtestLabel, &LinkLabel::clicked, this, [this] { SchreibtestLabelClick(); });
-  connect(KlassenordnerLabel, &LinkLabel::clicked, this, [this] { KlassenordnerLabelClick(); });
-  connect(SchuelerLabel, &LinkLabel::clicked, this, [this] { SchuelerLabelClick(); });
-  connect(Nix_Label_Schueler2, &LinkLabel::clicked, this, [this] { Nix_Label_Schueler2Click(); });
+  connect(Button_Speichern, &QPushButton::clicked, this, [this] { EinstellungenSpeichern(); });
+  connect(Button_Kopieren, &QPushButton::clicked, this, [this] { EinstellungenKopieren(); });
+  connect(Button_Einfuegen, &QPushButton::clicked, this, [this] { EinstellungenEinfuegen(); });
+  connect(Button_Exit, &QPushButton::clicked, this, [this] { Beenden(); });
+  connect(Button1Pan1, &QPushButton::clicked, this, [this] { EigeneDateienUmschalten(); });
+  connect(LZK_Edit, &LinkLabel::clicked, this, [this] { LzkVerzeichnisEingeben(); });
+  connect(LZKPfad_Button, &QPushButton::clicked, this, [this] { LzkVerzeichnisAuswaehlen(); });
+  connect(Password_Button, &QPushButton::clicked, this, [this] { PasswortAendern(); });
+  connect(SchreibtestLabel, &LinkLabel::clicked, this, [this] { SchreibzugriffTesten(); });
+  connect(KlassenordnerLabel, &LinkLabel::clicked, this, [this] { KlassenVerwalten(); });
+  connect(SchuelerLabel, &LinkLabel::clicked, this, [this] { SchuelerVerwalten(); });
+  connect(Nix_Label_Schueler2, &LinkLabel::clicked, this,
+          [this] { SchuelerOhneNetzwerkIniVerwalten(); });
   const std::pair<LinkLabel*, QString> hilfen[] = {
       {Label12, QStringLiteral("Auswahl")},       {Label5, QStringLiteral("EigeneDateien")},
       {Label8, QStringLiteral("LZKVerzeichnis")}, {Label10, QStringLiteral("Passwort")},
@@ -279,18 +283,10 @@ void TQuenetz::SteuerelementeAnlegen() {
 }
 
 void TQuenetz::LaufwerkAnzeigen() {
-  // The drive whose root is the longest leading part of the directory.
-  const AnsiString d = Verzeichnis();
-  int beste = -1;
-  std::size_t laenge = 0;
-  for (int i = 0; i < DriveComboBox1->count(); ++i) {
-    const AnsiString wurzel = DriveComboBox1->itemData(i).toByteArray().toStdString();
-    const bool passt = d == wurzel || (d.rfind(MitTrenner(wurzel), 0) == 0);
-    if (passt && (beste < 0 || wurzel.size() > laenge)) {
-      beste = i;
-      laenge = wurzel.size();
-    }
-  }
+  std::vector<AnsiString> laufwerke;
+  for (int i = 0; i < DriveComboBox1->count(); ++i)
+    laufwerke.push_back(DriveComboBox1->itemData(i).toByteArray().toStdString());
+  const int beste = LaufwerkVon(laufwerke, Verzeichnis());
   const QSignalBlocker stumm(DriveComboBox1);
   DriveComboBox1->setCurrentIndex(beste);
 }

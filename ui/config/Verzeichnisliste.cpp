@@ -4,32 +4,11 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
-#include <algorithm>
-#include <utility>
-#include <vector>
 
+#include "config/Verzeichnisse.h"
 #include "ui/common/Texte.h"
 
 namespace {
-
-AnsiString Elternverzeichnis(const AnsiString& pfad) {
-  const std::size_t pos = pfad.find_last_of(kTrenner);
-  if (pos == AnsiString::npos || pos == 0) return AnsiString(1, kTrenner);
-  return pfad.substr(0, pos);
-}
-
-// The names between the separators of `pfad`, empty ones left out.
-std::vector<AnsiString> Bestandteile(const AnsiString& pfad) {
-  std::vector<AnsiString> teile;
-  std::size_t anfang = 0;
-  while (anfang < pfad.size()) {
-    std::size_t ende = pfad.find(kTrenner, anfang);
-    if (ende == AnsiString::npos) ende = pfad.size();
-    if (ende > anfang) teile.push_back(pfad.substr(anfang, ende - anfang));
-    anfang = ende + 1;
-  }
-  return teile;
-}
 
 AnsiString PfadVon(const QTreeWidgetItem* eintrag) {
   return eintrag->data(0, Qt::UserRole).toByteArray().toStdString();
@@ -54,25 +33,8 @@ Verzeichnisliste::Verzeichnisliste(Platform& platform, QWidget* parent)
           [this](QTreeWidgetItem* eintrag, int) { Oeffne(eintrag); });
 }
 
-AnsiString Verzeichnisliste::Normalisiert(const AnsiString& pfad, const AnsiString& basis) {
-  AnsiString voll = pfad;
-  if (voll.empty() || voll.front() != kTrenner) voll = MitTrenner(basis) + voll;
-  std::vector<AnsiString> teile;
-  for (AnsiString& teil : Bestandteile(voll)) {
-    if (teil == "..") {
-      if (!teile.empty()) teile.pop_back();
-    } else if (teil != ".") {
-      teile.push_back(std::move(teil));
-    }
-  }
-  AnsiString ergebnis;
-  for (const AnsiString& teil : teile) ergebnis += kTrenner + teil;
-  return ergebnis.empty() ? AnsiString(1, kTrenner) : ergebnis;
-}
-
 void Verzeichnisliste::SetzeVerzeichnis(const AnsiString& pfad) {
-  AnsiString neu = Normalisiert(pfad, platform_.AktuellesVerzeichnis());
-  while (neu.size() > 1 && !platform_.VerzeichnisExistiert(neu)) neu = Elternverzeichnis(neu);
+  const AnsiString neu = VorhandenesVerzeichnis(platform_, pfad);
   const bool geaendert = neu != verzeichnis_;
   verzeichnis_ = neu;
   Fuellen();
@@ -105,25 +67,14 @@ void Verzeichnisliste::Fuellen() {
     return eintrag;
   };
 
-  // The chain from the root down to the current directory.
-  QTreeWidgetItem* aktuell = neuerEintrag(new QTreeWidgetItem(this), AnsiString(1, kTrenner),
-                                          AnsiString(1, kTrenner), offen);
-  AnsiString pfad;
-  for (const AnsiString& name : Bestandteile(verzeichnis_)) {
-    pfad += kTrenner + name;
-    aktuell = neuerEintrag(new QTreeWidgetItem(aktuell), name, pfad, offen);
+  // The chain from the root down to the current directory, then its
+  // sub-directories.
+  QTreeWidgetItem* aktuell = nullptr;
+  for (const Kettenglied& glied : Verzeichniskette(verzeichnis_)) {
+    aktuell = neuerEintrag(aktuell ? new QTreeWidgetItem(aktuell) : new QTreeWidgetItem(this),
+                           glied.name, glied.pfad, offen);
   }
-
-  // The sub-directories of the current one.
-  std::vector<AnsiString> namen;
-  platform_.Auflisten(verzeichnis_, [&](const Verzeichniseintrag& e) {
-    if (e.verzeichnis && !e.versteckt) namen.push_back(e.name);
-  });
-  std::sort(namen.begin(), namen.end(), [](const AnsiString& a, const AnsiString& b) {
-    const int vergleich = VergleichOhneFall(a, b);
-    return vergleich != 0 ? vergleich < 0 : a < b;
-  });
-  for (const AnsiString& name : namen)
+  for (const AnsiString& name : Unterverzeichnisse(platform_, verzeichnis_))
     neuerEintrag(new QTreeWidgetItem(aktuell), name, MitTrenner(verzeichnis_) + name, zu);
 
   expandAll();

@@ -33,10 +33,6 @@ class Verzeichnisliste : public QTreeWidget {
   // The entry showing `pfad`, or nullptr.
   QTreeWidgetItem* Eintrag(const AnsiString& pfad) const;
 
-  // `pfad` made absolute against the current directory of the process and
-  // cleared of ".", ".." and doubled separators.
-  static AnsiString Normalisiert(const AnsiString& pfad, const AnsiString& basis);
-
  signals:
   void Geaendert();
 

@@ -67,9 +67,9 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   layout->addWidget(band);
   layout->addLayout(raster, 1);
 
-  connect(Memo1, &QPlainTextEdit::textChanged, this, &TFNeueSchueler::Memo1Change);
-  connect(Btn_Liste, &QPushButton::clicked, this, &TFNeueSchueler::Btn_ListeClick);
-  connect(Btn_Neu, &QPushButton::clicked, this, &TFNeueSchueler::Btn_NeuClick);
+  connect(Memo1, &QPlainTextEdit::textChanged, this, &TFNeueSchueler::ListeGeaendert);
+  connect(Btn_Liste, &QPushButton::clicked, this, &TFNeueSchueler::ListeSpeichern);
+  connect(Btn_Neu, &QPushButton::clicked, this, &TFNeueSchueler::ListeAnlegen);
   connect(Btn_Close, &QPushButton::clicked, this, &QDialog::reject);
 
   setFixedSize(600, 480);
@@ -86,9 +86,9 @@ void TFNeueSchueler::ListeSetzen(const Klassentext& liste) {
   Memo1->setPlainText(QString::fromStdString(liste.text));
 }
 
-void TFNeueSchueler::Memo1Change() { Btn_Liste->setVisible(true); }
+void TFNeueSchueler::ListeGeaendert() { Btn_Liste->setVisible(true); }
 
-void TFNeueSchueler::Btn_ListeClick() {
+void TFNeueSchueler::ListeSpeichern() {
   const Ergebnis ergebnis = KlasseTxtSchreiben(
       platform_, SPfad, Klassentext{Memo1->toPlainText().toStdString(), kodierung_});
   if (!ergebnis) {
@@ -100,7 +100,7 @@ void TFNeueSchueler::Btn_ListeClick() {
   Btn_Liste->setVisible(false);
 }
 
-void TFNeueSchueler::Btn_NeuClick() {
+void TFNeueSchueler::ListeAnlegen() {
   // A line break at the very end starts no further line, and an empty text
   // has no line at all.
   std::vector<AnsiString> zeilen;

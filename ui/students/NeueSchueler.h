@@ -24,13 +24,13 @@ class TFNeueSchueler : public QDialog {
   const AnsiString& Pfad() const { return SPfad; }
 
   // Any change of the list: the list may be saved again.
-  void Memo1Change();
+  void ListeGeaendert();
   // Writes the list as "klasse.txt"; on failure an error box naming the file
   // and the reason, and the button stays.
-  void Btn_ListeClick();
+  void ListeSpeichern();
   // Creates a student file for each name of the list and reports the counts;
   // the window stays open and the list keeps its lines.
-  void Btn_NeuClick();
+  void ListeAnlegen();
 
  private:
   Platform& platform_;

@@ -138,11 +138,11 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   layout->addLayout(inhalt, 1);
 
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Label14, &LinkLabel::clicked, this, &TFSchueler::Label14Click);
-  connect(SListe, &QTableWidget::currentCellChanged, this, [this] { SListeClick(); });
-  connect(S_Neu, &QPushButton::clicked, this, &TFSchueler::S_NeuClick);
-  connect(S_Umbenennen, &QPushButton::clicked, this, &TFSchueler::S_UmbenennenClick);
-  connect(S_Loeschen, &QPushButton::clicked, this, &TFSchueler::S_LoeschenClick);
+  connect(Label14, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
+  connect(SListe, &QTableWidget::currentCellChanged, this, [this] { ZusammenfassungZeigen(); });
+  connect(S_Neu, &QPushButton::clicked, this, &TFSchueler::NeueSchuelerOeffnen);
+  connect(S_Umbenennen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenUmbenennen);
+  connect(S_Loeschen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenLoeschen);
 
   setFixedSize(720, 500);
   // The list takes the keyboard first: arrows choose a student at once.
@@ -177,7 +177,7 @@ int TFSchueler::GewaehlteZeile() const {
 
 bool TFSchueler::SchuelerGewaehlt() const { return namen_.size() > 1 || !namen_[0].empty(); }
 
-void TFSchueler::SListeClick() {
+void TFSchueler::ZusammenfassungZeigen() {
   const bool gewaehlt = SchuelerGewaehlt();
   S_Umbenennen->setEnabled(gewaehlt);
   S_Loeschen->setEnabled(gewaehlt);
@@ -197,10 +197,10 @@ void TFSchueler::SListeClick() {
 
 void TFSchueler::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) SListeClick();
+  if (!event->spontaneous()) ZusammenfassungZeigen();
 }
 
-void TFSchueler::S_LoeschenClick() {
+void TFSchueler::AusgewaehltenLoeschen() {
   if (!SchuelerGewaehlt()) return;
   const AnsiString name = namen_[GewaehlteZeile()];
   if (!dienste_.Frage(
@@ -210,10 +210,10 @@ void TFSchueler::S_LoeschenClick() {
   if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name))
     dienste_.Info(MeldungAnsi(M::SchuelerdateiNichtGeloescht));
   SetSchuelerVerwaltung(SchuelerPfad);
-  SListeClick();
+  ZusammenfassungZeigen();
 }
 
-void TFSchueler::S_UmbenennenClick() {
+void TFSchueler::AusgewaehltenUmbenennen() {
   if (!SchuelerGewaehlt()) return;
   const int zeile = GewaehlteZeile();
   const AnsiString aktuell = namen_[zeile];
@@ -242,21 +242,23 @@ void TFSchueler::S_UmbenennenClick() {
         // The list is not read again: the row keeps its place.
         namen_[zeile] = neu;
         SListe->item(zeile, 0)->setText(VonAnsi(neu));
-        SListeClick();
+        ZusammenfassungZeigen();
         return;
     }
     return;
   }
 }
 
-void TFSchueler::S_NeuClick() {
+void TFSchueler::NeueSchuelerOeffnen() {
   TFNeueSchueler& neue = fenster_.NeueSchueler();
   if (std::optional<Klassentext> liste = KlasseTxtLesen(platform_, SchuelerPfad))
     neue.ListeSetzen(*liste);
   neue.setNeueSchueler(SchuelerPfad);
   dienste_.ZeigeModal(neue);
   SetSchuelerVerwaltung(SchuelerPfad);
-  SListeClick();
+  ZusammenfassungZeigen();
 }
 
-void TFSchueler::Label14Click() { fenster_.Hilfe().Zeigen(QStringLiteral("Schülerdateien")); }
+void TFSchueler::SchuelerdateienHilfeZeigen() {
+  fenster_.Hilfe().Zeigen(QStringLiteral("Schülerdateien"));
+}

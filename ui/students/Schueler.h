@@ -25,7 +25,7 @@ class TFSchueler : public QDialog {
              QWidget* parent = nullptr);
   // Shows the directory `pfad` (with or without a final separator): the
   // student names sorted ignoring case, or one empty row when there are none.
-  // The first row is selected; the summary is refreshed by SListeClick.
+  // The first row is selected; the summary is refreshed by ZusammenfassungZeigen.
   void SetSchuelerVerwaltung(const AnsiString& pfad);
   // Shows the directory `pfad` and the window modally.
   void Zeigen(const AnsiString& pfad);
@@ -35,11 +35,11 @@ class TFSchueler : public QDialog {
 
   // Refreshes buttons and summary for the selected row (also on every
   // showing and after rename, delete and new files).
-  void SListeClick();
-  void S_LoeschenClick();
-  void S_UmbenennenClick();
-  void S_NeuClick();
-  void Label14Click();
+  void ZusammenfassungZeigen();
+  void AusgewaehltenLoeschen();
+  void AusgewaehltenUmbenennen();
+  void NeueSchuelerOeffnen();
+  void SchuelerdateienHilfeZeigen();
 
  protected:
   // Each showing builds the summary of the selected row anew from its file.

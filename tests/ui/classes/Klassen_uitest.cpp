@@ -15,6 +15,7 @@
 
 #include "classes/Klassenliste.h"
 #include "common/Meldungen.h"
+#include "platform/Codec.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
@@ -99,11 +100,11 @@ TEST_F(KlassenFenster, FixedSizeAndCaption) {
 
 TEST_F(KlassenFenster, BasePathEndsWithASeparator) {
   fenster.SetBasisPfad("/daten/lzk");
-  EXPECT_EQ(fenster.BasisPfad, "/daten/lzk/");
+  EXPECT_EQ(fenster.Basis(), "/daten/lzk/");
   fenster.SetBasisPfad("/daten/lzk/");
-  EXPECT_EQ(fenster.BasisPfad, "/daten/lzk/");
+  EXPECT_EQ(fenster.Basis(), "/daten/lzk/");
   fenster.SetBasisPfad("");
-  EXPECT_EQ(fenster.BasisPfad, "");
+  EXPECT_EQ(fenster.Basis(), "");
 }
 
 TEST_F(KlassenFenster, EmptyListShowsTheHintAndTheScanOfTheBase) {
@@ -118,7 +119,7 @@ TEST_F(KlassenFenster, EmptyListShowsTheHintAndTheScanOfTheBase) {
   EXPECT_EQ(Text("Label2"), VonAnsi(tmp.ansi()));
   EXPECT_EQ(Text("Ausgewaehlt"), "");
   EXPECT_TRUE(Text("Status").contains("2 Schülerdatendateien"));
-  EXPECT_EQ(fenster.LZK_Count, 2);
+  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 2);
   EXPECT_TRUE(Sichtbar("Btn_LZK"));
 }
 
@@ -162,12 +163,12 @@ TEST_F(KlassenFenster, SelectionByMouseAndArrowKeys) {
   Oeffne();
   Waehle(2);
   EXPECT_EQ(Text("Ausgewaehlt"), "2a");
-  EXPECT_EQ(fenster.LZK_Count, 3);
+  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 3);
   EXPECT_TRUE(Sichtbar("Btn_LZK"));
   Grid()->setFocus();
   QTest::keyClick(Grid(), Qt::Key_Up);
   EXPECT_EQ(Text("Ausgewaehlt"), "1b");
-  EXPECT_EQ(fenster.LZK_Count, 0);
+  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 0);
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
   EXPECT_EQ(Text("Status"), EintragMit(M::VerzeichnisLeer, tmp.ansi() + "1b"));
 }
@@ -345,9 +346,9 @@ TEST_F(KlassenFenster, DeleteWithASubfolderRemovesOnlyStudentFiles) {
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
   EXPECT_EQ(Text("Status"),
             MitZeilenumbruechen(VonAnsi("Das angegebene Verzeichnis  " + tmp.ansi() +
-                                        "1a enth\xe4lt \r" + "1 Verzeichnis \r")));
-  EXPECT_EQ(fenster.LZK_Count, 0);
-  EXPECT_EQ(fenster.Dir_Count, 1);
+                                        Utf8ZuAnsi("1a enthält \r") + "1 Verzeichnis \r")));
+  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 0);
+  EXPECT_EQ(fenster.LetzterScan().Dir_Count, 1);
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
 }
 
@@ -377,7 +378,7 @@ TEST_F(KlassenFenster, DeleteWithAReadOnlyFile) {
   EXPECT_EQ(LetzteBox(), EintragMit(M::KlassenordnerNichtGeloescht, "1a"));
   EXPECT_EQ(tmp.Eintraege("1a"), std::vector<std::string>{"Kind2.LZK"});
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
-  EXPECT_EQ(fenster.LZK_Count, 1);
+  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 1);
 }
 
 // Enter answers the default button: No, in both questions, and nothing goes.

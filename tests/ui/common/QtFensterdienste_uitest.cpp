@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/Codec.h"
 #include "ui/common/QtFensterdienste.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(QtFensterdiensteBoxen, NamesWithMarkupAreShownAsPlainText) {
     format = box->textFormat();
     Knopf(box, QStringLiteral("&Nein"))->click();
   });
-  EXPECT_FALSE(dienste.Frage("Klasse \"<b>1a</b>\" l\xF6schen?", true));
+  EXPECT_FALSE(dienste.Frage(Utf8ZuAnsi("Klasse \"<b>1a</b>\" löschen?"), true));
   EXPECT_EQ(format, Qt::PlainText);
 
   bool nurText = false;

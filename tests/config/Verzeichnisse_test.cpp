@@ -1,0 +1,103 @@
+// The directory tree's rules without the widget: where a path leads, the
+// chain shown above it, the sub-directories below it and the drive it lies on.
+#include "config/Verzeichnisse.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
+
+namespace {
+
+using Namen = std::vector<AnsiString>;
+
+TEST(Verzeichnisse, NormalisedPaths) {
+  struct Fall {
+    AnsiString pfad, basis, erwartet;
+  } faelle[] = {
+      {"/a/b", "/x", "/a/b"},
+      {"b/c", "/a", "/a/b/c"},
+      {"", "/a/b", "/a/b"},
+      {".", "/a/b/", "/a/b"},
+      {"..", "/a/b", "/a"},
+      {"../../..", "/a/b", "/"},
+      {"/a//b/./c/../d/", "/", "/a/b/d"},
+      {"/", "/a", "/"},
+      {"/..", "/a", "/"},
+      {"x/..", "/", "/"},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Normalisiert(f.pfad, f.basis), f.erwartet) << f.pfad << " against " << f.basis;
+
+  for (const auto& [pfad, eltern] : std::vector<std::pair<AnsiString, AnsiString>>{
+           {"/a/b", "/a"}, {"/a", "/"}, {"/", "/"}, {"a", "/"}})
+    EXPECT_EQ(Elternverzeichnis(pfad), eltern) << pfad;
+}
+
+TEST(Verzeichnisse, ChainFromTheRootDown) {
+  const std::vector<Kettenglied> kette = Verzeichniskette("/Schule/Quendal Daten/5a");
+  ASSERT_EQ(kette.size(), 4u);
+  const std::vector<std::pair<AnsiString, AnsiString>> erwartet = {
+      {"/", "/"},
+      {"Schule", "/Schule"},
+      {"Quendal Daten", "/Schule/Quendal Daten"},
+      {"5a", "/Schule/Quendal Daten/5a"}};
+  for (std::size_t i = 0; i < kette.size(); ++i) {
+    EXPECT_EQ(kette[i].name, erwartet[i].first);
+    EXPECT_EQ(kette[i].pfad, erwartet[i].second);
+  }
+  ASSERT_EQ(Verzeichniskette("/").size(), 1u);
+}
+
+TEST(Verzeichnisse, MissingDirectoriesGiveWayToTheNearestExistingParent) {
+  TempDir dir;
+  TestPlatform platform;
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(dir.ansi() + "a/b"));
+  const AnsiString basis = Normalisiert(dir.ansi(), "/");
+  EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/b"), basis + "/a/b");
+  EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/fehlt/tiefer"), basis + "/a");
+  ASSERT_TRUE(platform.VerzeichnisWechseln(dir.ansi() + "a"));
+  EXPECT_EQ(VorhandenesVerzeichnis(platform, "b/../fehlt"), basis + "/a");
+  EXPECT_EQ(VorhandenesVerzeichnis(platform, "b"), basis + "/a/b");
+}
+
+TEST(Verzeichnisse, SubDirectoriesVisibleAndSortedIgnoringCase) {
+  TempDir dir;
+  TestPlatform platform;
+  std::error_code egal;
+  for (const char* name : {"beta", "Alpha", "gamma", ".versteckt", "alpha", "Zeta"})
+    std::filesystem::create_directory(dir.path() / name, egal);
+  dir.Schreibe("datei.txt", "x");
+  // Where letter case is ignored, "alpha" is "Alpha" and is not made twice.
+  const Namen namen = Unterverzeichnisse(platform, dir.ansi());
+  EXPECT_TRUE(namen == (Namen{"Alpha", "alpha", "beta", "gamma", "Zeta"}) ||
+              namen == (Namen{"Alpha", "beta", "gamma", "Zeta"}))
+      << ::testing::PrintToString(namen);
+  EXPECT_TRUE(Unterverzeichnisse(platform, dir.ansi() + "fehlt").empty());
+}
+
+TEST(Verzeichnisse, DriveOfADirectoryIsTheLongestMatchingRoot) {
+  const Namen laufwerke = {"/", "/media/stick", "/media/stick2", "/mnt"};
+  struct Fall {
+    AnsiString verzeichnis;
+    int laufwerk;
+  } faelle[] = {
+      {"/", 0},
+      {"/home/lehrer", 0},
+      {"/media/stick", 1},
+      {"/media/stick/5a", 1},
+      {"/media/stick2/x", 2},
+      {"/media/stickx", 0},
+      {"/mnt", 3},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(LaufwerkVon(laufwerke, f.verzeichnis), f.laufwerk) << f.verzeichnis;
+  EXPECT_EQ(LaufwerkVon({"/media/stick"}, "/home"), -1);
+  EXPECT_EQ(LaufwerkVon({}, "/"), -1);
+}
+
+}  // namespace
