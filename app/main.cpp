@@ -1,19 +1,26 @@
 // Start-up: the application title, Qt's German texts, the platform and the
 // windows (each created once, in the set's order), then the main window alone.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/Befehlszeile.h"
 #include "common/Anwendung.h"
 #include "platform/PosixPlatform.h"
 #include "ui/Fenstersatz.h"
 #include "ui/common/QtFensterdienste.h"
 
 int main(int argc, char** argv) {
+  // --help, --version and the start directory need no display.
+  if (const std::optional<int> ende = BefehlszeileAusfuehren(argc, argv)) return *ende;
   QApplication app(argc, argv);
   // The application name (not the display name, which X11 would append to
   // every window caption) carries the title to the task bar.
   QApplication::setApplicationName(QString::fromUtf8(kAnwendungstitel));
+  // Every window's icon, and the menu entry the desktop matches it with.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/symbol/QuendalNetzwerk.png")));
+  QGuiApplication::setDesktopFileName(QStringLiteral(QN_ANWENDUNGS_ID));
 
   // The folder browser and the print dialog speak German.
   QTranslator qtDeutsch;
