@@ -14,7 +14,7 @@
 #include "common/Passwortverschluesselung.h"
 #include "config/NetzIni.h"
 #include "platform/Codec.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
 #include "students/Schuelerdatei.h"
 
 namespace {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Aufruf: %s ZIELVERZEICHNIS\n", argv[0]);
     return 2;
   }
-  PosixPlatform platform;
+  Systemplattform platform;
   Terminal terminal;
   const AnsiString ziel = MitTrenner(Utf8ZuAnsi(argv[1]));
   const AnsiString daten = ziel + Utf8ZuAnsi("Schülerdaten");

@@ -7,7 +7,7 @@
 
 #include "app/Befehlszeile.h"
 #include "common/Anwendung.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
 #include "ui/Fenstersatz.h"
 #include "ui/common/QtFensterdienste.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtDeutsch);
 
-  PosixPlatform platform;
+  Systemplattform platform;
   QtFensterdienste dienste;
 
   Fenstersatz fenster(platform, dienste);

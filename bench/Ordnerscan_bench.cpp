@@ -8,7 +8,7 @@
 
 #include "BenchVerzeichnis.h"
 #include "classes/Ordnerscan.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ BENCHMARK(BM_Bare_readdir_lzk_100k)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_AnzahlLZKFiles_100k(benchmark::State& state) {
   const std::string& pfad = Verzeichnis100k();
-  PosixPlatform platform;
+  Systemplattform platform;
   for (auto _ : state) benchmark::DoNotOptimize(AnzahlLZKFiles(platform, pfad));
   state.counters["LZK"] = AnzahlLZKFiles(platform, pfad);
 }
@@ -55,7 +55,7 @@ BENCHMARK(BM_AnzahlLZKFiles_100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GetLZKFiles_100k(benchmark::State& state) {
   const std::string& pfad = Verzeichnis100k();
-  PosixPlatform platform;
+  Systemplattform platform;
   Scanergebnis ergebnis;
   for (auto _ : state) benchmark::DoNotOptimize(GetLZKFiles(platform, pfad, ergebnis));
 }

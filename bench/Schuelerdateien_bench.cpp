@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BenchVerzeichnis.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
 
@@ -20,7 +20,7 @@ constexpr int kBestand = 10000;
 constexpr int kNeu = 1000;
 
 void FuellenBestand(const std::string& pfad) {
-  PosixPlatform platform;
+  Systemplattform platform;
   std::vector<AnsiString> namen;
   for (int i = 0; i < kBestand; ++i) namen.push_back("Bestand " + std::to_string(i));
   SchuelerdateienAnlegen(platform, pfad + "/", namen);
@@ -40,7 +40,7 @@ void NeueEntfernen(const std::string& pfad, const std::vector<AnsiString>& namen
 void BM_SchuelerdateienAnlegen_1000_in_10000(benchmark::State& state) {
   const std::string& pfad = BenchVerzeichnis("bestand10k", FuellenBestand);
   const std::vector<AnsiString> namen = NeueNamen();
-  PosixPlatform platform;
+  Systemplattform platform;
   for (auto _ : state) {
     const AnlegeZaehler z = SchuelerdateienAnlegen(platform, pfad + "/", namen);
     state.PauseTiming();
@@ -87,7 +87,7 @@ BENCHMARK(BM_Bare_open_write_close_1000_in_10000)
 
 // 5,000 student files, one with a few program and record lines.
 void Fuellen5000(const std::string& pfad) {
-  PosixPlatform platform;
+  Systemplattform platform;
   std::vector<AnsiString> namen;
   for (int i = 0; i < 5000; ++i) namen.push_back("Schueler " + std::to_string(i));
   SchuelerdateienAnlegen(platform, pfad + "/", namen);
@@ -104,7 +104,7 @@ void Fuellen5000(const std::string& pfad) {
 
 void BM_SchuelerNamenLesen_5000_und_Info(benchmark::State& state) {
   const std::string& pfad = BenchVerzeichnis("namen5000", Fuellen5000);
-  PosixPlatform platform;
+  Systemplattform platform;
   for (auto _ : state) {
     const std::vector<AnsiString> namen = SchuelerNamenLesen(platform, pfad);
     benchmark::DoNotOptimize(SchuelerInfoLesen(platform, pfad + "/", namen[namen.size() / 2]));

@@ -21,8 +21,11 @@ bool MitUsername(const AnsiString& pfad) {
 }  // namespace
 
 bool IstStammverzeichnis(const AnsiString& pfad) {
-  return GleichOhneFall(pfad, "C:") || GleichOhneFall(pfad, "C:\\") ||
-         pfad == AnsiString(1, kTrenner);
+  if (GleichOhneFall(pfad, "C:") || GleichOhneFall(pfad, "C:\\")) return true;
+  // Other drive roots pass; the root of this platform and a whole network
+  // share ("\\server\share\") do not.
+  const char laufwerk = Laufwerksbuchstabe(pfad);
+  return IstWurzel(pfad) && (laufwerk == 0 || laufwerk == 'C');
 }
 
 AnsiString PasswortAnzeige(const AnsiString& wert) {
@@ -32,10 +35,12 @@ AnsiString PasswortAnzeige(const AnsiString& wert) {
 
 AnsiString Programmordnersperre(Platform& platform, const AnsiString& verzeichnis) {
   // The folder ends in its separator, so the folder itself is not below it.
-  const AnsiString programme = platform.ProgrammeVerzeichnis();
-  if (programme.empty() || platform.BetriebssystemVersion() < 6 ||
-      FindeOhneFall(verzeichnis, programme) == AnsiString::npos)
-    return {};
+  if (platform.BetriebssystemVersion() < 6) return {};
+  bool darunter = false;
+  for (const AnsiString& programme : platform.ProgrammeVerzeichnisse())
+    darunter = darunter ||
+               (!programme.empty() && FindeOhneFall(verzeichnis, programme) != AnsiString::npos);
+  if (!darunter) return {};
   return Utf8ZuAnsi(
              "Bei Vista, Win 7 und höher ist wegen UAC (Sicherheitseinstellungen) kein "
              "Zugriff auf ") +
@@ -99,7 +104,7 @@ bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetzi
     dialoge.Fehler(lesefehler_ + "\r\rDie Einstellungen wurden nicht gespeichert.");
     return false;
   }
-  const AnsiString verzeichnis = LesePfad.substr(0, LesePfad.find_last_of(kTrenner) + 1);
+  const AnsiString verzeichnis = Verzeichnisteil(LesePfad);
   if (!TesteSchreibzugriff(platform, dialoge, verzeichnis, true)) return false;
   NetziniEintragen(rec, NDatei);
   if (!NetziniSchreiben(platform, dialoge, LesePfad, NDatei)) return false;
@@ -112,7 +117,7 @@ void Einstellungen::DatenverzeichnisBestimmen(Platform& platform, const AnsiStri
   if (EigeneDateien()) {
     // A missing APPDATA gives the separator alone, unlike MitTrenner.
     text = platform.AnwendungsdatenOrdner();
-    if (text.empty() || text.back() != kTrenner) text += kTrenner;
+    if (text.empty() || !IstTrenner(text.back())) text += kTrenner;
     text += "Quendal";
   } else if (!NetziniRecord.LZKVerzeichnis.empty()) {
     text = NetziniRecord.LZKVerzeichnis;

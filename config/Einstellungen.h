@@ -13,7 +13,9 @@
 #include "platform/Platform.h"
 
 // "C:" and "C:\" as the Windows systems typed them, and the root of this
-// platform: a drive root cannot serve as student-data directory.
+// platform ("/"; on Windows also "C:/", the current drive's root "\" and a
+// whole network share "\\server\share\"): such a root cannot serve as
+// student-data directory. Other drive roots pass.
 bool IstStammverzeichnis(const AnsiString& pfad);
 
 // The password as the settings panel shows it: as stored when it is the
@@ -22,9 +24,10 @@ bool IstStammverzeichnis(const AnsiString& pfad);
 AnsiString PasswortAnzeige(const AnsiString& wert);
 
 // The program-files rule: from Windows Vista on (major version 6 or more),
-// what lies below the program-files folder cannot be edited here. The notice
-// naming `verzeichnis` when it is blocked; "" when editing is allowed (no
-// folder known, an older Windows, the folder itself or anywhere else).
+// what lies below a program-files folder (64-bit Windows has two) cannot be
+// edited here. The notice naming `verzeichnis` when it is blocked; "" when
+// editing is allowed (no folder known, an older Windows, the folder itself or
+// anywhere else).
 AnsiString Programmordnersperre(Platform& platform, const AnsiString& verzeichnis);
 
 // The warning the first showing of the main window gives a user who is no

@@ -10,7 +10,7 @@ constexpr const char* kTestdatei = "$quendtmp.tmp";
 // Creates (or truncates) the test file and closes it again; the system's
 // error number when that is not possible. A read-only test file left behind
 // counts as no write access, root included, as on a Windows machine: the
-// platform refuses to truncate it (EACCES).
+// platform refuses to truncate it (ZugriffVerweigert).
 int TestdateiAnlegen(Platform& platform, const AnsiString& pfad) {
   OffeneDatei datei;
   const Ergebnis e = OffeneDatei::Oeffnen(platform, pfad, OeffnenArt::NeuOderLeeren, datei);

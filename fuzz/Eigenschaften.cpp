@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <random>
 #include <vector>
 
 #include "common/Meldungen.h"
@@ -15,7 +16,7 @@
 #include "common/Passwortverschluesselung.h"
 #include "config/NetzIni.h"
 #include "platform/Codec.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
 
@@ -352,9 +353,14 @@ const std::string& FuzzOrdner() {
   // Kept to the very end: the directory is removed after every static is gone.
   static const std::string& ordner = *new std::string([] {
     std::error_code fehler;
-    std::string muster =
-        (std::filesystem::temp_directory_path(fehler) / "quendal-fuzz-XXXXXX").string();
-    if (fehler || !mkdtemp(muster.data())) {
+    const std::filesystem::path basis = std::filesystem::temp_directory_path(fehler);
+    std::mt19937_64 zufall(std::random_device{}());
+    std::string muster;
+    for (int versuch = 0; !fehler && muster.empty() && versuch < 100; ++versuch) {
+      const std::filesystem::path p = basis / ("quendal-fuzz-" + std::to_string(zufall()));
+      if (std::filesystem::create_directory(p, fehler)) muster = p.string();
+    }
+    if (muster.empty()) {
       std::fprintf(stderr, "cannot make a temporary directory\n");
       std::abort();
     }
@@ -362,7 +368,7 @@ const std::string& FuzzOrdner() {
       std::error_code f;
       std::filesystem::remove_all(FuzzOrdner(), f);
     });
-    return muster + "/";
+    return muster + kTrenner;
   }());
   return ordner;
 }
@@ -383,7 +389,7 @@ std::string Zeige(const std::vector<AnsiString>& zeilen) {
 }  // namespace
 
 std::string SchuelerInfoEigenschaften(std::string_view eingabe) {
-  static PosixPlatform platform;
+  static Systemplattform platform;
   const AnsiString name = "Fuzz";
   if (!DateiSchreiben(FuzzOrdner() + name + ".lzk", eingabe)) return "cannot write the fixture";
   const std::vector<AnsiString> ist = SchuelerInfoLesen(platform, FuzzOrdner(), name);

@@ -191,6 +191,47 @@ std::string NameZuNativ(std::string_view name) {
   return ergebnis;
 }
 
+AnsiString NameAusUtf16(std::u16string_view einheiten) {
+  std::string utf8;
+  utf8.reserve(einheiten.size());
+  for (std::size_t i = 0; i < einheiten.size(); ++i) {
+    char32_t cp = einheiten[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < einheiten.size() && einheiten[i + 1] >= 0xDC00 &&
+        einheiten[i + 1] <= 0xDFFF)
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (einheiten[++i] - 0xDC00);
+    Utf8Anhaengen(cp, utf8);  // an unpaired surrogate as its three bytes
+  }
+  return NameAusNativ(utf8);
+}
+
+std::u16string NameZuUtf16(std::string_view name) {
+  const std::string bytes = NameZuNativ(name);
+  std::u16string ergebnis;
+  ergebnis.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t anfang = pos;
+    char32_t cp = Utf8NaechstesRoh(bytes, pos);
+    if (cp == kUngueltig) {
+      const auto b = [&](std::size_t k) { return static_cast<unsigned char>(bytes[anfang + k]); };
+      if (anfang + 2 < bytes.size() && b(0) == 0xED && b(1) >= 0xA0 && b(1) <= 0xBF &&
+          b(2) >= 0x80 && b(2) <= 0xBF) {
+        cp = 0xD000 | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);  // an unpaired surrogate
+        pos = anfang + 3;
+      } else {
+        cp = 0xFFFD;
+        pos = anfang + 1;
+      }
+    }
+    if (cp >= 0x10000) {
+      ergebnis.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      ergebnis.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    } else {
+      ergebnis.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return ergebnis;
+}
+
 std::string AnsiZuAnzeige(std::string_view ansi) {
   if (ansi.find(kNamensfluchtzeichen) == std::string_view::npos) return AnsiZuUtf8(ansi);
   std::string ergebnis;

@@ -34,6 +34,15 @@ void NameAusNativIn(std::string_view nativ, AnsiString& ziel);
 // result of NameAusNativ; other text is encoded as UTF-8 (a typed 0x81
 // followed by two hex digits would be read as an escape; nobody types it).
 std::string NameZuNativ(std::string_view name);
+// Windows file names: UTF-16 units, which need not pair up. The 8-bit name is
+// the one NameAusNativ gives for the name's UTF-8 form, where an unpaired
+// surrogate is written as the three bytes UTF-8 would give its code point
+// (no valid UTF-8, so they are escaped): every name on a Windows disk is
+// addressed exactly again and shown as AnsiZuAnzeige shows it.
+AnsiString NameAusUtf16(std::u16string_view einheiten);
+// The inverse; exact for every result of NameAusUtf16. An escaped byte that
+// belongs to no UTF-8 sequence becomes U+FFFD.
+std::u16string NameZuUtf16(std::string_view name);
 // UTF-8 for showing an 8-bit text: like AnsiZuUtf8, but the escaped bytes of
 // a name are shown as the characters they encode, each undecodable byte as
 // U+FFFD, so a stray byte never looks like a real "?" (two names that differ

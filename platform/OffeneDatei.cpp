@@ -1,6 +1,5 @@
 #include "platform/OffeneDatei.h"
 
-#include <cerrno>
 #include <utility>
 
 #include "platform/SicherSchreiben.h"
@@ -28,7 +27,7 @@ Ergebnis OffeneDatei::Oeffnen(Platform& platform, const AnsiString& pfad, Oeffne
 }
 
 Ergebnis OffeneDatei::AllesSchreiben(std::string_view inhalt) {
-  if (!Offen()) return Ergebnis{EBADF};
+  if (!Offen()) return Ergebnis::Aus(Fehlerart::KeinHandle);
   return ::AllesSchreiben(*platform_, handle_, inhalt);
 }
 
@@ -36,6 +35,6 @@ Ergebnis OffeneDatei::Schliessen() {
   // Let go before the call: the handle is invalid afterwards even when the
   // close fails, so it must never be closed a second time.
   Platform* const platform = std::exchange(platform_, nullptr);
-  if (!platform) return Ergebnis{EBADF};
+  if (!platform) return Ergebnis::Aus(Fehlerart::KeinHandle);
   return platform->Schliessen(handle_);
 }

@@ -32,10 +32,10 @@ class OffeneDatei {
   // RechteUebernehmen, Verknuepfen, ...); valid only while Offen().
   DateiHandle Handle() const { return handle_; }
 
-  // Writes all of `inhalt` (see the free AllesSchreiben); EBADF when not open.
+  // Writes all of `inhalt` (see the free AllesSchreiben); KeinHandle when not open.
   Ergebnis AllesSchreiben(std::string_view inhalt);
   // Closes the file and answers the platform's result; the file counts as
-  // closed even when that fails. EBADF without a platform call when the
+  // closed even when that fails. KeinHandle without a platform call when the
   // object holds no open file (closed already, moved from, never opened).
   Ergebnis Schliessen();
 

@@ -1,27 +1,7 @@
 #include "platform/Platform.h"
 
-#include <cstring>
-
-#include "platform/Codec.h"
-
-namespace {
-// strerror_r comes in two flavours: GNU returns the text (maybe a static one),
-// XSI fills the buffer and returns 0.
-[[maybe_unused]] const char* FehlerText(const char* text, const char*) { return text; }
-[[maybe_unused]] const char* FehlerText(int rc, const char* puffer) {
-  return rc == 0 ? puffer : "Unknown error";
-}
-}  // namespace
-
-AnsiString Ergebnis::Grund() const {
-  if (ok()) return {};
-  char puffer[256] = {};
-  const char* text = FehlerText(strerror_r(fehler, puffer, sizeof puffer), puffer);
-  return Utf8ZuAnsi(text ? text : "");
-}
-
 AnsiString MitTrenner(const AnsiString& pfad) {
-  if (pfad.empty() || pfad.back() == kTrenner) return pfad;
+  if (pfad.empty() || IstTrenner(pfad.back())) return pfad;
   return pfad + kTrenner;
 }
 
@@ -34,8 +14,7 @@ constexpr std::size_t kMaxZiffern = 10;
 }  // namespace
 
 AnsiString TemporaererName(const AnsiString& pfad, Zufall& zufall) {
-  const std::size_t schnitt = pfad.rfind(kTrenner);
-  const std::size_t anfang = schnitt == AnsiString::npos ? 0 : schnitt + 1;
+  const std::size_t anfang = NamensAnfang(pfad);
   return pfad.substr(0, anfang) + "." + pfad.substr(anfang, kNamensteil) + AnsiString(kTmp) +
          Dezimal(zufall.Ganzzahl(1000000000));
 }

@@ -17,20 +17,38 @@
 #include <vector>
 
 #include "platform/AnsiString.h"
+#include "platform/Pfad.h"
 #include "platform/Zufall.h"
 
-// The native path separator. Rules written for "\" ("append one unless the
-// path ends in one") apply to it unchanged.
-inline constexpr char kTrenner = '/';
+// The native path separator: backslash on Windows (where "/" is accepted as
+// input too, see IstTrenner), "/" elsewhere. Rules written for the backslash
+// ("append one unless the path ends in one") apply to it unchanged.
+inline constexpr char kTrenner = Trenner(kSystempfade);
+
+// The failures the operations tell apart, whatever number the system uses.
+enum class Fehlerart {
+  NichtGefunden,      // no such file or directory (or a missing directory on the way)
+  Vorhanden,          // the name exists already
+  ZugriffVerweigert,  // no permission, or the file is read-only
+  KeinVerzeichnis,    // a component of the path is a file, or a file was given as directory
+  NichtLeer,          // the directory still holds entries
+  Vertauscht,         // the entry is not the one expected (a link swapped in)
+  EinAusgabe,         // the device failed, or a write made no progress
+  KeinHandle,         // the handle belongs to no open file
+};
 
 // Outcome of a platform call: 0 on success, else the system's error number
-// (errno here). Never thrown.
+// (errno on POSIX, the Win32 error code on Windows). Never thrown.
 struct Ergebnis {
   int fehler = 0;
   bool ok() const { return fehler == 0; }
   explicit operator bool() const { return ok(); }
   // The system's description of the failure, Windows-1252 ("" on success).
   AnsiString Grund() const;
+  // The failure of that kind with the number this system gives it.
+  static Ergebnis Aus(Fehlerart art);
+  // True when the failure is of that kind (a kind may have several numbers).
+  bool Ist(Fehlerart art) const;
 };
 
 // One entry of a directory listing.
@@ -40,7 +58,7 @@ struct Verzeichniseintrag {
   // addresses exactly this entry again.
   AnsiString name;
   bool verzeichnis = false;  // a directory (a symbolic link counts as what it points to)
-  bool versteckt = false;    // hidden: the name starts with "."
+  bool versteckt = false;    // hidden: the name starts with "." (Windows: the hidden attribute)
 };
 
 // Local wall-clock time.
@@ -52,14 +70,14 @@ struct Zeitpunkt {
 using DateiHandle = std::intptr_t;
 
 enum class OeffnenArt {
-  NeuExklusiv,  // create; fails with EEXIST when a file of that name exists in any case
-  // Create under exactly this name; fails with EEXIST only when that exact
+  NeuExklusiv,  // create; fails (Vorhanden) when a file of that name exists in any case
+  // Create under exactly this name; fails (Vorhanden) only when that exact
   // name exists. For a caller that has already looked for the name in any
   // case (e.g. in one listing of a directory it fills with many files), so
   // the directory is not searched again for every file.
   NeuExklusivGeprueft,
   NeuOderLeeren,  // create or truncate an existing file (of that name in any case);
-                  // a read-only file is refused with EACCES, as on Windows
+                  // a read-only file is refused (ZugriffVerweigert), as on Windows
   // A new file without a name yet, in the directory of the path given; it
   // appears under a name only through Verknuepfen, complete, and vanishes
   // when closed before. Where the file system cannot make a file without a
@@ -89,7 +107,8 @@ class Platform {
   // Reads the whole file into `inhalt`. Fails (inhalt untouched) when the file
   // is missing or cannot be opened or read.
   virtual Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) = 0;
-  // Opens a file for writing; see OeffnenArt. New files get mode 0666 & ~umask.
+  // Opens a file for writing; see OeffnenArt. New files get mode 0666 & ~umask
+  // (Windows: the directory's inherited permissions, no attributes).
   virtual Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) = 0;
   // Writes at most daten.size() bytes; `geschrieben` tells how many went out.
   // A short write without error is possible; callers loop.
@@ -99,17 +118,17 @@ class Platform {
   virtual Ergebnis Synchronisieren(DateiHandle handle) = 0;
   // Closes the handle; it is invalid afterwards even when this fails.
   virtual Ergebnis Schliessen(DateiHandle handle) = 0;
-  // Deletes a file. Fails for a read-only file (EACCES), as on Windows, where
+  // Deletes a file. Fails for a read-only file (ZugriffVerweigert), as on Windows, where
   // the attribute protects the file from deletion.
   virtual Ergebnis Loeschen(const AnsiString& pfad) = 0;
-  // Renames a file or directory. Never replaces: fails with EEXIST when the
+  // Renames a file or directory. Never replaces: fails (Vorhanden) when the
   // new name exists in any letter case, unless it is the same entry (a change
   // of case only). Works on read-only files.
   virtual Ergebnis Umbenennen(const AnsiString& alt, const AnsiString& neu) = 0;
   // Renames `alt` over `ziel`, replacing it atomically (the last step of a
   // safe write). `ziel` is looked up ignoring case, so the existing entry is
   // replaced under its own name. `kennung` is the identity of the file that
-  // was written as `alt` (Kennung): the rename is refused (ELOOP) when the
+  // was written as `alt` (Kennung): the rename is refused (Vertauscht) when the
   // entry named `alt` is another one by now (it was swapped, e.g. for a
   // symbolic link, by someone else who may write the directory); should the
   // swap fall between that check and the rename, a link that lands on `ziel`
@@ -122,16 +141,18 @@ class Platform {
   // of the file `vorbild`; works on the handle, never looks a name up again.
   virtual Ergebnis RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) = 0;
   // Gives a file opened NeuUnbenannt the name `pfad`, complete as written so
-  // far. Never replaces: fails with EEXIST when exactly that name exists (the
+  // far. Never replaces: fails (Vorhanden) when exactly that name exists (the
   // caller looks for the name in other letter cases itself).
   virtual Ergebnis Verknuepfen(DateiHandle handle, const AnsiString& pfad) = 0;
 
   // ---- Attributes --------------------------------------------------------
   virtual bool DateiExistiert(const AnsiString& pfad) = 0;        // a file, not a directory
   virtual bool VerzeichnisExistiert(const AnsiString& pfad) = 0;  // a directory
-  // Read-only means nobody may write the file. Fails when the entry is missing.
+  // Read-only means nobody may write the file (Windows: the read-only
+  // attribute). Fails when the entry is missing.
   virtual Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) = 0;
-  // Gives the owner write permission back. Fails when the entry is missing.
+  // Gives the owner write permission back (Windows: clears the read-only
+  // attribute). Fails when the entry is missing.
   virtual Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) = 0;
   // Last modification, local time.
   virtual Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) = 0;
@@ -151,24 +172,30 @@ class Platform {
   virtual Ergebnis VerzeichnisEntfernen(const AnsiString& pfad) = 0;
   virtual AnsiString AktuellesVerzeichnis() = 0;
   virtual Ergebnis VerzeichnisWechseln(const AnsiString& pfad) = 0;
-  // The roots a user browses: "/" first, then the home directory and the
-  // mounted removable and network file systems.
+  // The roots a user browses. POSIX: "/" first, then the home directory and
+  // the mounted removable and network file systems. Windows: the drive roots
+  // ("C:\") in letter order, except drives that hold no medium.
   virtual std::vector<AnsiString> Laufwerke() = 0;
 
   // ---- Environment -------------------------------------------------------
   // A variable's value; a missing one reads as "".
   virtual AnsiString Umgebung(const AnsiString& name) = 0;
-  // USERNAME, else the login name.
+  // USERNAME, else the login name (Windows: of the user this program runs as).
   virtual AnsiString Benutzername() = 0;
-  // APPDATA, else $XDG_DATA_HOME, else ~/.local/share.
+  // APPDATA, else $XDG_DATA_HOME, else ~/.local/share (Windows: APPDATA, else
+  // the roaming application-data folder the shell names).
   virtual AnsiString AnwendungsdatenOrdner() = 0;
-  // Effective user root, or member of group sudo, wheel or admin.
+  // POSIX: effective user root, or member of group sudo, wheel or admin.
+  // Windows: the Administrators group is among the groups of the thread's (else
+  // the process's) access token, whether enabled or deny-only: a member counts
+  // also when the program runs without elevation.
   virtual bool IstAdministrator() = 0;
   // The operating system's major version in Windows numbering; 0 on Linux,
   // where no program-files folder exists and the rule blocks nothing.
   virtual int BetriebssystemVersion() = 0;
-  // The program-files folder with a separator at its end, or "" when none.
-  virtual AnsiString ProgrammeVerzeichnis() = 0;
+  // The program-files folders, each with a separator at its end; none on
+  // POSIX. On 64-bit Windows both "Program Files" and "Program Files (x86)".
+  virtual std::vector<AnsiString> ProgrammeVerzeichnisse() = 0;
   virtual Zeitpunkt Jetzt() = 0;
 
   // The program's one pseudo-random generator.

@@ -43,7 +43,7 @@ class PosixPlatform : public Platform {
   AnsiString AnwendungsdatenOrdner() override;
   bool IstAdministrator() override;
   int BetriebssystemVersion() override;
-  AnsiString ProgrammeVerzeichnis() override;
+  std::vector<AnsiString> ProgrammeVerzeichnisse() override;
   Zeitpunkt Jetzt() override;
   Zufall& Zufallsgenerator() override { return zufall_; }
 

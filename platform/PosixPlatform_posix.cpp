@@ -230,7 +230,49 @@ bool Unter(std::string_view pfad, std::string_view wurzel) {
          pfad[wurzel.size()] == '/';
 }
 
+// strerror_r comes in two flavours: GNU returns the text (maybe a static one),
+// XSI fills the buffer and returns 0.
+[[maybe_unused]] const char* FehlerText(const char* text, const char*) { return text; }
+[[maybe_unused]] const char* FehlerText(int rc, const char* puffer) {
+  return rc == 0 ? puffer : "Unknown error";
+}
+
+int Fehlernummer(Fehlerart art) {
+  switch (art) {
+    case Fehlerart::NichtGefunden:
+      return ENOENT;
+    case Fehlerart::Vorhanden:
+      return EEXIST;
+    case Fehlerart::ZugriffVerweigert:
+      return EACCES;
+    case Fehlerart::KeinVerzeichnis:
+      return ENOTDIR;
+    case Fehlerart::NichtLeer:
+      return ENOTEMPTY;
+    case Fehlerart::Vertauscht:
+      return ELOOP;
+    case Fehlerart::EinAusgabe:
+      return EIO;
+    case Fehlerart::KeinHandle:
+      return EBADF;
+  }
+  return EIO;
+}
+
 }  // namespace
+
+// ---- Errors -----------------------------------------------------------------
+
+AnsiString Ergebnis::Grund() const {
+  if (ok()) return {};
+  char puffer[256] = {};
+  const char* text = FehlerText(strerror_r(fehler, puffer, sizeof puffer), puffer);
+  return Utf8ZuAnsi(text ? text : "");
+}
+
+Ergebnis Ergebnis::Aus(Fehlerart art) { return Ergebnis{Fehlernummer(art)}; }
+
+bool Ergebnis::Ist(Fehlerart art) const { return fehler != 0 && fehler == Fehlernummer(art); }
 
 PosixPlatform::PosixPlatform(bool unbenannteDateien)
     : zufall_(static_cast<std::uint32_t>(
@@ -663,6 +705,6 @@ bool PosixPlatform::IstAdministrator() {
 
 int PosixPlatform::BetriebssystemVersion() { return 0; }
 
-AnsiString PosixPlatform::ProgrammeVerzeichnis() { return {}; }
+std::vector<AnsiString> PosixPlatform::ProgrammeVerzeichnisse() { return {}; }
 
 Zeitpunkt PosixPlatform::Jetzt() { return AlsZeitpunkt(std::time(nullptr)); }

@@ -1,21 +1,14 @@
 #include "platform/SicherSchreiben.h"
 
-#include <cerrno>
-
 #include "platform/OffeneDatei.h"
 
 namespace {
 
-// How many temporary names are tried before giving up on EEXIST.
+// How many temporary names are tried while the name drawn exists already.
 constexpr int kVersuche = 8;
 // A file of ours this old belongs to a run that was killed; a younger one
 // may belong to a save running right now on another machine.
 constexpr long long kVerwaistNachSekunden = 10 * 60;
-
-AnsiString Verzeichnisteil(const AnsiString& pfad) {
-  const std::size_t schnitt = pfad.rfind(kTrenner);
-  return schnitt == AnsiString::npos ? AnsiString() : pfad.substr(0, schnitt + 1);
-}
 
 }  // namespace
 
@@ -24,7 +17,8 @@ Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view
     std::size_t geschrieben = 0;
     const Ergebnis e = platform.Schreiben(handle, inhalt, geschrieben);
     if (!e) return e;
-    if (geschrieben == 0 || geschrieben > inhalt.size()) return Ergebnis{EIO};  // no progress
+    if (geschrieben == 0 || geschrieben > inhalt.size())
+      return Ergebnis::Aus(Fehlerart::EinAusgabe);  // no progress
     inhalt.remove_prefix(geschrieben);
   }
   return {};
@@ -66,7 +60,7 @@ Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::s
   for (int versuch = 0; versuch < kVersuche; ++versuch) {
     temp = TemporaererName(pfad, platform.Zufallsgenerator());
     e = OffeneDatei::Oeffnen(platform, temp, OeffnenArt::NeuExklusiv, datei);
-    if (e.fehler != EEXIST) break;
+    if (!e.Ist(Fehlerart::Vorhanden)) break;
   }
   if (!e) {  // nothing was created
     if (fehlerOrt) {

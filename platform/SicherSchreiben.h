@@ -26,5 +26,5 @@ bool VonAbgebrochenemLauf(Platform& platform, const AnsiString& pfad);
 void VerwaisteTemporaereEntfernen(Platform& platform, const AnsiString& pfad);
 
 // Writes all of `inhalt` to an open file, looping over short writes; a write
-// that makes no progress fails with EIO.
+// that makes no progress fails (EinAusgabe).
 Ergebnis AllesSchreiben(Platform& platform, DateiHandle handle, std::string_view inhalt);

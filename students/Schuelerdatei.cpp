@@ -1,7 +1,6 @@
 #include "students/Schuelerdatei.h"
 
 #include <array>
-#include <cerrno>
 #include <string_view>
 #include <utility>
 
@@ -129,7 +128,8 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
   OffeneDatei neu;
   const Ergebnis offen = OffeneDatei::Oeffnen(platform, datei, OeffnenArt::NeuUnbenannt, neu);
   if (!offen) {
-    return offen.fehler == EEXIST ? Anlegeergebnis::vorhanden : Anlegeergebnis::fehlgeschlagen;
+    return offen.Ist(Fehlerart::Vorhanden) ? Anlegeergebnis::vorhanden
+                                           : Anlegeergebnis::fehlgeschlagen;
   }
   Zufall& zufall = platform.Zufallsgenerator();
   const AnsiString inhalt =
@@ -138,7 +138,7 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
   Ergebnis e = neu.AllesSchreiben(inhalt);
   if (e) e = platform.Verknuepfen(neu.Handle(), datei);
   const Ergebnis geschlossen = neu.Schliessen();
-  if (e.fehler == EEXIST) return Anlegeergebnis::vorhanden;
+  if (e.Ist(Fehlerart::Vorhanden)) return Anlegeergebnis::vorhanden;
   if (!e) return Anlegeergebnis::fehlgeschlagen;
   if (geschlossen) return Anlegeergebnis::angelegt;
   // A close that fails may have lost data on a network file system; the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -132,12 +131,13 @@ std::vector<bool> ZwillingeSuchen(Platform& platform, const AnsiString& verzeich
 }
 
 // Creates the mark `marke` exclusively: success means this window holds it,
-// EEXIST that another window does. A mark left by a window that died
+// Vorhanden that another window does. A mark left by a window that died
 // (VonAbgebrochenemLauf: a decision takes a moment) is removed and taken.
 Ergebnis MarkeNehmen(Platform& platform, const AnsiString& marke) {
   DateiHandle handle{};
   Ergebnis e = platform.Oeffnen(marke, OeffnenArt::NeuExklusivGeprueft, handle);
-  if (e.fehler == EEXIST && VonAbgebrochenemLauf(platform, marke) && platform.Loeschen(marke))
+  if (e.Ist(Fehlerart::Vorhanden) && VonAbgebrochenemLauf(platform, marke) &&
+      platform.Loeschen(marke))
     e = platform.Oeffnen(marke, OeffnenArt::NeuExklusivGeprueft, handle);
   if (e) platform.Schliessen(handle);
   return e;
@@ -173,7 +173,7 @@ int ZwillingenWeichen(Platform& platform, const AnsiString& verzeichnis,
     const Ergebnis e = MarkeNehmen(platform, marke);
     if (e) {
       marken.push_back(marke);
-    } else if (e.fehler == EEXIST) {
+    } else if (e.Ist(Fehlerart::Vorhanden)) {
       continue;  // another window decides this name
     }
     // Where no mark can be made at all, the window decides alone.

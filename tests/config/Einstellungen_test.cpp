@@ -71,9 +71,22 @@ TEST_F(EinstellungenTest, ProgramFilesRuleBlocksWhatLiesBelowTheFolderFromVistaO
 }
 
 TEST_F(EinstellungenTest, OnlyDriveCAndThePlatformRootAreRefusedAsRoots) {
+  const bool windows = kSystempfade == Pfadart::Windows;
   const std::pair<AnsiString, bool> faelle[] = {
-      {"C:", true},     {"c:\\", true}, {"C:\\", true}, {"/", true}, {"D:\\", false},
-      {"C:\\x", false}, {"C:/", false}, {"//", false},  {"", false}, {" C:", false},
+      {"C:", true},
+      {"c:\\", true},
+      {"C:\\", true},
+      {"/", true},
+      {"D:\\", false},
+      {"C:\\x", false},
+      {"C:/", windows},  // "/" is a separator on Windows only
+      {"//", false},
+      {"", false},
+      {" C:", false},
+      {"\\\\server\\share\\", windows},  // a whole network share
+      {"\\\\server\\share", windows},
+      {"\\\\server\\share\\Daten", false},
+      {"\\", windows},  // the current drive's root
   };
   for (const auto& [pfad, stamm] : faelle) EXPECT_EQ(IstStammverzeichnis(pfad), stamm) << pfad;
 }

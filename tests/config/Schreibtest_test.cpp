@@ -7,7 +7,7 @@
 
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
 #include "support/AlsNobody.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
@@ -118,11 +118,14 @@ TEST_F(SchreibtestTest, TestFileThatCannotBeCreatedShowsTheErrorNumberAndTheDire
   EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Fehlertext(EROFS, Verzeichnis())});
 }
 
+// On Windows the code of "access denied" is 5, as the texts expect.
 TEST_F(SchreibtestTest, ReadOnlyTestFileFailsEvenForRoot) {
   dir.Schreibe("$quendtmp.tmp", "alt");
   fs::permissions(dir / "$quendtmp.tmp", fs::perms::owner_read);
   EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Fehlertext(EACCES, Verzeichnis())});
+  const int verweigert = Ergebnis::Aus(Fehlerart::ZugriffVerweigert).fehler;
+  EXPECT_EQ(verweigert, kSystempfade == Pfadart::Windows ? 5 : EACCES);
+  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Fehlertext(verweigert, Verzeichnis())});
   EXPECT_EQ(dir.Lies("$quendtmp.tmp"), "alt");
 }
 
@@ -142,6 +145,11 @@ TEST_F(SchreibtestTest, CloseAndDeleteErrorsAreIgnored) {
 // A real "access denied": the test runs as user nobody in a directory only
 // root may write to (as root the privileges are dropped in a child process).
 TEST_F(SchreibtestTest, DirectoryWithoutWriteRightAsUnprivilegedUser) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a directory without write right needs a deny ACL; the read-only attribute of "
+                  "a directory does not stop creating files in it (the Windows twin with code 5 "
+                  "is ReadOnlyTestFileFailsEvenForRoot)";
+#else
   fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
   fs::create_directory(dir / "gesperrt");
@@ -152,7 +160,7 @@ TEST_F(SchreibtestTest, DirectoryWithoutWriteRightAsUnprivilegedUser) {
 
   // The first byte tells whether the test passed, the texts of the boxes follow.
   const std::optional<std::string> gelesen = AlsNobody([&] {
-    PosixPlatform echt;
+    Systemplattform echt;
     ScriptedDialoge aufzeichnung;
     std::string antwort = TesteSchreibzugriff(echt, aufzeichnung, gesperrt, false) ? "1" : "0";
     for (const auto& t : aufzeichnung.Texte()) antwort += t + '\x1e';
@@ -162,6 +170,7 @@ TEST_F(SchreibtestTest, DirectoryWithoutWriteRightAsUnprivilegedUser) {
   ASSERT_EQ(gelesen->substr(0, 1), "0") << "the test passed";
   EXPECT_EQ(gelesen->substr(1), Fehlertext(EACCES, gesperrt) + '\x1e');
   EXPECT_TRUE(dir.Eintraege("gesperrt").empty());
+#endif
 }
 
 }  // namespace

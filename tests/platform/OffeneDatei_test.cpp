@@ -5,6 +5,11 @@
 #include <cerrno>
 #include <utility>
 
+#ifndef EDQUOT
+#define EDQUOT 122  // Linux's number; the C library of mingw-w64 lacks it
+#endif
+
+#include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -52,8 +57,8 @@ TEST_F(OffeneDateiTest, ExplicitCloseReportsThePlatformsErrorAndNeverClosesTwice
     EXPECT_EQ(datei.Schliessen().fehler, EDQUOT);
     // Closed all the same: the handle is gone even when the close fails.
     EXPECT_FALSE(datei.Offen());
-    EXPECT_EQ(datei.Schliessen().fehler, EBADF);
-    EXPECT_EQ(datei.AllesSchreiben("x").fehler, EBADF);
+    EXPECT_TRUE(IstFehler(datei.Schliessen(), Fehlerart::KeinHandle));
+    EXPECT_TRUE(IstFehler(datei.AllesSchreiben("x"), Fehlerart::KeinHandle));
   }
   EXPECT_EQ(Geschlossen(), 1);
 
@@ -70,7 +75,7 @@ TEST_F(OffeneDateiTest, MovedFromObjectClosesNothing) {
     OffeneDatei zweite(std::move(erste));
     EXPECT_FALSE(erste.Offen());
     EXPECT_TRUE(zweite.Offen());
-    EXPECT_EQ(erste.Schliessen().fehler, EBADF);
+    EXPECT_TRUE(IstFehler(erste.Schliessen(), Fehlerart::KeinHandle));
     EXPECT_EQ(Geschlossen(), 0);
 
     // Assigning over an open file closes that one first.
@@ -88,13 +93,14 @@ TEST_F(OffeneDateiTest, MovedFromObjectClosesNothing) {
 TEST_F(OffeneDateiTest, FailedOpenLeavesTheObjectAsItWas) {
   {
     OffeneDatei leer;
-    EXPECT_EQ(OffeneDatei::Oeffnen(platform, dir / "fehlt/a", OeffnenArt::NeuExklusiv, leer).fehler,
-              ENOENT);
+    EXPECT_TRUE(
+        IstFehler(OffeneDatei::Oeffnen(platform, dir / "fehlt/a", OeffnenArt::NeuExklusiv, leer),
+                  Fehlerart::NichtGefunden));
     EXPECT_FALSE(leer.Offen());
 
     OffeneDatei datei = Neu("a");
-    EXPECT_EQ(OffeneDatei::Oeffnen(platform, dir / "A", OeffnenArt::NeuExklusiv, datei).fehler,
-              EEXIST);
+    EXPECT_TRUE(IstFehler(OffeneDatei::Oeffnen(platform, dir / "A", OeffnenArt::NeuExklusiv, datei),
+                          Fehlerart::Vorhanden));
     EXPECT_TRUE(datei.Offen());
     EXPECT_TRUE(datei.AllesSchreiben("noch da"));
 

@@ -1,15 +1,22 @@
 #include "platform/SicherSchreiben.h"
 
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <ctime>
 #include <filesystem>
 
 #include <cerrno>
 
+#ifndef EDQUOT
+#define EDQUOT 122  // Linux's number; the C library of mingw-w64 lacks it
+#endif
+
 #include <gtest/gtest.h>
 
+#include "support/Dateiattribute.h"
+#include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -24,12 +31,22 @@ class SicherSchreibenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir.Schreibe("netzwerk.ini", kAlt);
+#ifndef _WIN32
     chmod((dir / "netzwerk.ini").c_str(), 0640);
+#endif
   }
-  mode_t Modus(const std::string& name) const {
+  // The permission bits (POSIX); on Windows the read-only attribute as 0444
+  // and 0640 for a writable file, so the same expectations hold.
+  unsigned Modus(const std::string& name) const {
+#ifdef _WIN32
+    const auto p = std::filesystem::status(dir.path() / name).permissions();
+    return (p & std::filesystem::perms::owner_write) == std::filesystem::perms::none ? 0444u
+                                                                                     : 0640u;
+#else
     struct stat st {};
     stat((dir / name).c_str(), &st);
     return st.st_mode & 07777;
+#endif
   }
   AnsiString Ziel() const { return dir.ansi() + "netzwerk.ini"; }
 
@@ -54,13 +71,17 @@ TEST_F(SicherSchreibenTest, FindsTheOldFileIgnoringCase) {
 }
 
 TEST_F(SicherSchreibenTest, NewFileGetsDefaultPermissions) {
+#ifdef _WIN32
+  const Ergebnis e = DateiSicherSchreiben(platform, dir.ansi() + "klasse.txt", "");
+#else
   const mode_t maske = umask(022);
   const Ergebnis e = DateiSicherSchreiben(platform, dir.ansi() + "klasse.txt", "");
   umask(maske);
+#endif
   ASSERT_TRUE(e);
   EXPECT_EQ(dir.Eintraege(), (Namen{"klasse.txt", "netzwerk.ini"}));
   EXPECT_EQ(dir.Lies("klasse.txt"), "");
-  EXPECT_EQ(Modus("klasse.txt"), 0644u);
+  EXPECT_EQ(Modus("klasse.txt"), kSystempfade == Pfadart::Windows ? 0640u : 0644u);
   EXPECT_EQ(platform.Aufrufe(Op::RechteUebernehmen), 0);
 }
 
@@ -73,8 +94,8 @@ TEST_F(SicherSchreibenTest, ShortWritesAreContinued) {
 }
 
 TEST_F(SicherSchreibenTest, TakenTemporaryNameIsRetried) {
-  platform.FehlerBei(Op::Oeffnen, 1, EEXIST);
-  platform.FehlerBei(Op::Oeffnen, 2, EEXIST);
+  platform.FehlerBei(Op::Oeffnen, 1, Fehlernummer(Fehlerart::Vorhanden));
+  platform.FehlerBei(Op::Oeffnen, 2, Fehlernummer(Fehlerart::Vorhanden));
   ASSERT_TRUE(DateiSicherSchreiben(platform, Ziel(), "neu"));
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 3);
   EXPECT_EQ(dir.Lies("netzwerk.ini"), "neu");
@@ -89,8 +110,9 @@ TEST_F(SicherSchreibenTest, FailureAtEveryStepLeavesTheOldFile) {
     int erwartet;
   } faelle[] = {
       {"Oeffnen", [](TestPlatform& p) { p.FehlerBei(Op::Oeffnen, 1, EACCES); }, EACCES},
-      {"Oeffnen always EEXIST", [](TestPlatform& p) { p.ImmerFehler(Op::Oeffnen, EEXIST); },
-       EEXIST},
+      {"Oeffnen always exists",
+       [](TestPlatform& p) { p.ImmerFehler(Op::Oeffnen, Fehlernummer(Fehlerart::Vorhanden)); },
+       Fehlernummer(Fehlerart::Vorhanden)},
       {"first Schreiben", [](TestPlatform& p) { p.FehlerBei(Op::Schreiben, 1, ENOSPC); }, ENOSPC},
       {"short write then failure",
        [](TestPlatform& p) {
@@ -98,7 +120,8 @@ TEST_F(SicherSchreibenTest, FailureAtEveryStepLeavesTheOldFile) {
          p.FehlerBei(Op::Schreiben, 2, EIO);
        },
        EIO},
-      {"write without progress", [](TestPlatform& p) { p.KurzSchreiben(1, 0); }, EIO},
+      {"write without progress", [](TestPlatform& p) { p.KurzSchreiben(1, 0); },
+       Fehlernummer(Fehlerart::EinAusgabe)},
       {"Synchronisieren", [](TestPlatform& p) { p.FehlerBei(Op::Synchronisieren, 1, EIO); }, EIO},
       {"Schliessen", [](TestPlatform& p) { p.FehlerBei(Op::Schliessen, 1, EDQUOT); }, EDQUOT},
       {"RechteUebernehmen", [](TestPlatform& p) { p.FehlerBei(Op::RechteUebernehmen, 1, EPERM); },
@@ -119,7 +142,7 @@ TEST_F(SicherSchreibenTest, FailureAtEveryStepLeavesTheOldFile) {
 }
 
 TEST_F(SicherSchreibenTest, FailedReplaceOfAReadOnlyFileLeavesNoTemporaryFile) {
-  chmod((dir / "netzwerk.ini").c_str(), 0444);
+  SchreibschutzSetzen(dir / "netzwerk.ini");
   platform.FehlerBei(Op::Ersetzen, 1, EXDEV);
   EXPECT_EQ(DateiSicherSchreiben(platform, Ziel(), kNeu).fehler, EXDEV);
   EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
@@ -131,6 +154,9 @@ TEST_F(SicherSchreibenTest, FailedReplaceOfAReadOnlyFileLeavesNoTemporaryFile) {
 // file for a link to a file elsewhere, at any step before the rename, changes
 // neither that file nor its permissions, and no link takes the saved name.
 TEST_F(SicherSchreibenTest, ALinkPlantedDuringTheSaveChangesNothingOutside) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows that a test cannot count on";
+#else
   TempDir draussen;
   draussen.Schreibe("geheim", "fremd");
   chmod((draussen / "geheim").c_str(), 0600);
@@ -153,6 +179,7 @@ TEST_F(SicherSchreibenTest, ALinkPlantedDuringTheSaveChangesNothingOutside) {
     EXPECT_EQ(dir.Lies("netzwerk.ini"), kAlt);
     EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
   }
+#endif
 }
 
 // What a killed save leaves behind is cleared away by the next save in that
@@ -160,20 +187,21 @@ TEST_F(SicherSchreibenTest, ALinkPlantedDuringTheSaveChangesNothingOutside) {
 // only old ones (a young one may belong to a save running elsewhere).
 TEST_F(SicherSchreibenTest, LeftoversOfAKilledSaveAreRemovedByTheNextSave) {
   const auto alt = [&](const std::string& name, int minuten) {
-    const std::string pfad = dir / name;
-    struct timespec zeiten[2];
-    clock_gettime(CLOCK_REALTIME, &zeiten[0]);
-    zeiten[0].tv_sec -= minuten * 60;
-    zeiten[1] = zeiten[0];
-    utimensat(AT_FDCWD, pfad.c_str(), zeiten, AT_SYMLINK_NOFOLLOW);
+    Zurueckdatieren(dir.path() / name, minuten);
   };
   for (const char* name :
        {".netzwerk.ini.tmp12", ".NETZWERK.INI.tmp3", ".Anna.lzk.tmp77", ".jung.lzk.tmp5",
         ".andere.txt.tmp1", ".netzwerk.ini.tmp", ".netzwerk.ini.tmp12x", "netzwerk.ini.tmp4"})
     dir.Schreibe(name, "x");
-  chmod((dir / ".NETZWERK.INI.tmp3").c_str(), 0444);  // killed after taking over read-only
+  SchreibschutzSetzen(dir.path() / ".NETZWERK.INI.tmp3");  // killed after taking over read-only
   std::filesystem::create_directory(dir / ".netzwerk.ini.tmp8");
+  // A link stays (on Windows, where links need a privilege, a directory
+  // stands in for it).
+#ifdef _WIN32
+  std::filesystem::create_directory(dir / ".netzwerk.ini.tmp9");
+#else
   std::filesystem::create_symlink(dir / "netzwerk.ini", dir / ".netzwerk.ini.tmp9");
+#endif
   for (const std::string& name : dir.Eintraege())
     if (name != ".jung.lzk.tmp5") alt(name, 30);
   alt(".jung.lzk.tmp5", 1);
@@ -230,7 +258,7 @@ TEST(TestPlatform, EnvironmentComesFromTheSetValuesOnly) {
   EXPECT_EQ(p.AnwendungsdatenOrdner(), "");
   EXPECT_TRUE(p.IstAdministrator());
   EXPECT_EQ(p.BetriebssystemVersion(), 0);
-  EXPECT_EQ(p.ProgrammeVerzeichnis(), "");
+  EXPECT_EQ(p.ProgrammeVerzeichnisse(), std::vector<AnsiString>{});
   const Zeitpunkt z = p.Jetzt();
   EXPECT_EQ((std::vector<int>{z.jahr, z.monat, z.tag, z.stunde, z.minute, z.sekunde}),
             (std::vector<int>{2026, 2, 1, 8, 9, 10}));

@@ -1,12 +1,12 @@
 #include "students/Schuelerdatei.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <utime.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -14,7 +14,8 @@
 
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
+#include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -283,7 +284,7 @@ TEST_F(SchuelerdateiTest, ExistingFileInAnyCaseIsLeftAlone) {
 
 TEST_F(SchuelerdateiTest, CreateFailures) {
   // A file created between the existence test and the create.
-  platform.FehlerBei(Op::Oeffnen, 1, EEXIST);
+  platform.FehlerBei(Op::Oeffnen, 1, Fehlernummer(Fehlerart::Vorhanden));
   EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::vorhanden);
   platform.FehlerBei(Op::Oeffnen, 1, EACCES);
   EXPECT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::fehlgeschlagen);
@@ -326,9 +327,10 @@ void SetzeAenderung(const std::string& datei, int jahr, int monat, int tag, int 
   tm.tm_hour = std;
   tm.tm_min = min;
   tm.tm_isdst = -1;
-  const std::time_t t = std::mktime(&tm);
-  utimbuf zeiten{t, t};
-  ASSERT_EQ(utime(datei.c_str(), &zeiten), 0);
+  const auto t = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+  std::error_code ec;
+  std::filesystem::last_write_time(datei, std::chrono::file_clock::from_sys(t), ec);
+  ASSERT_FALSE(ec) << ec.message();
 }
 
 std::string Gespeichert(const std::string& klar, int seed = 1) {
@@ -515,7 +517,7 @@ TEST_F(SchuelerdateiTest, NewFileAppearsOnlyWhenComplete) {
 // File systems that cannot make a file without a name (network mounts) get
 // a hidden stand-in name that is linked into place; the stand-in never stays.
 TEST_F(SchuelerdateiTest, WithoutUnnamedFilesAHiddenNameStandsIn) {
-  PosixPlatform ohne(false);
+  Systemplattform ohne(false);
   ASSERT_EQ(SchuelerdateiAnlegen(ohne, dir.ansi(), "Anna"), Anlegeergebnis::angelegt);
   EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Anna.lzk"});
   EXPECT_EQ(dir.Lies("Anna.lzk").size(), 4u + 78);

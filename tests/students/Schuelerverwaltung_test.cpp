@@ -1,23 +1,23 @@
 #include "students/Schuelerverwaltung.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <latch>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
 #include "students/Schuelerdatei.h"
+#include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -225,7 +225,8 @@ TEST_F(SchuelerverwaltungTest, ListsTheDirectoryOnceForALongList) {
 }
 
 TEST_F(SchuelerverwaltungTest, FileAppearingAfterTheListingIsPassedOver) {
-  platform.FehlerBei(Op::Oeffnen, 2, EEXIST);  // someone else was quicker with "Ben"
+  // Someone else was quicker with "Ben".
+  platform.FehlerBei(Op::Oeffnen, 2, Fehlernummer(Fehlerart::Vorhanden));
   const AnlegeZaehler z = SchuelerdateienAnlegen(platform, dir.ansi(), {"Anna", "Ben", "Cem"});
   EXPECT_EQ(z.angelegt, 2);
   EXPECT_EQ(z.fehlgeschlagen, 0);
@@ -343,56 +344,25 @@ TEST_F(SchuelerverwaltungTest, OwnFileGivesWayToACaseTwinMadeMeanwhile) {
   }
 }
 
-// Runs SchuelerdateienAnlegen once per list, each in a process of its own
+// Runs SchuelerdateienAnlegen once per list, each on a thread of its own
 // with its own platform, all released at the same moment (as two windows on
 // two machines sharing the directory); answers their counts in list order.
 std::vector<AnlegeZaehler> GleichzeitigAnlegen(const AnsiString& pfad,
                                                const std::vector<Namen>& listen) {
-  int start[2];
-  if (pipe(start) != 0) {
-    ADD_FAILURE() << "pipe";
-    return {};
-  }
-  std::vector<std::pair<pid_t, int>> kinder;  // (process, read end of its answer)
-  for (const Namen& liste : listen) {
-    int antwort[2];
-    if (pipe(antwort) != 0) break;
-    const pid_t kind = fork();
-    if (kind == 0) {
-      close(start[1]);
-      close(antwort[0]);
-      char c;
-      // Blocks until the parent closes its end: every child starts at once.
-      if (read(start[0], &c, 1) != 0) _exit(2);
-      PosixPlatform eigene;
-      const AnlegeZaehler z = SchuelerdateienAnlegen(eigene, pfad, liste);
-      _exit(write(antwort[1], &z, sizeof z) == sizeof z ? 0 : 3);
-    }
-    close(antwort[1]);
-    if (kind < 0) {
-      close(antwort[0]);
-      break;
-    }
-    kinder.emplace_back(kind, antwort[0]);
-  }
-  close(start[0]);
-  close(start[1]);
-  std::vector<AnlegeZaehler> zaehler;
-  for (const auto& [kind, antwort] : kinder) {
-    AnlegeZaehler z{-1, -1};
-    const bool gelesen = read(antwort, &z, sizeof z) == static_cast<ssize_t>(sizeof z);
-    close(antwort);
-    int status = 0;
-    const bool beendet =
-        waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    EXPECT_TRUE(gelesen && beendet) << "child " << zaehler.size();
-    zaehler.push_back(z);
-  }
-  EXPECT_EQ(zaehler.size(), listen.size());
+  std::latch start(static_cast<std::ptrdiff_t>(listen.size()));
+  std::vector<AnlegeZaehler> zaehler(listen.size(), AnlegeZaehler{-1, -1});
+  std::vector<std::thread> laeufe;
+  for (std::size_t i = 0; i < listen.size(); ++i)
+    laeufe.emplace_back([&, i] {
+      Systemplattform eigene;
+      start.arrive_and_wait();
+      zaehler[i] = SchuelerdateienAnlegen(eigene, pfad, listen[i]);
+    });
+  for (std::thread& t : laeufe) t.join();
   return zaehler;
 }
 
-// Two processes create the same 200 names at the same moment: every file is
+// Two windows create the same 200 names at the same moment: every file is
 // created by exactly one of them and holds exactly one header.
 TEST_F(SchuelerverwaltungTest, ConcurrentCreatorsNeverOverwrite) {
   std::vector<std::string> zeilen;
@@ -532,7 +502,7 @@ class FremdeDateinamenTest : public ::testing::Test {
     // "\xFF" is no valid UTF-8; "?" is a real question mark; the Polish
     // letter has no Windows-1252 form.
     for (const char* name : {"\xFF.lzk", "?.lzk", "\xC5\x81ukasz.lzk"}) {
-      PosixPlatform echt;
+      Systemplattform echt;
       ASSERT_EQ(SchuelerdateiExklusivAnlegen(echt, dir.ansi(), "x"), Anlegeergebnis::angelegt);
       std::filesystem::rename(dir / "x.lzk", dir / name);
     }

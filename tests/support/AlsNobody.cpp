@@ -1,5 +1,7 @@
 #include "support/AlsNobody.h"
 
+#ifndef _WIN32
+
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,3 +36,5 @@ std::optional<std::string> AlsNobody(const std::function<std::string()>& aktion)
     return std::nullopt;
   return gelesen;
 }
+
+#endif

@@ -18,11 +18,11 @@ class TempDir {
 
   const std::filesystem::path& path() const { return pfad_; }
   // The directory as AnsiString with a final separator (for the operations).
-  AnsiString ansi() const { return pfad_.string() + "/"; }
-  // Full path of `name` inside the directory.
-  std::string operator/(const std::string& name) const { return (pfad_ / name).string(); }
+  AnsiString ansi() const;
+  // Full path of `name` inside the directory, for the system's narrow calls.
+  std::string operator/(const std::string& name) const;
 
-  // Small helpers for fixtures.
+  // Small helpers for fixtures. Names are UTF-8 and may hold "/".
   void Schreibe(const std::string& name, const std::string& bytes) const;
   std::string Lies(const std::string& name) const;
   bool Existiert(const std::string& name) const;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/PosixPlatform.h"
+#include "platform/Systemplattform.h"
 
 enum class Op {
   DateiLesen,
@@ -65,7 +65,7 @@ class TestPlatform : public Platform {
   }
   void SetzeJetzt(const Zeitpunkt& z) { jetzt_ = z; }
   void SetzeLaufwerke(std::vector<AnsiString> l) { laufwerke_ = std::move(l); }
-  PosixPlatform& Echt() { return echt_; }
+  Systemplattform& Echt() { return echt_; }
 
   Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) override;
   Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override;
@@ -97,7 +97,9 @@ class TestPlatform : public Platform {
   AnsiString AnwendungsdatenOrdner() override;
   bool IstAdministrator() override { return admin_; }
   int BetriebssystemVersion() override { return version_; }
-  AnsiString ProgrammeVerzeichnis() override { return programme_; }
+  std::vector<AnsiString> ProgrammeVerzeichnisse() override {
+    return programme_.empty() ? std::vector<AnsiString>{} : std::vector<AnsiString>{programme_};
+  }
   Zeitpunkt Jetzt() override { return jetzt_; }
   Zufall& Zufallsgenerator() override { return zufall_; }
 
@@ -105,7 +107,7 @@ class TestPlatform : public Platform {
   // Counts the call; answers the armed error for it, or 0.
   int Pruefe(Op op);
 
-  PosixPlatform echt_;
+  Systemplattform echt_;
   Zufall zufall_{12345};
   std::map<Op, int> aufrufe_;
   std::map<std::pair<Op, int>, int> fehler_;  // (op, absolute call number) -> errno

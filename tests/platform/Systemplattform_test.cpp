@@ -1,19 +1,27 @@
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utime.h>
+#endif
 
-#include <cerrno>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
 
-#include "platform/PosixPlatform.h"
+#include "platform/Codec.h"
+#include "platform/Systemplattform.h"
 #include "support/AlsNobody.h"
+#include "support/Dateiattribute.h"
+#include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -29,11 +37,12 @@ class PlatformTest : public ::testing::Test {
     const Ergebnis e = platform.DateiLesen(P(name), inhalt);
     return e ? inhalt : "<" + std::to_string(e.fehler) + ">";
   }
-  mode_t Modus(const std::string& name) const {
-    struct stat st {};
+#ifndef _WIN32
+  mode_t Modus(const std::string& name) const { struct stat st { };
     lstat((dir / name).c_str(), &st);
     return st.st_mode & 07777;
   }
+#endif
   void ErstelleNeu(const AnsiString& name, std::string_view inhalt) {
     DateiHandle h = 0;
     ASSERT_TRUE(platform.Oeffnen(P(name), OeffnenArt::NeuExklusiv, h));
@@ -57,20 +66,21 @@ class PlatformTest : public ::testing::Test {
   }
 
   TempDir dir;
-  PosixPlatform platform;
+  Systemplattform platform;
 };
+
+// Why a case is left out on a Windows disk.
+constexpr const char* kOhneFallzwillinge =
+    "a Windows disk ignores case: it cannot hold two names that differ in case only";
+constexpr const char* kOhneLinks =
+    "symbolic links need a privilege on Windows that a test cannot count on";
 
 using Namen = std::vector<std::string>;
 
-TEST_F(PlatformTest, LookupTakesExactMatchFirstThenIgnoresCase) {
+TEST_F(PlatformTest, LookupIgnoresCaseInEveryComponent) {
   dir.Schreibe("a.lzk", "klein");
-  dir.Schreibe("A.LZK", "gross");
   dir.Schreibe("Sub/Anna.lzk", "anna");
-  EXPECT_EQ(Lies("a.lzk"), "klein");
-  EXPECT_EQ(Lies("A.LZK"), "gross");
-  const std::string beliebig = Lies("a.LZK");
-  EXPECT_TRUE(beliebig == "klein" || beliebig == "gross") << beliebig;
-  // Every component of the path ignores case.
+  EXPECT_EQ(Lies("A.LZK"), "klein");
   EXPECT_EQ(Lies("SUB/ANNA.LZK"), "anna");
   EXPECT_EQ(Lies("sub/anna.lzk"), "anna");
   EXPECT_TRUE(platform.DateiExistiert(P("sUb/aNNa.Lzk")));
@@ -80,17 +90,29 @@ TEST_F(PlatformTest, LookupTakesExactMatchFirstThenIgnoresCase) {
   EXPECT_FALSE(platform.VerzeichnisExistiert(P("sub/anna.lzk")));
   EXPECT_FALSE(platform.DateiExistiert(P("sub/bert.lzk")));
 
-  // Deleting by exact name takes the exact entry, not its twin.
-  ASSERT_TRUE(platform.Loeschen(P("A.LZK")));
-  EXPECT_EQ(dir.Eintraege(), (Namen{"Sub", "a.lzk"}));
   ASSERT_TRUE(platform.Loeschen(P("sub/ANNA.lzk")));
   EXPECT_EQ(dir.Eintraege("Sub"), Namen{});
-  EXPECT_EQ(platform.Loeschen(P("sub/ANNA.lzk")).fehler, ENOENT);
+  EXPECT_TRUE(IstFehler(platform.Loeschen(P("sub/ANNA.lzk")), Fehlerart::NichtGefunden));
+  ASSERT_TRUE(platform.Loeschen(P("A.lzk")));
+  EXPECT_EQ(dir.Eintraege(), Namen{"Sub"});
+}
+
+TEST_F(PlatformTest, ExactMatchIsTakenBeforeACaseTwin) {
+  if (kSystempfade == Pfadart::Windows) GTEST_SKIP() << kOhneFallzwillinge;
+  dir.Schreibe("a.lzk", "klein");
+  dir.Schreibe("A.LZK", "gross");
+  EXPECT_EQ(Lies("a.lzk"), "klein");
+  EXPECT_EQ(Lies("A.LZK"), "gross");
+  const std::string beliebig = Lies("a.LZK");
+  EXPECT_TRUE(beliebig == "klein" || beliebig == "gross") << beliebig;
+  // Deleting by exact name takes the exact entry, not its twin.
+  ASSERT_TRUE(platform.Loeschen(P("A.LZK")));
+  EXPECT_EQ(dir.Eintraege(), Namen{"a.lzk"});
 }
 
 TEST_F(PlatformTest, DateiLesenFailureLeavesContentUntouched) {
   std::string inhalt = "vorher";
-  EXPECT_EQ(platform.DateiLesen(P("fehlt.ini"), inhalt).fehler, ENOENT);
+  EXPECT_TRUE(IstFehler(platform.DateiLesen(P("fehlt.ini"), inhalt), Fehlerart::NichtGefunden));
   EXPECT_EQ(inhalt, "vorher");
   fs::create_directory(dir.path() / "ordner");
   EXPECT_FALSE(platform.DateiLesen(P("ordner"), inhalt));
@@ -112,11 +134,29 @@ TEST_F(PlatformTest, NamesAreConvertedBetween1252AndUtf8) {
   EXPECT_FALSE(platform.DateiExistiert(P("M\xDCller \x80.lzk")));
 }
 
+// A name with characters 1252 lacks (made by another program) is listed in
+// a form that shows those characters and addresses exactly that entry.
+TEST_F(PlatformTest, NamesOutside1252AreShownAndStillAddressable) {
+  dir.Schreibe("\xC5\x81ukasz \xE2\x82\xAC.lzk", "polnisch");  // "Łukasz €.lzk"
+  std::vector<AnsiString> gelistet;
+  ASSERT_TRUE(platform.Auflisten(dir.ansi(),
+                                 [&](const Verzeichniseintrag& e) { gelistet.push_back(e.name); }));
+  ASSERT_EQ(gelistet.size(), 1u);
+  const AnsiString name = gelistet[0];
+  EXPECT_EQ(name.find('?'), AnsiString::npos) << name;
+  EXPECT_EQ(AnsiZuAnzeige(name), "\xC5\x81ukasz \xE2\x82\xAC.lzk");
+  EXPECT_EQ(Lies(name), "polnisch");
+  ASSERT_TRUE(platform.Umbenennen(P(name), P("Lukasz.lzk")));
+  EXPECT_EQ(dir.Eintraege(), Namen{"Lukasz.lzk"});
+}
+
 TEST_F(PlatformTest, NeuExklusivRefusesAnyCaseAndNeuOderLeerenKeepsTheName) {
   dir.Schreibe("anna.lzk", "alt");
   DateiHandle h = 0;
-  EXPECT_EQ(platform.Oeffnen(P("ANNA.LZK"), OeffnenArt::NeuExklusiv, h).fehler, EEXIST);
-  EXPECT_EQ(platform.Oeffnen(P("anna.lzk"), OeffnenArt::NeuExklusiv, h).fehler, EEXIST);
+  EXPECT_TRUE(
+      IstFehler(platform.Oeffnen(P("ANNA.LZK"), OeffnenArt::NeuExklusiv, h), Fehlerart::Vorhanden));
+  EXPECT_TRUE(
+      IstFehler(platform.Oeffnen(P("anna.lzk"), OeffnenArt::NeuExklusiv, h), Fehlerart::Vorhanden));
   EXPECT_EQ(dir.Lies("anna.lzk"), "alt");
 
   ASSERT_TRUE(platform.Oeffnen(P("Anna.Lzk"), OeffnenArt::NeuOderLeeren, h));
@@ -127,9 +167,14 @@ TEST_F(PlatformTest, NeuExklusivRefusesAnyCaseAndNeuOderLeerenKeepsTheName) {
   EXPECT_EQ(dir.Lies("anna.lzk"), "neu");
 
   // A read-only file is not truncated, not even by root.
-  chmod((dir / "anna.lzk").c_str(), 0444);
-  EXPECT_EQ(platform.Oeffnen(P("ANNA.lzk"), OeffnenArt::NeuOderLeeren, h).fehler, EACCES);
+  SchreibschutzSetzen(dir / "anna.lzk");
+  EXPECT_TRUE(IstFehler(platform.Oeffnen(P("ANNA.lzk"), OeffnenArt::NeuOderLeeren, h),
+                        Fehlerart::ZugriffVerweigert));
   EXPECT_EQ(dir.Lies("anna.lzk"), "neu");
+#ifdef _WIN32
+  ErstelleNeu("Bert.LZK", "b");
+  EXPECT_EQ(dir.Eintraege(), (Namen{"Bert.LZK", "anna.lzk"}));
+#else
 
   // A new file keeps the case it was given and gets 0666 minus the umask.
   const mode_t maske = umask(022);
@@ -141,14 +186,15 @@ TEST_F(PlatformTest, NeuExklusivRefusesAnyCaseAndNeuOderLeerenKeepsTheName) {
   ASSERT_TRUE(platform.Oeffnen(P("c"), OeffnenArt::NeuExklusiv, h));
   EXPECT_TRUE(fcntl(static_cast<int>(h), F_GETFD) & FD_CLOEXEC);
   platform.Schliessen(h);
+#endif
 }
 
 TEST_F(PlatformTest, UmbenennenNeverReplacesButAllowsACaseChange) {
   dir.Schreibe("anna.lzk", "anna");
   dir.Schreibe("bert.lzk", "bert");
-  EXPECT_EQ(platform.Umbenennen(P("anna.lzk"), P("bert.lzk")).fehler, EEXIST);
-  EXPECT_EQ(platform.Umbenennen(P("anna.lzk"), P("BERT.LZK")).fehler, EEXIST);
-  EXPECT_EQ(platform.Umbenennen(P("fehlt.lzk"), P("x.lzk")).fehler, ENOENT);
+  EXPECT_TRUE(IstFehler(platform.Umbenennen(P("anna.lzk"), P("bert.lzk")), Fehlerart::Vorhanden));
+  EXPECT_TRUE(IstFehler(platform.Umbenennen(P("anna.lzk"), P("BERT.LZK")), Fehlerart::Vorhanden));
+  EXPECT_TRUE(IstFehler(platform.Umbenennen(P("fehlt.lzk"), P("x.lzk")), Fehlerart::NichtGefunden));
   EXPECT_EQ(dir.Eintraege(), (Namen{"anna.lzk", "bert.lzk"}));
   EXPECT_EQ(dir.Lies("bert.lzk"), "bert");
 
@@ -160,20 +206,21 @@ TEST_F(PlatformTest, UmbenennenNeverReplacesButAllowsACaseChange) {
 
   // A read-only file can be renamed; the name can move to a sub-directory.
   fs::create_directory(dir.path() / "Klasse");
-  chmod((dir / "bert.lzk").c_str(), 0444);
+  SchreibschutzSetzen(dir / "bert.lzk");
   ASSERT_TRUE(platform.Umbenennen(P("bert.lzk"), P("KLASSE/Bert2.lzk")));
   EXPECT_EQ(dir.Eintraege("Klasse"), Namen{"Bert2.lzk"});
   // Directories too, and not over one that exists in another case.
   fs::create_directory(dir.path() / "5a");
-  EXPECT_EQ(platform.Umbenennen(P("5a"), P("klasse")).fehler, EEXIST);
+  EXPECT_TRUE(IstFehler(platform.Umbenennen(P("5a"), P("klasse")), Fehlerart::Vorhanden));
   ASSERT_TRUE(platform.Umbenennen(P("5A"), P("5b")));
   EXPECT_EQ(dir.Eintraege(), (Namen{"5b", "Anna.LZK", "Klasse"}));
 }
 
 TEST_F(PlatformTest, CaseOnlyRenameRefusedWhenAnotherEntryHasThatName) {
+  if (kSystempfade == Pfadart::Windows) GTEST_SKIP() << kOhneFallzwillinge;
   dir.Schreibe("anna.lzk", "1");
   dir.Schreibe("ANNA.LZK", "2");
-  EXPECT_EQ(platform.Umbenennen(P("anna.lzk"), P("Anna.lzk")).fehler, EEXIST);
+  EXPECT_TRUE(IstFehler(platform.Umbenennen(P("anna.lzk"), P("Anna.lzk")), Fehlerart::Vorhanden));
   EXPECT_EQ(dir.Eintraege(), (Namen{"ANNA.LZK", "anna.lzk"}));
 }
 
@@ -182,36 +229,50 @@ TEST_F(PlatformTest, ReadOnlyFilesResistDeletion) {
   bool rs = true;
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("NUR.lzk"), rs));
   EXPECT_FALSE(rs);
-  chmod((dir / "nur.lzk").c_str(), 0444);
+  SchreibschutzSetzen(dir / "nur.lzk");
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("NUR.lzk"), rs));
   EXPECT_TRUE(rs);
-  // EACCES even for root, whom the permissions would not stop.
-  EXPECT_EQ(platform.Loeschen(P("nur.lzk")).fehler, EACCES);
+  // Refused even for root, whom the permissions would not stop.
+  EXPECT_TRUE(IstFehler(platform.Loeschen(P("nur.lzk")), Fehlerart::ZugriffVerweigert));
   EXPECT_TRUE(dir.Existiert("nur.lzk"));
 
   ASSERT_TRUE(platform.SchreibschutzEntfernen(P("Nur.Lzk")));
+#ifndef _WIN32
   EXPECT_EQ(Modus("nur.lzk"), 0644u);
+#endif
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("nur.lzk"), rs));
   EXPECT_FALSE(rs);
   EXPECT_TRUE(platform.Loeschen(P("nur.lzk")));
 
+#ifndef _WIN32
   // Group write alone is enough to count as writable.
   dir.Schreibe("gruppe", "g");
   chmod((dir / "gruppe").c_str(), 0464);
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("gruppe"), rs));
   EXPECT_FALSE(rs);
-  EXPECT_EQ(platform.IstSchreibgeschuetzt(P("fehlt"), rs).fehler, ENOENT);
-  EXPECT_EQ(platform.SchreibschutzEntfernen(P("fehlt")).fehler, ENOENT);
+#endif
+  EXPECT_TRUE(IstFehler(platform.IstSchreibgeschuetzt(P("fehlt"), rs), Fehlerart::NichtGefunden));
+  EXPECT_TRUE(IstFehler(platform.SchreibschutzEntfernen(P("fehlt")), Fehlerart::NichtGefunden));
 }
 
 TEST_F(PlatformTest, RechteUebernehmenCopiesPermissionBits) {
   dir.Schreibe("vorbild", "v");
+#ifdef _WIN32
+  SchreibschutzSetzen(dir / "vorbild");  // the permission bits of Windows
+#else
   chmod((dir / "vorbild").c_str(), 0440);
+#endif
   DateiHandle ziel = 0;
   ASSERT_TRUE(platform.Oeffnen(P("ziel"), OeffnenArt::NeuExklusiv, ziel));
   ASSERT_TRUE(platform.RechteUebernehmen(P("VORBILD"), ziel));
+#ifdef _WIN32
+  bool rs = false;
+  ASSERT_TRUE(platform.IstSchreibgeschuetzt(P("ziel"), rs));
+  EXPECT_TRUE(rs);
+#else
   EXPECT_EQ(Modus("ziel"), 0440u);
-  EXPECT_EQ(platform.RechteUebernehmen(P("fehlt"), ziel).fehler, ENOENT);
+#endif
+  EXPECT_TRUE(IstFehler(platform.RechteUebernehmen(P("fehlt"), ziel), Fehlerart::NichtGefunden));
   ASSERT_TRUE(platform.Schliessen(ziel));
 }
 
@@ -221,7 +282,8 @@ TEST_F(PlatformTest, ErsetzenReplacesTheTargetUnderItsOwnName) {
   ASSERT_TRUE(platform.Ersetzen(kennung, P(".tmp1"), P("NETZWERK.INI")));
   EXPECT_EQ(dir.Eintraege(), Namen{"netzwerk.ini"});
   EXPECT_EQ(dir.Lies("netzwerk.ini"), "neu");
-  EXPECT_EQ(platform.Ersetzen(kennung, P(".tmp1"), P("netzwerk.ini")).fehler, ENOENT);
+  EXPECT_TRUE(IstFehler(platform.Ersetzen(kennung, P(".tmp1"), P("netzwerk.ini")),
+                        Fehlerart::NichtGefunden));
 }
 
 // Someone who may write the directory swaps the temporary file for a link
@@ -232,6 +294,7 @@ TEST_F(PlatformTest, ErsetzenRefusesAnEntryThatIsNotTheWrittenFile) {
   const std::string draussen = dir / "draussen";
   for (const bool verknuepfung : {true, false}) {
     SCOPED_TRACE(verknuepfung ? "symbolic link" : "hard link");
+    if (verknuepfung && kSystempfade == Pfadart::Windows) continue;  // kOhneLinks
     dir.Schreibe("klasse.txt", "alt");
     const Dateikennung kennung = Geschrieben(".klasse.txt.tmp1", "neu");
     fs::remove(dir / ".klasse.txt.tmp1");
@@ -239,7 +302,8 @@ TEST_F(PlatformTest, ErsetzenRefusesAnEntryThatIsNotTheWrittenFile) {
       fs::create_symlink(draussen, dir / ".klasse.txt.tmp1");
     else
       fs::create_hard_link(draussen, dir / ".klasse.txt.tmp1");
-    EXPECT_EQ(platform.Ersetzen(kennung, P(".klasse.txt.tmp1"), P("klasse.txt")).fehler, ELOOP);
+    EXPECT_TRUE(IstFehler(platform.Ersetzen(kennung, P(".klasse.txt.tmp1"), P("klasse.txt")),
+                          Fehlerart::Vertauscht));
     EXPECT_EQ(dir.Lies("klasse.txt"), "alt");
     EXPECT_FALSE(fs::is_symlink(dir / "klasse.txt"));
     EXPECT_EQ(fs::hard_link_count(draussen), verknuepfung ? 1u : 2u);
@@ -253,9 +317,18 @@ TEST_F(PlatformTest, AuflistenReportsDirectoriesHiddenEntriesAndLinks) {
   dir.Schreibe(".versteckt", "");
   fs::create_directory(dir.path() / "Klasse5");
   fs::create_directory(dir.path() / ".hiddendir");
+#ifdef _WIN32
+  // Hidden is an attribute on Windows; a leading "." means nothing there.
+  for (const char* name : {".versteckt", ".hiddendir"})
+    SetFileAttributesW((dir.path() / name).c_str(),
+                       GetFileAttributesW((dir.path() / name).c_str()) | FILE_ATTRIBUTE_HIDDEN);
+  const bool mitLinks = false;  // kOhneLinks
+#else
+  const bool mitLinks = true;
   fs::create_directory_symlink(dir.path() / "Klasse5", dir.path() / "link_ordner");
   fs::create_symlink(dir.path() / "datei.lzk", dir.path() / "link_datei");
   fs::create_symlink(dir.path() / "nirgends", dir.path() / "link_kaputt");
+#endif
   struct Erwartet {
     bool verzeichnis, versteckt;
     bool operator==(const Erwartet&) const = default;
@@ -269,20 +342,26 @@ TEST_F(PlatformTest, AuflistenReportsDirectoriesHiddenEntriesAndLinks) {
     EXPECT_TRUE(gesehen.emplace(e.name, Erwartet{e.verzeichnis, e.versteckt}).second) << e.name;
   }));
   EXPECT_TRUE(immerDasselbe);
-  const std::map<std::string, Erwartet> soll = {
-      {"datei.lzk", {false, false}},   {".versteckt", {false, true}},
-      {"Klasse5", {true, false}},      {".hiddendir", {true, true}},
-      {"link_ordner", {true, false}},  {"link_datei", {false, false}},
-      {"link_kaputt", {false, false}},
+  std::map<std::string, Erwartet> soll = {
+      {"datei.lzk", {false, false}},
+      {".versteckt", {false, true}},
+      {"Klasse5", {true, false}},
+      {".hiddendir", {true, true}},
   };
+  if (mitLinks)
+    soll.insert({{"link_ordner", {true, false}},
+                 {"link_datei", {false, false}},
+                 {"link_kaputt", {false, false}}});
   EXPECT_EQ(gesehen.size(), soll.size());
   for (const auto& [name, e] : soll) {
     ASSERT_TRUE(gesehen.count(name)) << name;
     EXPECT_EQ(gesehen[name].verzeichnis, e.verzeichnis) << name;
     EXPECT_EQ(gesehen[name].versteckt, e.versteckt) << name;
   }
-  EXPECT_EQ(platform.Auflisten(P("fehlt"), [](const Verzeichniseintrag&) {}).fehler, ENOENT);
-  EXPECT_EQ(platform.Auflisten(P("datei.lzk"), [](const Verzeichniseintrag&) {}).fehler, ENOTDIR);
+  EXPECT_TRUE(IstFehler(platform.Auflisten(P("fehlt"), [](const Verzeichniseintrag&) {}),
+                        Fehlerart::NichtGefunden));
+  EXPECT_TRUE(IstFehler(platform.Auflisten(P("datei.lzk"), [](const Verzeichniseintrag&) {}),
+                        Fehlerart::KeinVerzeichnis));
 }
 
 TEST_F(PlatformTest, VerzeichnisAnlegenCreatesLevelsAndReusesAnyCase) {
@@ -294,10 +373,10 @@ TEST_F(PlatformTest, VerzeichnisAnlegenCreatesLevelsAndReusesAnyCase) {
   EXPECT_TRUE(platform.VerzeichnisAnlegen(P("daten")));  // exists: fine
 
   dir.Schreibe("datei", "x");
-  EXPECT_EQ(platform.VerzeichnisAnlegen(P("datei")).fehler, EEXIST);
-  EXPECT_EQ(platform.VerzeichnisAnlegen(P("datei/unter")).fehler, ENOTDIR);
+  EXPECT_TRUE(IstFehler(platform.VerzeichnisAnlegen(P("datei")), Fehlerart::Vorhanden));
+  EXPECT_TRUE(IstFehler(platform.VerzeichnisAnlegen(P("datei/unter")), Fehlerart::KeinVerzeichnis));
 
-  EXPECT_EQ(platform.VerzeichnisEntfernen(P("daten")).fehler, ENOTEMPTY);
+  EXPECT_TRUE(IstFehler(platform.VerzeichnisEntfernen(P("daten")), Fehlerart::NichtLeer));
   ASSERT_TRUE(platform.VerzeichnisEntfernen(P("daten/quendal/5b")));
   EXPECT_EQ(dir.Eintraege("Daten/Quendal"), Namen{"5a"});
 }
@@ -312,31 +391,39 @@ TEST_F(PlatformTest, LetzteAenderungIsLocalTime) {
   tm.tm_min = 6;
   tm.tm_sec = 7;
   tm.tm_isdst = -1;
-  const utimbuf zeiten{std::mktime(&tm), std::mktime(&tm)};
-  ASSERT_EQ(utime((dir / "f").c_str(), &zeiten), 0);
+  const auto zeit = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+  std::error_code ec;
+  fs::last_write_time(dir.path() / "f", std::chrono::file_clock::from_sys(zeit), ec);
+  ASSERT_FALSE(ec) << ec.message();
   Zeitpunkt z;
   ASSERT_TRUE(platform.LetzteAenderung(P("F"), z));
   EXPECT_EQ((std::vector<int>{z.jahr, z.monat, z.tag, z.stunde, z.minute, z.sekunde}),
             (std::vector<int>{2020, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(platform.LetzteAenderung(P("fehlt"), z).fehler, ENOENT);
+  EXPECT_TRUE(IstFehler(platform.LetzteAenderung(P("fehlt"), z), Fehlerart::NichtGefunden));
 }
 
 TEST_F(PlatformTest, VerzeichnisWechselnFindsAnyCase) {
   fs::create_directory(dir.path() / "Arbeit");
   const AnsiString vorher = platform.AktuellesVerzeichnis();
   ASSERT_TRUE(platform.VerzeichnisWechseln(P("ARBEIT")));
+#ifdef _WIN32
+  // Windows keeps the letter case the directory was entered with.
+  EXPECT_TRUE(GleichOhneFall(platform.AktuellesVerzeichnis(), P("Arbeit")))
+      << platform.AktuellesVerzeichnis();
+#else
   EXPECT_EQ(platform.AktuellesVerzeichnis(), fs::canonical(dir.path() / "Arbeit").string());
+#endif
   dir.Schreibe("Arbeit/x.ini", "rel");
   EXPECT_TRUE(platform.DateiExistiert("X.INI"));  // relative to the current directory
   ASSERT_TRUE(platform.VerzeichnisWechseln(vorher));
-  EXPECT_EQ(platform.VerzeichnisWechseln(P("fehlt")).fehler, ENOENT);
+  EXPECT_TRUE(IstFehler(platform.VerzeichnisWechseln(P("fehlt")), Fehlerart::NichtGefunden));
 }
 
 TEST_F(PlatformTest, NeuExklusivGeprueftGuardsOnlyTheExactNameAndFindsTheDirectoryInAnyCase) {
   dir.Schreibe("Klasse/anna.lzk", "alt");
   DateiHandle h = 0;
-  EXPECT_EQ(platform.Oeffnen(P("KLASSE/anna.lzk"), OeffnenArt::NeuExklusivGeprueft, h).fehler,
-            EEXIST);
+  EXPECT_TRUE(IstFehler(platform.Oeffnen(P("KLASSE/anna.lzk"), OeffnenArt::NeuExklusivGeprueft, h),
+                        Fehlerart::Vorhanden));
   ASSERT_TRUE(platform.Oeffnen(P("klasse/Bert.lzk"), OeffnenArt::NeuExklusivGeprueft, h));
   ASSERT_TRUE(platform.Schliessen(h));
   EXPECT_EQ(dir.Eintraege("Klasse"), (Namen{"Bert.lzk", "anna.lzk"}));
@@ -344,6 +431,9 @@ TEST_F(PlatformTest, NeuExklusivGeprueftGuardsOnlyTheExactNameAndFindsTheDirecto
 }
 
 TEST_F(PlatformTest, OeffnenNeverFollowsALinkAtTheLastComponent) {
+#ifdef _WIN32
+  GTEST_SKIP() << kOhneLinks;
+#else
   // A client could plant a link under the name of the write test's file.
   dir.Schreibe("wichtig.txt", "behalten");
   ASSERT_EQ(symlink((dir / "wichtig.txt").c_str(), (dir / "$quendtmp.tmp").c_str()), 0);
@@ -351,16 +441,22 @@ TEST_F(PlatformTest, OeffnenNeverFollowsALinkAtTheLastComponent) {
   EXPECT_FALSE(platform.Oeffnen(P("$quendtmp.tmp"), OeffnenArt::NeuOderLeeren, h).ok());
   EXPECT_FALSE(platform.Oeffnen(P("$QUENDTMP.TMP"), OeffnenArt::NeuExklusiv, h).ok());
   EXPECT_EQ(dir.Lies("wichtig.txt"), "behalten");
+#endif
 }
 
 TEST_F(PlatformTest, OeffnenInADirectoryWithoutWriteRightGivesEacces) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a directory without write right needs a deny ACL; the read-only attribute of "
+                  "a directory does not stop creating files in it (the Windows twin is the "
+                  "read-only file in NeuExklusivRefusesAnyCaseAndNeuOderLeerenKeepsTheName)";
+#else
   const fs::path gesperrt = dir.path() / "gesperrt";
   fs::create_directory(gesperrt);
   chmod(dir.path().c_str(), 0755);
   chmod(gesperrt.c_str(), 0555);
   const AnsiString ziel = P("GESPERRT/neu.lzk");
   auto versuch = [&] {
-    PosixPlatform p;
+    Systemplattform p;
     DateiHandle h = 0;
     const Ergebnis e = p.Oeffnen(ziel, OeffnenArt::NeuExklusiv, h);
     if (e) p.Schliessen(h);
@@ -376,6 +472,31 @@ TEST_F(PlatformTest, OeffnenInADirectoryWithoutWriteRightGivesEacces) {
   }
   EXPECT_EQ(fehler, EACCES);
   EXPECT_EQ(dir.Eintraege("gesperrt"), Namen{});
+#endif
+}
+
+// Paths longer than the classic limit of 260 characters work throughout.
+TEST_F(PlatformTest, LongPathsWork) {
+  AnsiString tief = dir.ansi();
+  for (int i = 0; i < 12; ++i)
+    tief += "Verzeichnis_mit_langem_Namen_" + std::to_string(i) + kTrenner;
+  ASSERT_GT(tief.size(), 300u);
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(tief));
+  EXPECT_TRUE(platform.VerzeichnisExistiert(tief));
+  DateiHandle h = 0;
+  ASSERT_TRUE(platform.Oeffnen(tief + "anna.lzk", OeffnenArt::NeuExklusiv, h));
+  std::size_t n = 0;
+  ASSERT_TRUE(platform.Schreiben(h, "lang", n));
+  ASSERT_TRUE(platform.Schliessen(h));
+  std::string inhalt;
+  ASSERT_TRUE(platform.DateiLesen(tief + "ANNA.LZK", inhalt));
+  EXPECT_EQ(inhalt, "lang");
+  std::vector<AnsiString> gelistet;
+  ASSERT_TRUE(
+      platform.Auflisten(tief, [&](const Verzeichniseintrag& e) { gelistet.push_back(e.name); }));
+  EXPECT_EQ(gelistet, std::vector<AnsiString>{"anna.lzk"});
+  ASSERT_TRUE(platform.Umbenennen(tief + "anna.lzk", tief + "bert.lzk"));
+  ASSERT_TRUE(platform.Loeschen(tief + "bert.lzk"));
 }
 
 // Sets or removes an environment variable for one test and restores it.
@@ -383,17 +504,31 @@ class Umgebungswert {
  public:
   Umgebungswert(const char* name, const char* wert) : name_(name) {
     if (const char* alt = std::getenv(name)) alt_ = alt;
-    wert ? setenv(name, wert, 1) : unsetenv(name);
+    Setzen(name, wert);
   }
-  ~Umgebungswert() { alt_ ? setenv(name_, alt_->c_str(), 1) : unsetenv(name_); }
+  ~Umgebungswert() { Setzen(name_, alt_ ? alt_->c_str() : nullptr); }
 
  private:
+  static void Setzen(const char* name, const char* wert) {
+#ifdef _WIN32
+    // Both the C library's copy and the process's own block, which the
+    // platform reads; values are UTF-8 here.
+    _putenv_s(name, wert ? wert : "");
+    const std::u16string n = NameZuUtf16(name);
+    const std::u16string w = NameZuUtf16(wert ? Utf8ZuAnsi(wert) : AnsiString());
+    SetEnvironmentVariableW(reinterpret_cast<const wchar_t*>(n.c_str()),
+                            wert ? reinterpret_cast<const wchar_t*>(w.c_str()) : nullptr);
+#else
+    wert ? setenv(name, wert, 1) : unsetenv(name);
+#endif
+  }
+
   const char* name_;
   std::optional<std::string> alt_;
 };
 
 TEST(PlatformUmgebung, VariablesUserAndApplicationData) {
-  PosixPlatform platform;
+  Systemplattform platform;
   {
     Umgebungswert a("QN_TEST_WERT",
                     "Gr\xC3\xBC\xC3\x9F"
@@ -413,6 +548,16 @@ TEST(PlatformUmgebung, VariablesUserAndApplicationData) {
     EXPECT_FALSE(platform.Benutzername().empty());
   }
 
+#ifdef _WIN32
+  {
+    Umgebungswert a("APPDATA", "D:\\Profile\\lehrer");
+    EXPECT_EQ(platform.AnwendungsdatenOrdner(), "D:\\Profile\\lehrer");
+  }
+  // Without the variable the shell names the folder.
+  Umgebungswert a("APPDATA", nullptr);
+  const AnsiString ordner = platform.AnwendungsdatenOrdner();
+  EXPECT_GT(Wurzellaenge(ordner), 0u) << ordner;
+#else
   Umgebungswert heim("HOME", "/home/lehrer");
   {
     Umgebungswert a("APPDATA", "/srv/appdata");
@@ -426,12 +571,27 @@ TEST(PlatformUmgebung, VariablesUserAndApplicationData) {
   }
   Umgebungswert x("XDG_DATA_HOME", nullptr);
   EXPECT_EQ(platform.AnwendungsdatenOrdner(), "/home/lehrer/.local/share");
+#endif
 }
 
 TEST(PlatformUmgebung, FactsOfThisSystem) {
-  PosixPlatform platform;
+  Systemplattform platform;
+#ifdef _WIN32
+  // Windows 7 or later, whatever a missing manifest would make it say.
+  EXPECT_GE(platform.BetriebssystemVersion(), 6);
+  const std::vector<AnsiString> programme = platform.ProgrammeVerzeichnisse();
+  ASSERT_FALSE(programme.empty());
+  for (const AnsiString& ordner : programme) {
+    EXPECT_EQ(ordner.back(), '\\') << ordner;
+    EXPECT_EQ(Laufwerksbuchstabe(ordner) != 0, true) << ordner;
+  }
+  const std::vector<AnsiString> laufwerke = platform.Laufwerke();
+  ASSERT_FALSE(laufwerke.empty());
+  EXPECT_NE(std::find(laufwerke.begin(), laufwerke.end(), "C:\\"), laufwerke.end());
+  for (const AnsiString& l : laufwerke) EXPECT_TRUE(IstWurzel(l)) << l;
+#else
   EXPECT_EQ(platform.BetriebssystemVersion(), 0);
-  EXPECT_EQ(platform.ProgrammeVerzeichnis(), "");
+  EXPECT_EQ(platform.ProgrammeVerzeichnisse(), std::vector<AnsiString>{});
   if (geteuid() == 0) {
     EXPECT_TRUE(platform.IstAdministrator());
   }
@@ -440,12 +600,12 @@ TEST(PlatformUmgebung, FactsOfThisSystem) {
   const std::vector<AnsiString> laufwerke = platform.Laufwerke();
   ASSERT_FALSE(laufwerke.empty());
   EXPECT_EQ(laufwerke.front(), "/");
+#endif
   EXPECT_EQ(std::set<AnsiString>(laufwerke.begin(), laufwerke.end()).size(), laufwerke.size());
 
   const std::time_t vorher = std::time(nullptr);
   const Zeitpunkt z = platform.Jetzt();
-  std::tm tm{};
-  localtime_r(&vorher, &tm);
+  const std::tm tm = *std::localtime(&vorher);
   EXPECT_EQ(z.jahr, tm.tm_year + 1900);
   EXPECT_GE(z.monat, 1);
   EXPECT_LE(z.monat, 12);

@@ -1,0 +1,652 @@
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h:
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/Codec.h"
+#include "platform/WindowsPlatform.h"
+
+namespace {
+
+// ---- Errors -----------------------------------------------------------------
+
+// The code of a failure that Windows reports by no code of its own.
+constexpr DWORD kVertauscht = ERROR_CANT_RESOLVE_FILENAME;
+// How long a look at a network path may take before it counts as failed:
+// a server that does not answer would otherwise hold the window for the
+// system's own time-out (half a minute and more).
+constexpr auto kNetzwartezeit = std::chrono::seconds(5);
+
+Ergebnis Fehler(DWORD code) { return Ergebnis{static_cast<int>(code)}; }
+Ergebnis Letzter() { return Fehler(GetLastError()); }
+Ergebnis AusBool(BOOL ok) { return ok ? Ergebnis{} : Letzter(); }
+
+DWORD Fehlernummer(Fehlerart art) {
+  switch (art) {
+    case Fehlerart::NichtGefunden:
+      return ERROR_FILE_NOT_FOUND;
+    case Fehlerart::Vorhanden:
+      return ERROR_FILE_EXISTS;
+    case Fehlerart::ZugriffVerweigert:
+      return ERROR_ACCESS_DENIED;
+    case Fehlerart::KeinVerzeichnis:
+      return ERROR_DIRECTORY;
+    case Fehlerart::NichtLeer:
+      return ERROR_DIR_NOT_EMPTY;
+    case Fehlerart::Vertauscht:
+      return kVertauscht;
+    case Fehlerart::EinAusgabe:
+      return ERROR_WRITE_FAULT;
+    case Fehlerart::KeinHandle:
+      return ERROR_INVALID_HANDLE;
+  }
+  return ERROR_WRITE_FAULT;
+}
+
+// ---- Names ------------------------------------------------------------------
+
+std::wstring Breit(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+// UTF-16 of a name the system gave (a file name, a path, a variable).
+AnsiString Schmal(const wchar_t* text, std::size_t laenge) {
+  return NameAusUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text), laenge));
+}
+AnsiString Schmal(const std::wstring& text) { return Schmal(text.data(), text.size()); }
+
+// The 8-bit path as the wide-character calls take it: "/" becomes "\", and a
+// path too long for the classic calls gets the long form "\\?\" (which turns
+// off the system's own normalising, so it is made absolute first).
+std::wstring Pfad(const AnsiString& pfad) {
+  std::wstring w = Breit(NameZuUtf16(pfad));
+  const bool langform = w.rfind(L"\\\\?\\", 0) == 0;
+  if (!langform)
+    for (wchar_t& c : w)
+      if (c == L'/') c = L'\\';
+  if (langform || w.size() < MAX_PATH - 12) return w;
+  const DWORD noetig = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+  if (noetig == 0) return w;
+  std::wstring voll(noetig, L'\0');
+  const DWORD n = GetFullPathNameW(w.c_str(), noetig, voll.data(), nullptr);
+  if (n == 0 || n >= noetig) return w;
+  voll.resize(n);
+  if (voll.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + voll.substr(2);
+  return L"\\\\?\\" + voll;
+}
+
+bool IstNetzpfad(const std::wstring& w) {
+  return w.size() > 2 && w[0] == L'\\' && w[1] == L'\\' &&
+         (w.rfind(L"\\\\?\\UNC\\", 0) == 0 || w[2] != L'?');
+}
+
+// GetFileAttributesExW, which never follows a link. On a network path the
+// call runs on a thread of its own and the answer is awaited for a bounded
+// time; a server that does not answer in it gives ERROR_SEM_TIMEOUT.
+Ergebnis Attribute(const std::wstring& pfad, WIN32_FILE_ATTRIBUTE_DATA& daten) {
+  if (!IstNetzpfad(pfad))
+    return AusBool(GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &daten));
+  struct Abfrage {
+    std::mutex m;
+    std::condition_variable fertig;
+    bool da = false;
+    DWORD fehler = 0;
+    WIN32_FILE_ATTRIBUTE_DATA daten{};
+  };
+  auto abfrage = std::make_shared<Abfrage>();
+  try {
+    std::thread([abfrage, pfad] {
+      WIN32_FILE_ATTRIBUTE_DATA d{};
+      const DWORD fehler =
+          GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d) ? 0 : GetLastError();
+      std::lock_guard<std::mutex> sperre(abfrage->m);
+      abfrage->daten = d;
+      abfrage->fehler = fehler;
+      abfrage->da = true;
+      abfrage->fertig.notify_all();
+    }).detach();
+  } catch (...) {  // no thread to be had: ask directly
+    return AusBool(GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &daten));
+  }
+  std::unique_lock<std::mutex> sperre(abfrage->m);
+  if (!abfrage->fertig.wait_for(sperre, kNetzwartezeit, [&] { return abfrage->da; }))
+    return Fehler(ERROR_SEM_TIMEOUT);
+  daten = abfrage->daten;
+  return Fehler(abfrage->fehler);
+}
+
+DWORD AttributeOder(const std::wstring& pfad, DWORD sonst) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  return Attribute(pfad, d) ? d.dwFileAttributes : sonst;
+}
+constexpr DWORD kFehlt = INVALID_FILE_ATTRIBUTES;
+
+bool IstLink(DWORD attribute) { return attribute & FILE_ATTRIBUTE_REPARSE_POINT; }
+
+// The attributes of what a link points to (the entry's own when no link);
+// kFehlt when the target is missing.
+DWORD AttributeDesZiels(const std::wstring& pfad) {
+  const HANDLE h = CreateFileW(pfad.c_str(), FILE_READ_ATTRIBUTES,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return kFehlt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL ok = GetFileInformationByHandle(h, &info);
+  CloseHandle(h);
+  return ok ? info.dwFileAttributes : kFehlt;
+}
+
+HANDLE AlsHandle(DateiHandle h) { return reinterpret_cast<HANDLE>(h); }
+
+std::uint64_t Als64(const FILETIME& ft) {
+  return (std::uint64_t(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
+
+Zeitpunkt AlsZeitpunkt(const SYSTEMTIME& st) {
+  return Zeitpunkt{st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
+}
+
+// The real name of the entry `pfad` names (any case), joined to the
+// directory part of `pfad`; `pfad` itself when it cannot be found.
+std::wstring MitEigenemNamen(const AnsiString& pfad) {
+  const std::wstring w = Pfad(pfad);
+  WIN32_FIND_DATAW f;
+  const HANDLE h =
+      FindFirstFileExW(w.c_str(), FindExInfoBasic, &f, FindExSearchNameMatch, nullptr, 0);
+  if (h == INVALID_HANDLE_VALUE) return w;
+  FindClose(h);
+  return Pfad(Verzeichnisteil(pfad)) + f.cFileName;
+}
+
+AnsiString Variable(const wchar_t* name) {
+  std::wstring wert(256, L'\0');
+  for (;;) {
+    SetLastError(0);
+    const DWORD n = GetEnvironmentVariableW(name, wert.data(), static_cast<DWORD>(wert.size()));
+    if (n == 0) return {};
+    if (n < wert.size()) {
+      wert.resize(n);
+      return Schmal(wert);
+    }
+    wert.resize(n);
+  }
+}
+
+AnsiString BekannterOrdner(REFKNOWNFOLDERID id) {
+  PWSTR pfad = nullptr;
+  AnsiString ergebnis;
+  if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &pfad)) && pfad)
+    ergebnis = Schmal(pfad, wcslen(pfad));
+  CoTaskMemFree(pfad);
+  return ergebnis;
+}
+
+}  // namespace
+
+// ---- Errors -----------------------------------------------------------------
+
+AnsiString Ergebnis::Grund() const {
+  if (ok()) return {};
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(fehler), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  AnsiString grund;
+  for (DWORD i = 0; i < n; ++i) {
+    const wchar_t c = text[i];
+    grund.push_back(c == L'\r' || c == L'\n' ? ' ' : AnsiAusUnicode(c));
+  }
+  LocalFree(text);
+  grund = Trimmen(grund);
+  return grund.empty() ? AnsiString("Unknown error") : grund;
+}
+
+Ergebnis Ergebnis::Aus(Fehlerart art) { return Fehler(Fehlernummer(art)); }
+
+bool Ergebnis::Ist(Fehlerart art) const {
+  if (fehler == 0) return false;
+  const auto code = static_cast<DWORD>(fehler);
+  switch (art) {
+    case Fehlerart::NichtGefunden:
+      return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+    case Fehlerart::Vorhanden:
+      return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+    default:
+      return code == Fehlernummer(art);
+  }
+}
+
+WindowsPlatform::WindowsPlatform(bool)
+    : zufall_(static_cast<std::uint32_t>(
+          std::chrono::system_clock::now().time_since_epoch().count() ^
+          (std::chrono::steady_clock::now().time_since_epoch().count() << 7) ^
+          GetCurrentProcessId())) {
+  // A drive without a medium answers "not ready" instead of a system box.
+  SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
+// ---- Files ------------------------------------------------------------------
+
+Ergebnis WindowsPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) {
+  const HANDLE h = CreateFileW(Pfad(pfad).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Letzter();
+  std::string gelesen;
+  LARGE_INTEGER groesse;
+  if (GetFileSizeEx(h, &groesse) && groesse.QuadPart > 0)
+    gelesen.reserve(static_cast<std::size_t>(groesse.QuadPart));
+  char puffer[65536];
+  for (;;) {
+    DWORD n = 0;
+    if (!ReadFile(h, puffer, sizeof puffer, &n, nullptr)) {
+      const Ergebnis e = Letzter();
+      CloseHandle(h);
+      return e;
+    }
+    if (n == 0) break;
+    gelesen.append(puffer, n);
+  }
+  CloseHandle(h);
+  inhalt.swap(gelesen);
+  return {};
+}
+
+Ergebnis WindowsPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) {
+  std::wstring w = Pfad(pfad);
+  DWORD anlage = CREATE_NEW;  // fails for an entry of that name in any case
+  DWORD attribute = FILE_ATTRIBUTE_NORMAL;
+  if (art == OeffnenArt::NeuUnbenannt) {
+    w = Pfad(TemporaererName(pfad, zufall_));
+  } else if (art == OeffnenArt::NeuOderLeeren) {
+    // Never through a link: a link planted under the name of a test or
+    // temporary file must not make us truncate its target.
+    const DWORD vorher = AttributeOder(w, kFehlt);
+    if (vorher != kFehlt && IstLink(vorher)) return Fehler(kVertauscht);
+    // Windows refuses to truncate a hidden or system file unless the new
+    // state names them again; a read-only one it refuses (access denied).
+    if (vorher != kFehlt) attribute = vorher & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    if (attribute == 0) attribute = FILE_ATTRIBUTE_NORMAL;
+    anlage = CREATE_ALWAYS;
+  }
+  const HANDLE h = CreateFileW(w.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                               nullptr, anlage, attribute | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Letzter();
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileInformationByHandle(h, &info) && IstLink(info.dwFileAttributes)) {
+    CloseHandle(h);  // swapped for a link after the look above
+    return Fehler(kVertauscht);
+  }
+  handle = reinterpret_cast<DateiHandle>(h);
+  if (art == OeffnenArt::NeuUnbenannt) unbenannt_[handle] = w;
+  return {};
+}
+
+Ergebnis WindowsPlatform::Schreiben(DateiHandle handle, std::string_view daten,
+                                    std::size_t& geschrieben) {
+  geschrieben = 0;
+  const DWORD menge = static_cast<DWORD>(std::min<std::size_t>(daten.size(), 1u << 30));
+  DWORD n = 0;
+  if (!WriteFile(AlsHandle(handle), daten.data(), menge, &n, nullptr)) return Letzter();
+  geschrieben = n;
+  return {};
+}
+
+Ergebnis WindowsPlatform::Synchronisieren(DateiHandle handle) {
+  return AusBool(FlushFileBuffers(AlsHandle(handle)));
+}
+
+Ergebnis WindowsPlatform::Schliessen(DateiHandle handle) {
+  const Ergebnis e = AusBool(CloseHandle(AlsHandle(handle)));
+  if (const auto it = unbenannt_.find(handle); it != unbenannt_.end()) {
+    // Never given its name: the stand-in name goes with the handle.
+    DeleteFileW(it->second.c_str());
+    unbenannt_.erase(it);
+  }
+  return e;
+}
+
+Ergebnis WindowsPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) {
+  const auto it = unbenannt_.find(handle);
+  if (it == unbenannt_.end()) return Ergebnis::Aus(Fehlerart::KeinHandle);
+  // Without MOVEFILE_REPLACE_EXISTING the move never replaces an entry.
+  if (!MoveFileExW(it->second.c_str(), Pfad(pfad).c_str(), MOVEFILE_WRITE_THROUGH))
+    return Letzter();
+  unbenannt_.erase(it);
+  return {};
+}
+
+Ergebnis WindowsPlatform::Loeschen(const AnsiString& pfad) {
+  const std::wstring w = Pfad(pfad);
+  // Windows refuses itself; the look first gives the same answer on every
+  // file system, also where the attribute is only emulated.
+  const DWORD attribute = AttributeOder(w, kFehlt);
+  if (attribute != kFehlt && (attribute & FILE_ATTRIBUTE_READONLY) && !IstLink(attribute) &&
+      !(attribute & FILE_ATTRIBUTE_DIRECTORY))
+    return Fehler(ERROR_ACCESS_DENIED);
+  return AusBool(DeleteFileW(w.c_str()));
+}
+
+Ergebnis WindowsPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu) {
+  const std::wstring quelle = Pfad(alt), ziel = Pfad(neu);
+  if (MoveFileExW(quelle.c_str(), ziel.c_str(), 0)) return {};
+  const Ergebnis e = Letzter();
+  if (!e.Ist(Fehlerart::Vorhanden)) return e;
+  // A change of case only: the entry found under the new name is the source.
+  Dateikennung a, b;
+  const auto kennungVon = [](const std::wstring& p, Dateikennung& k) {
+    const HANDLE h = CreateFileW(
+        p.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const BOOL ok = GetFileInformationByHandle(h, &info);
+    CloseHandle(h);
+    k = Dateikennung{info.dwVolumeSerialNumber,
+                     (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return ok != 0;
+  };
+  if (kennungVon(quelle, a) && kennungVon(ziel, b) && a == b)
+    return AusBool(MoveFileExW(quelle.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING));
+  return e;
+}
+
+Ergebnis WindowsPlatform::Ersetzen(const Dateikennung& kennung, const AnsiString& alt,
+                                   const AnsiString& ziel) {
+  const std::wstring quelle = Pfad(alt);
+  const HANDLE h = CreateFileW(
+      quelle.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Letzter();
+  Dateikennung jetzt;
+  const Ergebnis e = Kennung(reinterpret_cast<DateiHandle>(h), jetzt);
+  BY_HANDLE_FILE_INFORMATION info{};
+  GetFileInformationByHandle(h, &info);
+  CloseHandle(h);
+  if (!e) return e;
+  if (!(jetzt == kennung) || IstLink(info.dwFileAttributes) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return Fehler(kVertauscht);
+  // The existing entry keeps the name it has (the move would take the
+  // letter case of `ziel`).
+  const std::wstring zielPfad = MitEigenemNamen(ziel);
+  if (!MoveFileExW(quelle.c_str(), zielPfad.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return Letzter();
+  if (IstLink(AttributeOder(zielPfad, 0))) {
+    // Swapped in after the check above: a link must not stand in for the file.
+    DeleteFileW(zielPfad.c_str());
+    return Fehler(kVertauscht);
+  }
+  return {};
+}
+
+Ergebnis WindowsPlatform::Kennung(DateiHandle handle, Dateikennung& kennung) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(AlsHandle(handle), &info)) return Letzter();
+  kennung = Dateikennung{info.dwVolumeSerialNumber,
+                         (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  return {};
+}
+
+Ergebnis WindowsPlatform::RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) {
+  WIN32_FILE_ATTRIBUTE_DATA quelle{};
+  if (const Ergebnis e = Attribute(Pfad(vorbild), quelle); !e) return e;
+  FILE_BASIC_INFO info{};
+  if (!GetFileInformationByHandleEx(AlsHandle(ziel), FileBasicInfo, &info, sizeof info))
+    return Letzter();
+  // The permission bits of Windows are the read-only attribute; hidden and
+  // system go along, so a save keeps what the old file showed.
+  constexpr DWORD kUebernommen =
+      FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  DWORD attribute =
+      (info.FileAttributes & ~kUebernommen) | (quelle.dwFileAttributes & kUebernommen);
+  if (attribute == 0) attribute = FILE_ATTRIBUTE_NORMAL;
+  FILE_BASIC_INFO neu{};  // times 0: unchanged
+  neu.FileAttributes = attribute;
+  return AusBool(SetFileInformationByHandle(AlsHandle(ziel), FileBasicInfo, &neu, sizeof neu));
+}
+
+// ---- Attributes -------------------------------------------------------------
+
+bool WindowsPlatform::DateiExistiert(const AnsiString& pfad) {
+  const DWORD a = AttributeOder(Pfad(pfad), kFehlt);
+  return a != kFehlt && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool WindowsPlatform::VerzeichnisExistiert(const AnsiString& pfad) {
+  const DWORD a = AttributeOder(Pfad(pfad), kFehlt);
+  return a != kFehlt && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+Ergebnis WindowsPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  const Ergebnis e = Attribute(Pfad(pfad), d);
+  if (e) schreibgeschuetzt = d.dwFileAttributes & FILE_ATTRIBUTE_READONLY;
+  return e;
+}
+
+Ergebnis WindowsPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
+  const std::wstring w = Pfad(pfad);
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (const Ergebnis e = Attribute(w, d); !e) return e;
+  // The attribute of a link would be the link's own, but never pass the
+  // change on to what it points to.
+  if (IstLink(d.dwFileAttributes)) return Fehler(kVertauscht);
+  if (!(d.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) return {};
+  DWORD attribute = d.dwFileAttributes & ~DWORD(FILE_ATTRIBUTE_READONLY);
+  if (attribute == 0) attribute = FILE_ATTRIBUTE_NORMAL;
+  return AusBool(SetFileAttributesW(w.c_str(), attribute));
+}
+
+Ergebnis WindowsPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (const Ergebnis e = Attribute(Pfad(pfad), d); !e) return e;
+  // Local time with the daylight-saving rule of that day, not of today.
+  SYSTEMTIME utc, lokal;
+  if (!FileTimeToSystemTime(&d.ftLastWriteTime, &utc) ||
+      !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &lokal))
+    return Letzter();
+  zeit = AlsZeitpunkt(lokal);
+  return {};
+}
+
+Ergebnis WindowsPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (const Ergebnis e = Attribute(Pfad(pfad), d); !e) return e;
+  daten.verknuepfung = IstLink(d.dwFileAttributes);
+  daten.datei = !daten.verknuepfung &&
+                !(d.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+  FILETIME jetzt;
+  GetSystemTimeAsFileTime(&jetzt);
+  const std::uint64_t a = Als64(jetzt), b = Als64(d.ftLastWriteTime);
+  daten.alterSekunden = a > b ? static_cast<long long>((a - b) / 10000000u) : 0;
+  return {};
+}
+
+// ---- Directories ------------------------------------------------------------
+
+Ergebnis WindowsPlatform::Auflisten(const AnsiString& pfad,
+                                    const std::function<void(const Verzeichniseintrag&)>& besuch) {
+  const std::wstring ordner = Pfad(pfad);
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (const Ergebnis e = Attribute(ordner, d); !e) return e;
+  if (!(d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return Fehler(ERROR_DIRECTORY);
+  std::wstring muster = ordner;
+  if (!muster.empty() && muster.back() != L'\\') muster.push_back(L'\\');
+  WIN32_FIND_DATAW f;
+  const HANDLE h = FindFirstFileExW((muster + L"*").c_str(), FindExInfoBasic, &f,
+                                    FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (h == INVALID_HANDLE_VALUE) {
+    const Ergebnis e = Letzter();
+    // An empty drive root has not even "." and "..".
+    return e.fehler == ERROR_FILE_NOT_FOUND ? Ergebnis{} : e;
+  }
+  Verzeichniseintrag eintrag;
+  do {
+    const wchar_t* n = f.cFileName;
+    if (n[0] == L'.' && (n[1] == 0 || (n[1] == L'.' && n[2] == 0))) continue;
+    const DWORD a = f.dwFileAttributes;
+    if (IstLink(a)) {
+      // A link counts as what it points to.
+      const DWORD ziel = AttributeDesZiels(muster + n);
+      eintrag.verzeichnis = ziel != kFehlt && (ziel & FILE_ATTRIBUTE_DIRECTORY);
+    } else {
+      eintrag.verzeichnis = a & FILE_ATTRIBUTE_DIRECTORY;
+    }
+    eintrag.versteckt = a & FILE_ATTRIBUTE_HIDDEN;
+    eintrag.name = Schmal(n, wcslen(n));
+    besuch(eintrag);
+  } while (FindNextFileW(h, &f));
+  FindClose(h);
+  return {};
+}
+
+Ergebnis WindowsPlatform::VerzeichnisAnlegen(const AnsiString& pfad) {
+  // Component by component after the root ("C:\", "\\server\share\"),
+  // which cannot be created.
+  const std::size_t wurzel = Wurzellaenge(pfad);
+  const std::vector<AnsiString> teile = Pfadbestandteile(pfad);
+  AnsiString bisher = pfad.substr(0, wurzel);
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    bisher = (bisher.empty() ? bisher : MitTrenner(bisher)) + teile[i];
+    const std::wstring w = Pfad(bisher);
+    DWORD a = AttributeOder(w, kFehlt);
+    if (a == kFehlt) {
+      if (CreateDirectoryW(w.c_str(), nullptr)) continue;
+      const Ergebnis e = Letzter();
+      if (!e.Ist(Fehlerart::Vorhanden)) return e;
+      a = AttributeOder(w, 0);  // made by someone else a moment ago
+    }
+    if (!(a & FILE_ATTRIBUTE_DIRECTORY))
+      return i + 1 == teile.size() ? Ergebnis::Aus(Fehlerart::Vorhanden)
+                                   : Ergebnis::Aus(Fehlerart::KeinVerzeichnis);
+  }
+  return {};
+}
+
+Ergebnis WindowsPlatform::VerzeichnisEntfernen(const AnsiString& pfad) {
+  return AusBool(RemoveDirectoryW(Pfad(pfad).c_str()));
+}
+
+AnsiString WindowsPlatform::AktuellesVerzeichnis() {
+  const DWORD noetig = GetCurrentDirectoryW(0, nullptr);
+  if (noetig == 0) return {};
+  std::wstring puffer(noetig, L'\0');
+  const DWORD n = GetCurrentDirectoryW(noetig, puffer.data());
+  if (n == 0 || n >= noetig) return {};
+  puffer.resize(n);
+  return Schmal(puffer);
+}
+
+Ergebnis WindowsPlatform::VerzeichnisWechseln(const AnsiString& pfad) {
+  return AusBool(SetCurrentDirectoryW(Pfad(pfad).c_str()));
+}
+
+std::vector<AnsiString> WindowsPlatform::Laufwerke() {
+  // A drive without a medium stays in the list (its listing answers "not
+  // ready"); asking every drive for its medium would wait on each.
+  std::vector<AnsiString> liste;
+  const DWORD maske = GetLogicalDrives();
+  for (int i = 0; i < 26; ++i) {
+    if (!(maske & (1u << i))) continue;
+    const AnsiString wurzel = AnsiString(1, static_cast<char>('A' + i)) + ":\\";
+    if (GetDriveTypeW(Pfad(wurzel).c_str()) == DRIVE_NO_ROOT_DIR) continue;
+    liste.push_back(wurzel);
+  }
+  return liste;
+}
+
+// ---- Environment ------------------------------------------------------------
+
+AnsiString WindowsPlatform::Umgebung(const AnsiString& name) {
+  return Variable(Breit(NameZuUtf16(name)).c_str());
+}
+
+AnsiString WindowsPlatform::Benutzername() {
+  AnsiString name = Variable(L"USERNAME");
+  if (!name.empty()) return name;
+  wchar_t puffer[257];
+  DWORD n = 257;
+  if (!GetUserNameW(puffer, &n) || n == 0) return {};
+  return Schmal(puffer, n - 1);  // n counts the closing zero
+}
+
+AnsiString WindowsPlatform::AnwendungsdatenOrdner() {
+  AnsiString ordner = Variable(L"APPDATA");
+  if (ordner.empty()) ordner = BekannterOrdner(FOLDERID_RoamingAppData);
+  return ordner;
+}
+
+bool WindowsPlatform::IstAdministrator() {
+  HANDLE token = nullptr;
+  if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) {
+    if (GetLastError() != ERROR_NO_TOKEN ||
+        !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+      return false;
+  }
+  // Every group counts, enabled or deny-only: an administrator whose program
+  // runs without elevation is still one (the program-files rule covers
+  // what elevation would change).
+  DWORD groesse = 0;
+  GetTokenInformation(token, TokenGroups, nullptr, 0, &groesse);
+  std::vector<unsigned char> puffer(groesse);
+  bool admin = false;
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID administratoren = nullptr;
+  if (groesse > 0 && GetTokenInformation(token, TokenGroups, puffer.data(), groesse, &groesse) &&
+      AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0,
+                               0, 0, 0, 0, &administratoren)) {
+    const auto* gruppen = reinterpret_cast<const TOKEN_GROUPS*>(puffer.data());
+    for (DWORD i = 0; i < gruppen->GroupCount && !admin; ++i)
+      admin = EqualSid(gruppen->Groups[i].Sid, administratoren);
+  }
+  if (administratoren) FreeSid(administratoren);
+  CloseHandle(token);
+  return admin;
+}
+
+int WindowsPlatform::BetriebssystemVersion() {
+  // GetVersionEx answers 6.2 to a program without a compatibility manifest;
+  // RtlGetVersion tells the truth.
+  using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (!ntdll) return 0;
+  const auto fn = reinterpret_cast<RtlGetVersionFn>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+  if (!fn) return 0;
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  return fn(&info) == 0 ? static_cast<int>(info.dwMajorVersion) : 0;
+}
+
+std::vector<AnsiString> WindowsPlatform::ProgrammeVerzeichnisse() {
+  // A 64-bit program is told "Program Files", a 32-bit one "Program Files
+  // (x86)"; the learning programs live in either, so both count.
+  std::vector<AnsiString> ordner;
+  for (const KNOWNFOLDERID* id : {&FOLDERID_ProgramFiles, &FOLDERID_ProgramFilesX86}) {
+    const AnsiString pfad = BekannterOrdner(*id);
+    if (pfad.empty()) continue;
+    const AnsiString mit = MitTrenner(pfad);
+    bool doppelt = false;
+    for (const AnsiString& o : ordner) doppelt = doppelt || GleichOhneFall(o, mit);
+    if (!doppelt) ordner.push_back(mit);
+  }
+  return ordner;
+}
+
+Zeitpunkt WindowsPlatform::Jetzt() {
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  return AlsZeitpunkt(st);
+}
