@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QToolBar>
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "ui/common/Readme.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
+#include "ui/common/Zugang.h"
 #include "ui/students/Schueler.h"
 
 namespace {
@@ -41,6 +44,24 @@ QFont SystemSchrift(const char* familie, int pixel, bool fett = false) {
   return f;
 }
 
+// A flat tool-bar button draws no frame, and in most styles no focus
+// either: this one marks the focus so keyboard users see where they are.
+class FlacherKnopf : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect rahmen;
+    rahmen.initFrom(this);
+    rahmen.rect = rect().adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
+  }
+};
+
 template <typename W>
 W* Erzeuge(QWidget* eltern, const char* name, int x, int y, int w, int h) {
   W* widget = new W(eltern);
@@ -60,9 +81,10 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text, int
   return label;
 }
 
+template <typename K = QPushButton>
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int w,
                    int h) {
-  QPushButton* knopf = Erzeuge<QPushButton>(eltern, name, x, y, w, h);
+  QPushButton* knopf = Erzeuge<K>(eltern, name, x, y, w, h);
   knopf->setText(text);
   // Enter in the grid must never press a button behind the user's back.
   knopf->setAutoDefault(false);
@@ -108,13 +130,14 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   ToolBar1->setFloatable(false);
   ToolBar1->setContentsMargins(0, 0, 0, 0);
   const QFont knopfSchrift = SystemSchrift("Arial", 13, true);
-  BTN_NeueKlasse =
-      Knopf(ToolBar1, "BTN_NeueKlasse", QStringLiteral("Neuer Klassenordner..."), 0, 0, 161, 24);
+  BTN_NeueKlasse = Knopf<FlacherKnopf>(ToolBar1, "BTN_NeueKlasse",
+                                       QStringLiteral("Neuer Klassenordner..."), 0, 0, 161, 24);
   BTN_NeueKlasse->setFont(knopfSchrift);
   BTN_NeueKlasse->setFixedSize(161, 24);
   BTN_NeueKlasse->setFlat(true);
   ToolBar1->addWidget(BTN_NeueKlasse);
-  BTN_Close = Knopf(ToolBar1, "BTN_Close", QStringLiteral("Schließen"), 0, 0, 160, 24);
+  BTN_Close =
+      Knopf<FlacherKnopf>(ToolBar1, "BTN_Close", QStringLiteral("Schließen"), 0, 0, 160, 24);
   BTN_Close->setFont(knopfSchrift);
   BTN_Close->setFixedSize(160, 24);
   BTN_Close->setFlat(true);
@@ -204,6 +227,12 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
     zeile_ = zeile;
     AuswahlGeaendert();
   });
+
+  // For assistive technology and the keyboard.
+  Benennen(StringGrid1, QStringLiteral("Klassenordner"));
+  Label5->setAccessibleDescription(QStringLiteral("Legt einen neuen Klassenordner an"));
+  Label7->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Klassenordner")));
+  F1Hilfe(this, [this](QWidget*) { KlassenordnerHilfeZeigen(); });
 
   // Tab order follows the reading order of the window.
   setTabOrder(BTN_NeueKlasse, BTN_Close);

@@ -17,6 +17,7 @@
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
+#include "ui/common/Zugang.h"
 
 TLiesmich::TLiesmich(Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -67,6 +68,10 @@ TLiesmich::TLiesmich(Fensterdienste& dienste, QWidget* parent)
   connect(Label3, &LinkLabel::clicked, this, [this] { SicherheitZeigen(); });
   connect(Button1, &QPushButton::clicked, this, [this] { ThemaDrucken(); });
   connect(Button2, &QPushButton::clicked, this, [this] { FensterSchliessen(); });
+
+  Benennen(Memo1, QStringLiteral("Hilfetext"));
+  Label2->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Start")));
+  Label3->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Sicherheit")));
 
   setTabOrder(Memo1, Label2);
   setTabOrder(Label2, Label3);

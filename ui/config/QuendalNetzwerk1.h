@@ -85,6 +85,8 @@ class TQuenetz : public QWidget {
   void StartzustandHerstellen();
   void VorDemSchliessenSpeichern();
   void SteuerelementeAnlegen();
+  // Names, descriptions and keys for assistive technology and the keyboard.
+  void ZugangEinrichten();
   // Selects the drive the tree's directory lies on.
   void LaufwerkAnzeigen();
   // Places the word-wrapped labels by the height their texts need, so that

@@ -17,6 +17,7 @@
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
 #include "ui/common/UmbruchLabel.h"
+#include "ui/common/Zugang.h"
 #include "ui/config/QuendalNetzwerk1.h"
 #include "ui/config/Verzeichnisliste.h"
 
@@ -266,8 +267,11 @@ void TQuenetz::SteuerelementeAnlegen() {
       {Label12, QStringLiteral("Auswahl")},       {Label5, QStringLiteral("EigeneDateien")},
       {Label8, QStringLiteral("LZKVerzeichnis")}, {Label10, QStringLiteral("Passwort")},
       {Label3, QStringLiteral("Klassenordner")},  {Label14, QStringLiteral("Schülerdateien")}};
-  for (const auto& [link, thema] : hilfen)
+  for (const auto& [link, thema] : hilfen) {
     connect(link, &LinkLabel::clicked, this, [this, thema = thema] { HilfeZeigen(thema); });
+    link->setAccessibleDescription(HilfeBeschreibung(thema));
+    link->setProperty("hilfethema", thema);  // F1 on the link opens the same topic
+  }
 
   // Changing the drive shows that drive's root; the tree reports every
   // change of its directory.
@@ -280,6 +284,7 @@ void TQuenetz::SteuerelementeAnlegen() {
     LaufwerkAnzeigen();
     PfadAenderung();
   });
+  ZugangEinrichten();
 }
 
 void TQuenetz::LaufwerkAnzeigen() {

@@ -1,9 +1,11 @@
 #include "ui/students/NeueSchueler.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "common/Meldungen.h"
@@ -32,7 +34,8 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setTabChangesFocus(false);
+  Memo1->setTabChangesFocus(true);
+  Memo1->installEventFilter(this);
   Memo1->setAccessibleName(QStringLiteral("Namen der Schüler"));
 
   Btn_Neu = new QPushButton(QStringLiteral("Neue Schülerdateien jetzt anlegen"), this);
@@ -84,6 +87,22 @@ void TFNeueSchueler::setNeueSchueler(const AnsiString& pfad) {
 void TFNeueSchueler::ListeSetzen(const Klassentext& liste) {
   kodierung_ = liste.kodierung;
   Memo1->setPlainText(QString::fromStdString(liste.text));
+}
+
+void TFNeueSchueler::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Memo1->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFNeueSchueler::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == Memo1 && event->type() == QEvent::KeyPress) {
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    if (taste->key() == Qt::Key_Tab && taste->modifiers() == Qt::ControlModifier) {
+      Memo1->insertPlainText(QStringLiteral("\t"));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objekt, event);
 }
 
 void TFNeueSchueler::ListeGeaendert() { Btn_Liste->setVisible(true); }

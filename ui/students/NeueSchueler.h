@@ -32,6 +32,12 @@ class TFNeueSchueler : public QDialog {
   // the window stays open and the list keeps its lines.
   void ListeAnlegen();
 
+ protected:
+  // Every opening puts the focus in the list, ready for typing.
+  void showEvent(QShowEvent* event) override;
+  // Ctrl+Tab in the list inserts a tab character; Tab leaves the list.
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+
  private:
   Platform& platform_;
   Fensterdienste& dienste_;

@@ -21,6 +21,7 @@
 #include "ui/common/Readme.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
+#include "ui/common/Zugang.h"
 #include "ui/students/NeueSchueler.h"
 
 namespace {
@@ -140,6 +141,8 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
   connect(Label14, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
   connect(SListe, &QTableWidget::currentCellChanged, this, [this] { ZusammenfassungZeigen(); });
+  Label14->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Schülerdateien")));
+  F1Hilfe(this, [this](QWidget*) { SchuelerdateienHilfeZeigen(); });
   connect(S_Neu, &QPushButton::clicked, this, &TFSchueler::NeueSchuelerOeffnen);
   connect(S_Umbenennen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenUmbenennen);
   connect(S_Loeschen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenLoeschen);

@@ -1,0 +1,109 @@
+// The main window for assistive technology and the keyboard: names, values
+// tied to their keys, the role of a window, F1, Ctrl+S and Ctrl+Q.
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <vector>
+
+#include "ui/common/LinkLabel.h"
+#include "ui/common/UmbruchLabel.h"
+#include "ui/common/Zugang.h"
+#include "ui/config/QuendalNetzwerk1.h"
+#include "ui/config/Verzeichnisliste.h"
+
+namespace {
+
+// A plain top-level QWidget is announced as a filler; the main window is
+// a window.
+QAccessibleInterface* FensterFabrik(const QString& klasse, QObject* objekt) {
+  if (klasse == QLatin1String("TQuenetz") && objekt->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
+  return nullptr;
+}
+
+}  // namespace
+
+void TQuenetz::ZugangEinrichten() {
+  static const bool fabrik = (QAccessible::installFactory(FensterFabrik), true);
+  (void)fabrik;
+
+  // The panels are named by their headings.
+  Benennen(Panel1, QStringLiteral("Befehle"));
+  Benennen(Shape2, QStringLiteral("1. Installationsverzeichnis auswählen"));
+  Benennen(netzwerk_ini_panel, QStringLiteral("2. Inhalt der Datei netzwerk.ini"));
+  Benennen(Pan_LZK, QStringLiteral("3. Verzeichnis der Schülerdaten"));
+
+  Button_Speichern->setAccessibleDescription(
+      QStringLiteral("Schreibt die Einstellungen in die Datei netzwerk.ini (Strg+S)"));
+  Button_Kopieren->setAccessibleDescription(
+      QStringLiteral("Merkt sich die Einstellungen dieser netzwerk.ini"));
+  Button_Einfuegen->setAccessibleDescription(
+      QStringLiteral("Übernimmt die gemerkten Einstellungen in diese netzwerk.ini"));
+  Button_Exit->setAccessibleDescription(QStringLiteral("Beendet das Programm (Strg+Q)"));
+
+  // On Linux a combo box's accessible name is its value; its label comes
+  // through the label relation, from a label that is not shown.
+  Benennen(DriveComboBox1, QStringLiteral("Laufwerk"));
+  auto* laufwerk = new QLabel(QStringLiteral("Laufwerk"), DriveComboBox1->parentWidget());
+  laufwerk->setObjectName(QStringLiteral("LaufwerkBeschriftung"));
+  laufwerk->hide();
+  Beschriften(laufwerk, DriveComboBox1);
+  Benennen(DirectoryListBox1, QStringLiteral("Verzeichnisse"),
+           QStringLiteral("Ein Klick öffnet das Verzeichnis und lädt seine netzwerk.ini"));
+  DirectoryListBox1->setHeaderLabels({QStringLiteral("Verzeichnisse")});
+
+  // Each value is heard with the key that names it; the buttons say which
+  // setting they change.
+  Beschriften(L2Pan1, L3Pan1);
+  Benennen(Button1Pan1, QStringLiteral("BENUTZE_EIGENE_DATEIEN ändern"),
+           QStringLiteral("Schaltet zwischen ON und OFF um"));
+  Beschriften(L2Pan2, LZK_Edit);
+  LZK_Edit->SetzeFeldname(QStringLiteral("LZKVERZEICHNIS"));
+  LZK_Edit->setAccessibleDescription(QStringLiteral("Verzeichnis der Schülerdaten eingeben"));
+  Benennen(LZKPfad_Button, QStringLiteral("LZKVERZEICHNIS auswählen..."),
+           QStringLiteral("Verzeichnis der Schülerdaten in einem Ordnerfenster auswählen"));
+  Beschriften(L1Pan4, LabelPassword);
+  Benennen(Password_Button, QStringLiteral("PASSWORT ändern..."),
+           QStringLiteral("Setzt oder entfernt das Passwort"));
+
+  Beschriften(LBL_LZK_ist_jetzt, RedLabel);
+  Beschriften(Label9, Kls_label);
+  Beschriften(Label13, SchuelerText);
+  SchreibtestLabel->setAccessibleDescription(
+      QStringLiteral("Prüft, ob in das Verzeichnis der Schülerdaten geschrieben werden kann"));
+  KlassenordnerLabel->setAccessibleDescription(
+      QStringLiteral("Öffnet die Verwaltung der Klassenordner"));
+  SchuelerLabel->setAccessibleDescription(
+      QStringLiteral("Öffnet die Verwaltung der Schülerdateien"));
+  Nix_Label_Schueler2->setAccessibleDescription(
+      QStringLiteral("Öffnet die Verwaltung der Schülerdateien dieses Verzeichnisses"));
+
+  // F1 gives the help on the area that has the focus (the help links carry
+  // their topic already).
+  const std::pair<QString, std::vector<QWidget*>> bereiche[] = {
+      {QStringLiteral("Auswahl"), {DriveComboBox1, DirectoryListBox1}},
+      {QStringLiteral("EigeneDateien"), {Button1Pan1}},
+      {QStringLiteral("LZKVerzeichnis"), {LZK_Edit, LZKPfad_Button, SchreibtestLabel}},
+      {QStringLiteral("Passwort"), {Password_Button}},
+      {QStringLiteral("Klassenordner"), {KlassenordnerLabel}},
+      {QStringLiteral("Schülerdateien"), {SchuelerLabel, Nix_Label_Schueler2}},
+  };
+  for (const auto& [thema, widgets] : bereiche)
+    for (QWidget* w : widgets) w->setProperty("hilfethema", thema);
+  F1Hilfe(this, [this](QWidget* fokus) {
+    const QString thema = fokus ? fokus->property("hilfethema").toString() : QString();
+    HilfeZeigen(thema.isEmpty() ? QStringLiteral("Start") : thema);
+  });
+
+  auto* speichern = new QShortcut(QKeySequence::Save, this);
+  connect(speichern, &QShortcut::activated, this, [this] {
+    if (Button_Speichern->isEnabled()) Button_Speichern->click();
+  });
+  auto* beenden = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(beenden, &QShortcut::activated, this, [this] { Beenden(); });
+}
