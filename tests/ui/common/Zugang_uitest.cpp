@@ -222,26 +222,22 @@ TEST_F(Zugaenglichkeit, CtrlSSavesOnlyWhenSavingIsPossibleAndCtrlQEnds) {
 }
 
 TEST_F(Zugaenglichkeit, ManagersCloseWithEscapeAndAnswerF1) {
-  dienste.BeimNaechstenFenster([&](QDialog& fenster) {
-    Aktiviere(fenster);
-    QTest::keyClick(&fenster, Qt::Key_F1);
-    EXPECT_EQ(satz->Hilfe().windowTitle(), Hilfetitel(M::HilfeKlassenordner));
-    Aktiviere(fenster);
-    QTest::keyClick(&fenster, Qt::Key_Escape);
-    EXPECT_FALSE(fenster.isVisible());
-    return fenster.result();
-  });
+  // In the shown manager: F1 opens the help on `kopf`, Esc closes it.
+  const auto f1DannEsc = [&](M kopf) {
+    return [&, kopf](QDialog& fenster) {
+      Aktiviere(fenster);
+      QTest::keyClick(&fenster, Qt::Key_F1);
+      EXPECT_EQ(satz->Hilfe().windowTitle(), Hilfetitel(kopf))
+          << fenster.objectName().toStdString();
+      Aktiviere(fenster);
+      QTest::keyClick(&fenster, Qt::Key_Escape);
+      EXPECT_FALSE(fenster.isVisible()) << fenster.objectName().toStdString();
+      return fenster.result();
+    };
+  };
+  dienste.BeimNaechstenFenster(f1DannEsc(M::HilfeKlassenordner));
   satz->Klassenmanager().Zeigen(tmp.ansi() + "Daten");
-
-  dienste.BeimNaechstenFenster([&](QDialog& fenster) {
-    Aktiviere(fenster);
-    QTest::keyClick(&fenster, Qt::Key_F1);
-    EXPECT_EQ(satz->Hilfe().windowTitle(), Hilfetitel(M::HilfeSchuelerdateien));
-    Aktiviere(fenster);
-    QTest::keyClick(&fenster, Qt::Key_Escape);
-    EXPECT_FALSE(fenster.isVisible());
-    return fenster.result();
-  });
+  dienste.BeimNaechstenFenster(f1DannEsc(M::HilfeSchuelerdateien));
   satz->Schueler().Zeigen(tmp.ansi() + "Daten");
 }
 
