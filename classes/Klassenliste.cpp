@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -24,10 +25,22 @@ bool Klassenliste::Entfernen(const AnsiString& name) {
   return true;
 }
 
+void Klassenliste::Setzen(std::vector<AnsiString> namen) {
+  // Sorted once (n log n) instead of inserted one by one; among names equal
+  // ignoring case the first in `namen` stays, as Hinzufuegen would keep it.
+  std::stable_sort(namen.begin(), namen.end(), VorOhneFall);
+  namen.erase(
+      std::unique(namen.begin(), namen.end(),
+                  [](const AnsiString& a, const AnsiString& b) { return GleichOhneFall(a, b); }),
+      namen.end());
+  namen_ = std::move(namen);
+}
+
 void GetDirs(Platform& platform, const AnsiString& pfad, Klassenliste& liste) {
   if (pfad.empty()) return;
-  liste.Leeren();
+  std::vector<AnsiString> namen;
   platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
-    if (e.verzeichnis && !e.versteckt) liste.Hinzufuegen(e.name);
+    if (e.verzeichnis && !e.versteckt) namen.push_back(e.name);
   });
+  liste.Setzen(std::move(namen));
 }

@@ -11,6 +11,8 @@ class Klassenliste {
   void Leeren() { namen_.clear(); }
   // Adds the name at its sorted place; false when it is there already.
   bool Hinzufuegen(const AnsiString& name);
+  // Replaces the list by `namen`, sorted, each name once.
+  void Setzen(std::vector<AnsiString> namen);
   // Removes the name (compared ignoring case); false when it was not there.
   bool Entfernen(const AnsiString& name);
   int Anzahl() const { return static_cast<int>(namen_.size()); }

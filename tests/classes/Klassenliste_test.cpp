@@ -30,6 +30,19 @@ TEST(KlassenlisteTest, SortedIgnoringCaseEachNameOnce) {
   EXPECT_EQ(liste.Namen(), (Namen{"1A", "1b", "2a", "alpha", "Zebra", "\xC4rger"}));
 }
 
+TEST(KlassenlisteTest, SettingAllAtOnceEqualsAddingOneByOne) {
+  // Case twins in both orders, duplicates, names that share long prefixes.
+  const std::vector<AnsiString> namen = {"Klasse 5b", "klasse 5B", "Klasse 5a", "KLASSE 5A",
+                                         "1a",        "1a",        "\xC4rger",  "Zebra",
+                                         "zebra",     "Klasse 5",  "Klasse 50", ""};
+  Klassenliste einzeln;
+  for (const AnsiString& name : namen) einzeln.Hinzufuegen(name);
+  Klassenliste gesamt;
+  gesamt.Hinzufuegen("vorher");
+  gesamt.Setzen(namen);
+  EXPECT_EQ(gesamt.Namen(), einzeln.Namen());
+}
+
 TEST(KlassenlisteTest, GetDirsListsVisibleDirectories) {
   TempDir dir;
   TestPlatform platform;

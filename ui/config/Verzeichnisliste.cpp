@@ -57,8 +57,13 @@ QTreeWidgetItem* Verzeichnisliste::Eintrag(const AnsiString& pfad) const {
 
 void Verzeichnisliste::Fuellen() {
   clear();
-  const QIcon offen = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon zu = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  // Asked of the style once: each request probes the icon themes.
+  if (offen_.isNull()) {
+    offen_ = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    zu_ = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  }
+  const QIcon& offen = offen_;
+  const QIcon& zu = zu_;
   auto neuerEintrag = [](QTreeWidgetItem* eintrag, const AnsiString& name, const AnsiString& pfad,
                          const QIcon& symbol) {
     eintrag->setText(0, VonAnsi(name));

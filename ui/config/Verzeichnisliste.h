@@ -46,4 +46,5 @@ class Verzeichnisliste : public QTreeWidget {
 
   Platform& platform_;
   AnsiString verzeichnis_;
+  QIcon offen_, zu_;  // the folder icons of the style
 };
