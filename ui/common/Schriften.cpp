@@ -1,21 +1,34 @@
 #include "ui/common/Schriften.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QWidget>
 
-#include <QFontDatabase>
-
 namespace {
+
+// Registered before the first window (and before the font database is
+// asked): Qt tries a substitute only when the family itself is missing.
+void ErsatzschriftenEintragen() {
+  for (const char* familie : {"Arial", "Tahoma"})
+    QFont::insertSubstitution(QString::fromLatin1(familie), QStringLiteral("Liberation Sans"));
+}
+Q_COREAPP_STARTUP_FUNCTION(ErsatzschriftenEintragen)
+
 QFont Basis(const QString& familie, bool fett) {
   QFont f;
-  if (QFontDatabase::hasFamily(familie))
-    f.setFamily(familie);
-  else
-    f.setFamily(QStringLiteral("DejaVu Sans"));
+  f.setFamily(Schriftfamilie(familie));
   f.setStyleHint(QFont::SansSerif);
   f.setBold(fett);
   return f;
 }
 }  // namespace
+
+QString Schriftfamilie(const QString& familie) {
+  if (QFontDatabase::hasFamily(familie)) return familie;
+  for (const QString& ersatz : QFont::substitutes(familie))
+    if (QFontDatabase::hasFamily(ersatz)) return ersatz;
+  return QStringLiteral("DejaVu Sans");
+}
 
 QFont Schrift(const QString& familie, int pixel, bool fett) {
   QFont f = Basis(familie, fett);

@@ -179,10 +179,11 @@ TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
       QRegularExpression(QStringLiteral("Pages:\\s*(\\d+)")).match(info);
   ASSERT_TRUE(seiten.hasMatch()) << info.toStdString();
   EXPECT_GT(seiten.captured(1).toInt(), 2);
-  // Nothing is lost at the page or line ends, and the order is kept.
+  // Nothing is lost at the page or line ends, and the order is kept (read
+  // line by line: without -layout, pdftotext drops a hyphen that ends a line).
   QString erwartet = Eintrag(50);
   for (const QString& z : fenster.Zeilen()) erwartet += z;
-  EXPECT_EQ(OhneLeerraum(Ausgabe("pdftotext '" + pdf + "' -")), OhneLeerraum(erwartet));
+  EXPECT_EQ(OhneLeerraum(Ausgabe("pdftotext -layout '" + pdf + "' -")), OhneLeerraum(erwartet));
 }
 
 TEST_F(LiesmichFenster, CancelledPrinterSetUpPrintsNothingAnUnusablePrinterIsReported) {
