@@ -12,9 +12,9 @@ PACKAGES=(
   # The windows' Arial and Tahoma are shown with Liberation Sans (same widths
   # as Arial); the package depends on it as well.
   fonts-liberation2
-  # Menu entry, icon and AppStream file: rendered and validated by the build
-  # and the test command.
-  librsvg2-bin desktop-file-utils appstream
+  # The menu entry and the AppStream file are validated by the test command;
+  # the icon's PNG sizes are rendered by packaging/symbol-rendern.sh.
+  desktop-file-utils appstream librsvg2-bin
   xvfb x11-apps imagemagick poppler-utils
   util-linux strace
   # Fuzzing: clang, its libFuzzer and sanitizer runtimes (which clang-14 only
