@@ -1,0 +1,251 @@
+#!/usr/bin/env bash
+# Builds the portable Windows package dist/QuendalNetzwerk-win64.zip on
+# Debian 12: the program and the sample-data tool cross-compiled with
+# mingw-w64, the Qt DLLs and plugins they need, Qt's German texts, a qt.conf
+# and a LIESMICH.txt. Nothing has to be installed on the Windows PC.
+#
+# Debian ships no Qt for Windows, so the first run fetches Debian's own
+# qt6-base source package (the same version as the host Qt, whose moc, rcc and
+# uic serve the cross build) and cross-builds the modules the program uses
+# into a cache outside the repository; later runs reuse it and only build the
+# program. The Qt build runs at low priority on at most two cores.
+#
+#   scripts/build-windows.sh
+#   QN_QT_WIN_CACHE   cache of the Qt build (default ~/.cache/quendal-qt-win64)
+#   QN_WIN_BUILD      build directory of the program (default build-win64)
+#   QN_WIN_JOBS       parallel compile jobs (default 2)
+#   QN_WIN_PRUEFEN=0  skips the final start under Wine (scripts/check-windows-zip.sh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo="$(pwd)"
+cache="${QN_QT_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quendal-qt-win64}"
+build="${QN_WIN_BUILD:-build-win64}"
+jobs="${QN_WIN_JOBS:-2}"
+triple=x86_64-w64-mingw32
+
+schritt() { printf '\n== %s (%s)\n' "$*" "$(date -u +%H:%M:%S)"; }
+
+# ---------------------------------------------------------------------------
+schritt "Debian packages"
+# The project's set-up, and for this script: the host Qt's tools (moc, rcc,
+# uic) for the cross build, Qt's German texts (.qm files are the same on
+# every platform), dpkg-source for apt-get source, zip.
+scripts/install-deps.sh qt6-base-dev-tools qt6-translations-l10n dpkg-dev xz-utils zip
+
+# The cross-built Qt must be exactly the host's version: the host tools
+# generate code for it.
+qtquelle="$(dpkg-query -W -f='${source:Package}' qt6-base-dev)"
+qtversion="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+qtdir="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+hostcmake="$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake$')")"
+hostcmake="$(dirname "$hostcmake")"
+qmdir="$(dirname "$(dpkg -L qt6-translations-l10n | grep -m1 '/qtbase_de\.qm$')")"
+
+# ---------------------------------------------------------------------------
+# Qt for Windows. Everything the program does not use stays off, which keeps
+# the build short; changing this list gives a new cache entry.
+QT_OPTIONEN=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_androiddeployqt=OFF
+  # The tablet support of the Windows platform plugin needs wintab.h, which
+  # Debian's source package leaves out; the program has no use for tablets.
+  -DFEATURE_tabletevent=OFF
+  # The bundled third-party libraries, never the host's.
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+)
+schluessel="$(printf '%s\n' "$qtversion" "${QT_OPTIONEN[@]}" | sha256sum | cut -c1-10)"
+qt="$cache/qt-$qtdir-$schluessel"
+
+# The toolchain of the Qt build: GCC with POSIX threads (std::thread and
+# friends), libraries and headers only from the mingw-w64 tree.
+qt_toolchain() {
+  cat <<EOF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER $triple-gcc-posix)
+set(CMAKE_CXX_COMPILER $triple-g++-posix)
+set(CMAKE_RC_COMPILER $triple-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/$triple)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+}
+
+if [ -f "$qt/.fertig" ]; then
+  schritt "Qt for Windows: reusing $qt"
+else
+  t0=$SECONDS
+  schritt "Qt for Windows: fetching the source package $qtquelle $qtversion"
+  mkdir -p "$cache"
+  src="$cache/quelle"
+  rm -rf "$src"
+  mkdir -p "$src"
+  # A private apt configuration with the machine's Debian mirrors as source
+  # lists; the machine's own apt configuration stays untouched.
+  apt="$(mktemp -d -t quendal-apt-XXXXXX)"
+  trap 'rm -rf "$apt"' EXIT
+  chmod 755 "$apt" # apt downloads as the user _apt
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt/parts/debian-src.sources"
+  else
+    cat >"$apt/parts/debian-src.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  fi
+  cat >"$apt/apt.conf" <<EOF
+Dir::Etc::SourceList "/dev/null";
+Dir::Etc::SourceParts "$apt/parts";
+Dir::State::Lists "$apt/lists";
+Dir::Cache "$apt/cache";
+Dir::Cache::pkgcache "";
+Dir::Cache::srcpkgcache "";
+APT::Sandbox::User "$(id -un)";
+EOF
+  APT_CONFIG="$apt/apt.conf" apt-get update -qq
+  (cd "$src" && APT_CONFIG="$apt/apt.conf" apt-get source -qq "$qtquelle=$qtversion" >/dev/null)
+  qtsrc="$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$qtquelle-*" | head -n1)"
+  [ -f "$qtsrc/CMakeLists.txt" ] || { echo "no unpacked source in $src" >&2; exit 1; }
+  # Qt 6.4 builds its DirectWrite font engine only together with Direct2D,
+  # but the Windows print engine calls it whenever DirectWrite is on: without
+  # Direct2D that engine never exists, so its branch goes too.
+  sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+    "$qtsrc/src/printsupport/platform/windows/qprintengine_win.cpp"
+
+  schritt "Qt for Windows: configuring"
+  qtbau="$cache/bau"
+  rm -rf "$qtbau" "$qt"
+  mkdir -p "$qtbau"
+  qt_toolchain >"$cache/mingw-w64-qt.cmake"
+  nice -n 15 cmake -S "$qtsrc" -B "$qtbau" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64-qt.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$hostcmake" \
+    "${QT_OPTIONEN[@]}" >"$cache/konfiguration.log" 2>&1 || {
+    tail -n 40 "$cache/konfiguration.log"
+    echo "Qt configuration failed, see $cache/konfiguration.log" >&2
+    exit 1
+  }
+
+  schritt "Qt for Windows: building (nice, -j$jobs; about an hour)"
+  nice -n 15 cmake --build "$qtbau" -j "$jobs" >"$cache/bau.log" 2>&1 || {
+    grep -E -m 20 'error|Error' "$cache/bau.log" || tail -n 40 "$cache/bau.log"
+    echo "Qt build failed, see $cache/bau.log" >&2
+    exit 1
+  }
+  nice -n 15 cmake --install "$qtbau" >"$cache/installation.log" 2>&1
+  touch "$qt/.fertig"
+  rm -rf "$qtbau" "$src"
+  echo "Qt for Windows built in $(((SECONDS - t0) / 60)) min: $qt"
+fi
+
+# ---------------------------------------------------------------------------
+schritt "QuendalNetzwerk.exe and beispiel_anlegen.exe"
+# The project's mingw-w64 toolchain, chained behind the one the Qt build
+# installed (which brings the host tools and finds the cross-built Qt).
+toolchain="${QN_WIN_TOOLCHAIN:-$(ls "$repo"/cmake/*mingw*.cmake 2>/dev/null | head -n1)}"
+[ -f "$toolchain" ] || { echo "no mingw-w64 toolchain file in cmake/" >&2; exit 1; }
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+  -DQN_WITH_TESTS=OFF >/dev/null
+nice -n 10 cmake --build "$build" -j "$jobs" --target QuendalNetzwerk beispiel_anlegen
+
+# ---------------------------------------------------------------------------
+schritt "Packing dist/QuendalNetzwerk-win64.zip"
+paket="$build/paket/QuendalNetzwerk"
+rm -rf "$build/paket"
+mkdir -p "$paket/platforms" "$paket/styles" "$paket/translations"
+cp "$build/app/QuendalNetzwerk.exe" "$paket/"
+cp "$qt/plugins/platforms/qwindows.dll" "$paket/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$paket/styles/"
+cp "$qmdir/qtbase_de.qm" "$paket/translations/"
+# qt.conf: Qt's plugins and translations are beside the program (without
+# it, Qt would look for them one folder up, where its DLLs sit in a Qt tree).
+printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$paket/qt.conf"
+
+# Every DLL the program and the plugins import, and theirs in turn, that is
+# not part of Windows: Qt's from the cross build, the GCC runtime from
+# mingw-w64.
+dll_quelle() {
+  if [ -f "$qt/bin/$1" ]; then
+    echo "$qt/bin/$1"
+  else
+    local p
+    p="$($triple-g++-posix -print-file-name="$1")"
+    [ "$p" != "$1" ] && [ -f "$p" ] && echo "$p"
+  fi
+  return 0
+}
+offen=("$paket/QuendalNetzwerk.exe" "$paket/platforms/qwindows.dll" "$paket/styles/qwindowsvistastyle.dll")
+while [ ${#offen[@]} -gt 0 ]; do
+  datei="${offen[0]}"
+  offen=("${offen[@]:1}")
+  while read -r dll; do
+    [ -e "$paket/$dll" ] && continue
+    quelle="$(dll_quelle "$dll")"
+    [ -n "$quelle" ] || continue
+    cp "$quelle" "$paket/$dll"
+    offen+=("$paket/$dll")
+  done < <($triple-objdump -p "$datei" | sed -n 's/^[[:space:]]*DLL Name: //p')
+done
+$triple-strip --strip-unneeded "$paket"/*.exe "$paket"/*.dll "$paket"/*/*.dll
+
+# The short German read-me, UTF-8 with byte-order mark and CR LF, which every
+# Windows editor shows correctly.
+{
+  printf '\xef\xbb\xbf'
+  sed 's/$/\r/' <<'EOF'
+QuendalNetzwerk für Windows
+===========================
+
+Netzwerkkonfiguration für Quendal Lernprogramme ab CD34: Einstellungen der
+Datei netzwerk.ini bearbeiten, Klassenordner und Schülerdateien verwalten.
+
+Installation
+------------
+Keine. Den Ordner "QuendalNetzwerk" aus dem Zip-Archiv an einen beliebigen
+Ort entpacken, z. B. auf den Server oder einen USB-Stick. Alle Dateien im
+Ordner gehören zum Programm und müssen beisammen bleiben.
+
+Start
+-----
+QuendalNetzwerk.exe doppelklicken und im Programm das Installations-
+verzeichnis des Lernprogramms wählen. Wird das Programm in diesem Verzeichnis
+gestartet (Verknüpfung mit "Ausführen in" = Verzeichnis des Lernprogramms),
+ist es gleich ausgewählt.
+
+Zum Speichern der netzwerk.ini und zum Verwalten der Schülerdaten braucht das
+Programm Schreibrechte in diesen Verzeichnissen.
+
+Entfernen
+---------
+Den Ordner löschen.
+EOF
+} >"$paket/LIESMICH.txt"
+
+mkdir -p dist
+rm -f dist/QuendalNetzwerk-win64.zip
+(cd "$build/paket" && zip -q -X -r -9 "$repo/dist/QuendalNetzwerk-win64.zip" QuendalNetzwerk)
+echo "dist/QuendalNetzwerk-win64.zip: $(du -k dist/QuendalNetzwerk-win64.zip | cut -f1) KiB"
+unzip -l dist/QuendalNetzwerk-win64.zip | sed -n '4,$p'
+
+# ---------------------------------------------------------------------------
+if [ "${QN_WIN_PRUEFEN:-1}" != 0 ]; then
+  schritt "Starting the package under Wine"
+  QN_WIN_BUILD="$build" scripts/check-windows-zip.sh dist/QuendalNetzwerk-win64.zip
+fi
