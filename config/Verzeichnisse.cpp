@@ -3,57 +3,30 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// The names between the separators of `pfad`, empty ones left out.
-std::vector<AnsiString> Bestandteile(const AnsiString& pfad) {
-  std::vector<AnsiString> teile;
-  std::size_t anfang = 0;
-  while (anfang < pfad.size()) {
-    std::size_t ende = pfad.find(kTrenner, anfang);
-    if (ende == AnsiString::npos) ende = pfad.size();
-    if (ende > anfang) teile.push_back(pfad.substr(anfang, ende - anfang));
-    anfang = ende + 1;
-  }
-  return teile;
-}
-
-}  // namespace
-
 AnsiString Normalisiert(const AnsiString& pfad, const AnsiString& basis) {
-  AnsiString voll = pfad;
-  if (voll.empty() || voll.front() != kTrenner) voll = MitTrenner(basis) + voll;
-  std::vector<AnsiString> teile;
-  for (AnsiString& teil : Bestandteile(voll)) {
-    if (teil == "..") {
-      if (!teile.empty()) teile.pop_back();
-    } else if (teil != ".") {
-      teile.push_back(std::move(teil));
-    }
-  }
-  AnsiString ergebnis;
-  for (const AnsiString& teil : teile) ergebnis += kTrenner + teil;
-  return ergebnis.empty() ? AnsiString(1, kTrenner) : ergebnis;
+  return NormalisierterPfad(pfad, basis);
 }
 
 AnsiString Elternverzeichnis(const AnsiString& pfad) {
-  const std::size_t pos = pfad.find_last_of(kTrenner);
-  if (pos == AnsiString::npos || pos == 0) return AnsiString(1, kTrenner);
-  return pfad.substr(0, pos);
+  // A path without a root has the root of this platform above it.
+  if (Wurzellaenge(pfad) == 0) return AnsiString(1, kTrenner);
+  return UebergeordneterPfad(pfad);
 }
 
 AnsiString VorhandenesVerzeichnis(Platform& platform, const AnsiString& pfad) {
   AnsiString verzeichnis = Normalisiert(pfad, platform.AktuellesVerzeichnis());
-  while (verzeichnis.size() > 1 && !platform.VerzeichnisExistiert(verzeichnis))
+  while (!IstWurzel(verzeichnis) && !platform.VerzeichnisExistiert(verzeichnis))
     verzeichnis = Elternverzeichnis(verzeichnis);
   return verzeichnis;
 }
 
 std::vector<Kettenglied> Verzeichniskette(const AnsiString& verzeichnis) {
-  std::vector<Kettenglied> kette{{AnsiString(1, kTrenner), AnsiString(1, kTrenner)}};
-  AnsiString pfad;
-  for (AnsiString& name : Bestandteile(verzeichnis)) {
-    pfad += kTrenner + name;
+  // The root as it is written ("/", "C:\", "\\server\share\"), then each name.
+  const AnsiString wurzel = verzeichnis.substr(0, Wurzellaenge(verzeichnis));
+  std::vector<Kettenglied> kette{{wurzel, wurzel}};
+  AnsiString pfad = wurzel;
+  for (AnsiString& name : Pfadbestandteile(verzeichnis)) {
+    pfad = MitTrenner(pfad) + name;
     kette.push_back({std::move(name), pfad});
   }
   return kette;

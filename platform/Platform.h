@@ -9,6 +9,8 @@
 // ignores the case of ASCII letters, as the learning programs' file systems
 // do: an exact match is taken first, otherwise the first entry whose name
 // matches ignoring case. Names keep the case they were given when created.
+// (On Windows the file system does all this itself, and folds the case of
+// other letters as well.)
 
 #include <cstdint>
 #include <functional>

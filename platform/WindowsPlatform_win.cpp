@@ -148,6 +148,29 @@ DWORD AttributeDesZiels(const std::wstring& pfad) {
 
 HANDLE AlsHandle(DateiHandle h) { return reinterpret_cast<HANDLE>(h); }
 
+Dateikennung AlsKennung(const BY_HANDLE_FILE_INFORMATION& info) {
+  return Dateikennung{info.dwVolumeSerialNumber,
+                      (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+// Identity and attributes of the entry itself (a link is not followed).
+bool InfoVon(const std::wstring& pfad, BY_HANDLE_FILE_INFORMATION& info) {
+  const HANDLE h = CreateFileW(
+      pfad.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const BOOL ok = GetFileInformationByHandle(h, &info);
+  CloseHandle(h);
+  return ok != 0;
+}
+
+bool KennungVon(const std::wstring& pfad, Dateikennung& kennung) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!InfoVon(pfad, info)) return false;
+  kennung = AlsKennung(info);
+  return true;
+}
+
 std::uint64_t Als64(const FILETIME& ft) {
   return (std::uint64_t(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
 }
@@ -339,42 +362,31 @@ Ergebnis WindowsPlatform::Loeschen(const AnsiString& pfad) {
 
 Ergebnis WindowsPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu) {
   const std::wstring quelle = Pfad(alt), ziel = Pfad(neu);
-  if (MoveFileExW(quelle.c_str(), ziel.c_str(), 0)) return {};
-  const Ergebnis e = Letzter();
-  if (!e.Ist(Fehlerart::Vorhanden)) return e;
-  // A change of case only: the entry found under the new name is the source.
   Dateikennung a, b;
-  const auto kennungVon = [](const std::wstring& p, Dateikennung& k) {
-    const HANDLE h = CreateFileW(
-        p.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    BY_HANDLE_FILE_INFORMATION info{};
-    const BOOL ok = GetFileInformationByHandle(h, &info);
-    CloseHandle(h);
-    k = Dateikennung{info.dwVolumeSerialNumber,
-                     (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-    return ok != 0;
-  };
-  if (kennungVon(quelle, a) && kennungVon(ziel, b) && a == b)
-    return AusBool(MoveFileExW(quelle.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING));
-  return e;
+  if (KennungVon(quelle, a) && KennungVon(ziel, b) && a == b) {
+    // The new name finds the source itself: a change of letter case only.
+    // Some file systems keep the old spelling on a direct rename, so it goes
+    // in two steps through a stand-in name.
+    const std::string_view altName = std::string_view(alt).substr(NamensAnfang(alt));
+    const std::string_view neuName = std::string_view(neu).substr(NamensAnfang(neu));
+    if (altName == neuName) return {};
+    const std::wstring zwischen = Pfad(TemporaererName(neu, zufall_));
+    if (!MoveFileExW(quelle.c_str(), zwischen.c_str(), 0)) return Letzter();
+    if (MoveFileExW(zwischen.c_str(), ziel.c_str(), 0)) return {};
+    const Ergebnis e = Letzter();
+    MoveFileExW(zwischen.c_str(), quelle.c_str(), 0);  // back under the old name
+    return e;
+  }
+  // Without MOVEFILE_REPLACE_EXISTING the move never replaces an entry.
+  return AusBool(MoveFileExW(quelle.c_str(), ziel.c_str(), 0));
 }
 
 Ergebnis WindowsPlatform::Ersetzen(const Dateikennung& kennung, const AnsiString& alt,
                                    const AnsiString& ziel) {
   const std::wstring quelle = Pfad(alt);
-  const HANDLE h = CreateFileW(
-      quelle.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return Letzter();
-  Dateikennung jetzt;
-  const Ergebnis e = Kennung(reinterpret_cast<DateiHandle>(h), jetzt);
   BY_HANDLE_FILE_INFORMATION info{};
-  GetFileInformationByHandle(h, &info);
-  CloseHandle(h);
-  if (!e) return e;
-  if (!(jetzt == kennung) || IstLink(info.dwFileAttributes) ||
+  if (!InfoVon(quelle, info)) return Letzter();
+  if (!(AlsKennung(info) == kennung) || IstLink(info.dwFileAttributes) ||
       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
     return Fehler(kVertauscht);
   // The existing entry keeps the name it has (the move would take the
@@ -394,8 +406,7 @@ Ergebnis WindowsPlatform::Ersetzen(const Dateikennung& kennung, const AnsiString
 Ergebnis WindowsPlatform::Kennung(DateiHandle handle, Dateikennung& kennung) {
   BY_HANDLE_FILE_INFORMATION info{};
   if (!GetFileInformationByHandle(AlsHandle(handle), &info)) return Letzter();
-  kennung = Dateikennung{info.dwVolumeSerialNumber,
-                         (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  kennung = AlsKennung(info);
   return {};
 }
 

@@ -20,6 +20,9 @@ PACKAGES=(
   # Fuzzing: clang, its libFuzzer and sanitizer runtimes (which clang-14 only
   # recommends) and llvm-symbolizer for readable reports.
   clang-14 libclang-rt-14-dev llvm-14
+  # The operations and their tests for Windows: cross-compiled with mingw-w64
+  # (POSIX threads), GoogleTest built from its source, run under Wine.
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 PACKAGES+=("$@")
 

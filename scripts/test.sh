@@ -7,6 +7,8 @@ scripts/build.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 cd ..
+# The operations and their tests cross-built for Windows and run under Wine.
+scripts/test-windows.sh
 # Every fuzz target briefly, two at a time; a finding fails the command and
 # is saved under fuzz/regressions/ for the tests above (scripts/fuzz.sh runs
 # them longer).

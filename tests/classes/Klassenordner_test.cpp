@@ -83,7 +83,7 @@ TEST_F(KlassenordnerTest, Create) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::PrintToString(f.name));
-    fs::remove_all(tmp.path());
+    tmp.Leeren();
     Anlegen({"1a/"});
     const int vorher = platform.Aufrufe(Op::VerzeichnisAnlegen);
     EXPECT_EQ(KlassenordnerAnlegen(platform, tmp.ansi(), f.name), f.ergebnis);
@@ -155,7 +155,7 @@ TEST_F(KlassenordnerTest, Rename) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::PrintToString(f.neu));
-    fs::remove_all(tmp.path());
+    tmp.Leeren();
     Anlegen({"1a/", "1b/", "notiz"});
     tmp.Schreibe("1a/Kind.LZK", "inhalt");
     if (f.fehler) platform.FehlerBei(Op::Umbenennen, 1, f.fehler);
@@ -250,7 +250,7 @@ TEST_F(KlassenordnerTest, Delete) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
-    fs::remove_all(tmp.path());
+    tmp.Leeren();
     Anlegen({"1a/"});
     for (const std::string& e : f.inhalt) Anlegen({"1a/" + e});
     const AnsiString ordner = tmp.ansi() + "1a";

@@ -41,10 +41,11 @@ std::ostream& operator<<(std::ostream& o, const Zaehler& z) {
 }
 
 TEST_F(OrdnerscanTest, KindsOfEntries) {
-  Dateien({"Max.lzk", "Max.Lzk", "Max.LZK", "a.b.LZK", ".LZK", ".versteckt.lzk",  // student
-           "Max.lzk.bak", "Max.lzkx", "Max", "Max.", "lzk", "x.l zk",             // foreign
-           "netzwerk.ini", "A.INI", ".ini",                                       // INI
-           "x.usr", "y.USR"});                                                    // USR
+  // Names that differ in more than case, as a Windows disk needs them.
+  Dateien({"Max.lzk", "Moritz.Lzk", "Nina.LZK", "a.b.LZK", ".LZK", ".versteckt.lzk",  // student
+           "Max.lzk.bak", "Max.lzkx", "Max", "Moritz.", "lzk", "x.l zk",              // foreign
+           "netzwerk.ini", "A.INI", ".ini",                                           // INI
+           "x.usr", "y.USR"});                                                        // USR
   Ordner("1a.LZK");
   Ordner("2b");
   Ordner(".versteckt");

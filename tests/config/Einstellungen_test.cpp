@@ -41,6 +41,16 @@ TEST_F(EinstellungenTest, OnlyAUserWhoIsNoAdministratorIsWarnedAtStart) {
   EXPECT_EQ(Startwarnung(platform), MeldungAnsi(M::KeinAdministrator));
 }
 
+// A 64-bit Windows names two folders; what lies below either is blocked.
+TEST_F(EinstellungenTest, ProgramFilesRuleCoversBothFoldersOf64BitWindows) {
+  platform.SetzeWindows(
+      10, std::vector<AnsiString>{"C:\\Program Files\\", "C:\\Program Files (x86)\\"});
+  EXPECT_NE(Programmordnersperre(platform, "C:\\Program Files\\Quendal"), "");
+  EXPECT_NE(Programmordnersperre(platform, "C:\\Program Files (x86)\\Quendal"), "");
+  EXPECT_EQ(Programmordnersperre(platform, "C:\\Program Files"), "");
+  EXPECT_EQ(Programmordnersperre(platform, "C:\\Programme\\Quendal"), "");
+}
+
 TEST_F(EinstellungenTest, ProgramFilesRuleBlocksWhatLiesBelowTheFolderFromVistaOn) {
   struct Fall {
     int version;
@@ -100,6 +110,7 @@ TEST_F(EinstellungenTest, PasswordShownScrambledOrBlankAsStoredPlainTextMasked) 
 }
 
 TEST_F(EinstellungenTest, EffectiveDirectoryByModeValueAndUser) {
+  const AnsiString quendal = kTrenner + AnsiString("Quendal");  // appended with the separator
   struct Fall {
     const char* name;
     bool eigene;
@@ -107,9 +118,9 @@ TEST_F(EinstellungenTest, EffectiveDirectoryByModeValueAndUser) {
     AnsiString appdata;
     AnsiString erwartet;
   } faelle[] = {
-      {"own files", true, "/lzk", "/home/l/.local/share", "/home/l/.local/share/Quendal"},
+      {"own files", true, "/lzk", "/home/l/.local/share", "/home/l/.local/share" + quendal},
       {"own files, folder with separator", true, "", "/appdata/", "/appdata/Quendal"},
-      {"own files without a folder", true, "/lzk", "", "/Quendal"},
+      {"own files without a folder", true, "/lzk", "", quendal},
       {"value", false, "/srv/lzk", "/appdata", "/srv/lzk"},
       // The selected directory goes through the user rule like any value.
       {"empty value: the selected directory", false, "", "/appdata", "/inst/lehrer"},
@@ -269,6 +280,9 @@ TEST_F(EinstellungenTest, SavingTakesTheComparisonBaseFirstAndClearsTheFlagOnlyW
 }
 
 TEST_F(EinstellungenTest, StartDirectoryBeforeVistaIsTheFirstExistingFixedOne) {
+  if (kSystempfade == Pfadart::Windows)
+    GTEST_SKIP() << "the fixed start directories lie on drive C: of the machine itself, where a "
+                    "test must not create them";
   // The Windows paths are relative names here, below the temporary directory.
   struct Fall {
     int version;

@@ -501,7 +501,7 @@ class NetzIniSchreibfehler : public NetzIniDatei {
     NetziniEintragen(rec, zeilen);
   }
   // The directory with its separator, as the failing step names it.
-  AnsiString Verzeichnis() const { return dir.path().string() + "/"; }
+  AnsiString Verzeichnis() const { return dir.ansi(); }
   void ErwarteUnveraendert(const AnsiString& meldung) {
     EXPECT_FALSE(NetziniSchreiben(platform, dialoge, Pfad(), zeilen));
     EXPECT_EQ(dir.Lies("netzwerk.ini"), kAlt);
@@ -538,7 +538,7 @@ TEST_F(NetzIniSchreibfehler, EveryFailingStepLeavesTheOldFile) {
 TEST_F(NetzIniSchreibfehler, DirectoryRefusingTheTemporaryFileIsNamedWithTheReason) {
   platform.FehlerBei(Op::Oeffnen, 1, EACCES);
   ErwarteUnveraendert(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) +
-                      "\r\rGrund: Permission denied\r" + Verzeichnis());
+                      "\r\rGrund: " + Ergebnis{EACCES}.Grund() + "\r" + Verzeichnis());
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 1);
   EXPECT_EQ(dialoge.Boxen().size(), 1u);
 }
@@ -561,7 +561,7 @@ TEST_F(NetzIniSchreibfehler, ReadOnlyFileWhoseAttributeCannotBeCleared) {
   fs::permissions(Pfad(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   platform.FehlerBei(Op::SchreibschutzEntfernen, 1, EPERM);
   ErwarteUnveraendert(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) +
-                      "\r\rGrund: Operation not permitted\r" + Pfad());
+                      "\r\rGrund: " + Ergebnis{EPERM}.Grund() + "\r" + Pfad());
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 0);
   bool schreibgeschuetzt = false;
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(Pfad(), schreibgeschuetzt).ok());

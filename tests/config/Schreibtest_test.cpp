@@ -71,9 +71,9 @@ TEST_F(SchreibtestTest, WritableDirectoryShowsSuccessUnlessQuiet) {
 }
 
 TEST_F(SchreibtestTest, TrailingSeparatorIsNotDoubled) {
-  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis() + "/", true));
+  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis() + kTrenner, true));
   EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
-  const AnsiString erwartet = Verzeichnis() + "/$quendtmp.tmp";
+  const AnsiString erwartet = Verzeichnis() + kTrenner + "$quendtmp.tmp";
   EXPECT_EQ(platform.geoeffnet, (std::vector<AnsiString>{erwartet, erwartet}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,15 @@
 namespace {
 
 using Namen = std::vector<AnsiString>;
+
+// A path of the tables below as this system writes it: on Windows "/" is
+// the root of drive C: and every "/" a backslash.
+AnsiString W(const AnsiString& posix) {
+  if (kSystempfade != Pfadart::Windows) return posix;
+  AnsiString pfad = posix;
+  std::replace(pfad.begin(), pfad.end(), '/', '\\');
+  return !pfad.empty() && pfad[0] == '\\' ? "C:" + pfad : pfad;
+}
 
 TEST(Verzeichnisse, NormalisedPaths) {
   struct Fall {
@@ -31,15 +41,17 @@ TEST(Verzeichnisse, NormalisedPaths) {
       {"x/..", "/", "/"},
   };
   for (const Fall& f : faelle)
-    EXPECT_EQ(Normalisiert(f.pfad, f.basis), f.erwartet) << f.pfad << " against " << f.basis;
+    EXPECT_EQ(Normalisiert(W(f.pfad), W(f.basis)), W(f.erwartet))
+        << f.pfad << " against " << f.basis;
 
-  for (const auto& [pfad, eltern] : std::vector<std::pair<AnsiString, AnsiString>>{
-           {"/a/b", "/a"}, {"/a", "/"}, {"/", "/"}, {"a", "/"}})
-    EXPECT_EQ(Elternverzeichnis(pfad), eltern) << pfad;
+  for (const auto& [pfad, eltern] :
+       std::vector<std::pair<AnsiString, AnsiString>>{{"/a/b", "/a"}, {"/a", "/"}, {"/", "/"}})
+    EXPECT_EQ(Elternverzeichnis(W(pfad)), W(eltern)) << pfad;
+  EXPECT_EQ(Elternverzeichnis("a"), AnsiString(1, kTrenner));
 }
 
 TEST(Verzeichnisse, ChainFromTheRootDown) {
-  const std::vector<Kettenglied> kette = Verzeichniskette("/Schule/Quendal Daten/5a");
+  const std::vector<Kettenglied> kette = Verzeichniskette(W("/Schule/Quendal Daten/5a"));
   ASSERT_EQ(kette.size(), 4u);
   const std::vector<std::pair<AnsiString, AnsiString>> erwartet = {
       {"/", "/"},
@@ -47,22 +59,23 @@ TEST(Verzeichnisse, ChainFromTheRootDown) {
       {"Quendal Daten", "/Schule/Quendal Daten"},
       {"5a", "/Schule/Quendal Daten/5a"}};
   for (std::size_t i = 0; i < kette.size(); ++i) {
-    EXPECT_EQ(kette[i].name, erwartet[i].first);
-    EXPECT_EQ(kette[i].pfad, erwartet[i].second);
+    EXPECT_EQ(kette[i].name, i == 0 ? W(erwartet[i].first) : erwartet[i].first);
+    EXPECT_EQ(kette[i].pfad, W(erwartet[i].second));
   }
-  ASSERT_EQ(Verzeichniskette("/").size(), 1u);
+  ASSERT_EQ(Verzeichniskette(W("/")).size(), 1u);
 }
 
 TEST(Verzeichnisse, MissingDirectoriesGiveWayToTheNearestExistingParent) {
   TempDir dir;
   TestPlatform platform;
   ASSERT_TRUE(platform.VerzeichnisAnlegen(dir.ansi() + "a/b"));
-  const AnsiString basis = Normalisiert(dir.ansi(), "/");
-  EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/b"), basis + "/a/b");
-  EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/fehlt/tiefer"), basis + "/a");
+  const AnsiString basis = Normalisiert(dir.ansi(), W("/"));
+  const AnsiString a = basis + kTrenner + "a", b = a + kTrenner + "b";
+  EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/b"), b);
+  EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/fehlt/tiefer"), a);
   ASSERT_TRUE(platform.VerzeichnisWechseln(dir.ansi() + "a"));
-  EXPECT_EQ(VorhandenesVerzeichnis(platform, "b/../fehlt"), basis + "/a");
-  EXPECT_EQ(VorhandenesVerzeichnis(platform, "b"), basis + "/a/b");
+  EXPECT_EQ(VorhandenesVerzeichnis(platform, "b/../fehlt"), a);
+  EXPECT_EQ(VorhandenesVerzeichnis(platform, "b"), b);
 }
 
 TEST(Verzeichnisse, SubDirectoriesVisibleAndSortedIgnoringCase) {
@@ -81,7 +94,7 @@ TEST(Verzeichnisse, SubDirectoriesVisibleAndSortedIgnoringCase) {
 }
 
 TEST(Verzeichnisse, DriveOfADirectoryIsTheLongestMatchingRoot) {
-  const Namen laufwerke = {"/", "/media/stick", "/media/stick2", "/mnt"};
+  const Namen laufwerke = {W("/"), W("/media/stick"), W("/media/stick2"), W("/mnt")};
   struct Fall {
     AnsiString verzeichnis;
     int laufwerk;
@@ -95,9 +108,9 @@ TEST(Verzeichnisse, DriveOfADirectoryIsTheLongestMatchingRoot) {
       {"/mnt", 3},
   };
   for (const Fall& f : faelle)
-    EXPECT_EQ(LaufwerkVon(laufwerke, f.verzeichnis), f.laufwerk) << f.verzeichnis;
-  EXPECT_EQ(LaufwerkVon({"/media/stick"}, "/home"), -1);
-  EXPECT_EQ(LaufwerkVon({}, "/"), -1);
+    EXPECT_EQ(LaufwerkVon(laufwerke, W(f.verzeichnis)), f.laufwerk) << f.verzeichnis;
+  EXPECT_EQ(LaufwerkVon({W("/media/stick")}, W("/home")), -1);
+  EXPECT_EQ(LaufwerkVon({}, W("/")), -1);
 }
 
 }  // namespace

@@ -152,4 +152,41 @@ TEST(Codec, FileNamesRoundTripExactly) {
   EXPECT_EQ(AnsiZuAnzeige("M\xFCller \x81x"), AnsiZuUtf8("M\xFCller \x81x"));
 }
 
+// Windows names are UTF-16 units that need not pair up: each comes back
+// exactly, a 1252 name stays as it is, and what 1252 lacks is shown as it is.
+TEST(Codec, Utf16FileNamesRoundTripExactly) {
+  struct Fall {
+    const char* name;
+    std::u16string einheiten;
+    AnsiString erwartet;  // "" when only the round trip and the display count
+    const char* anzeige;
+  } faelle[] = {
+      {"ASCII", u"Anna.lzk", "Anna.lzk", "Anna.lzk"},
+      {"1252", u"M\u00FCller \u20AC.lzk", "M\xFCller \x80.lzk", "M\u00FCller \u20AC.lzk"},
+      {"outside 1252", u"\u0141ukasz", "", "\u0141ukasz"},
+      {"beyond the BMP", u"\U0001F600.lzk", "", "\U0001F600.lzk"},
+      {"unpaired high surrogate", std::u16string(u"a") + char16_t(0xD800) + u"b", "",
+       "a\uFFFD\uFFFD\uFFFDb"},
+      {"unpaired low surrogate at the end", std::u16string(u"a") + char16_t(0xDC01), "",
+       "a\uFFFD\uFFFD\uFFFD"},
+      {"the escape byte itself", u"\u0081",
+       "\x81"
+       "C2\x81"
+       "81",
+       "\u0081"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const AnsiString name = NameAusUtf16(f.einheiten);
+    if (!f.erwartet.empty()) {
+      EXPECT_EQ(name, f.erwartet);
+    }
+    EXPECT_EQ(name.find('?'), AnsiString::npos);
+    EXPECT_EQ(NameZuUtf16(name), f.einheiten);
+    EXPECT_EQ(AnsiZuAnzeige(name), f.anzeige);
+  }
+  // Names the program makes itself (1252 text) reach the disk unchanged.
+  EXPECT_EQ(NameZuUtf16("Sch\xFCler \x80"), u"Sch\u00FCler \u20AC");
+}
+
 }  // namespace

@@ -129,9 +129,12 @@ TEST_F(PlatformTest, NamesAreConvertedBetween1252AndUtf8) {
   ASSERT_TRUE(platform.Auflisten(dir.ansi(),
                                  [&](const Verzeichniseintrag& e) { gelistet.push_back(e.name); }));
   EXPECT_EQ(gelistet, std::vector<AnsiString>{"M\xFCller \x80.lzk"});
-  // Only ASCII letters fold: "ü" does not match "Ü".
   EXPECT_TRUE(platform.DateiExistiert(P("M\xFCLLER \x80.LZK")));
+#ifndef _WIN32
+  // Only ASCII letters fold: "ü" does not match "Ü" (a Windows disk folds
+  // every letter itself).
   EXPECT_FALSE(platform.DateiExistiert(P("M\xDCller \x80.lzk")));
+#endif
 }
 
 // A name with characters 1252 lacks (made by another program) is listed in
@@ -306,7 +309,9 @@ TEST_F(PlatformTest, ErsetzenRefusesAnEntryThatIsNotTheWrittenFile) {
                           Fehlerart::Vertauscht));
     EXPECT_EQ(dir.Lies("klasse.txt"), "alt");
     EXPECT_FALSE(fs::is_symlink(dir / "klasse.txt"));
+#ifndef _WIN32  // the C library of mingw-w64 counts one link always
     EXPECT_EQ(fs::hard_link_count(draussen), verknuepfung ? 1u : 2u);
+#endif
     EXPECT_EQ(dir.Lies("draussen"), "fremd");
     fs::remove(dir / ".klasse.txt.tmp1");
   }

@@ -498,8 +498,13 @@ TEST_F(SchuelerdateiTest, LargeFilesAndLongLines) {
 // before it is given its name leaves nothing behind.
 TEST_F(SchuelerdateiTest, NewFileAppearsOnlyWhenComplete) {
   bool leerWaehrendDesSchreibens = false;
-  platform.VorAufruf(Op::Schreiben, 1,
-                     [&] { leerWaehrendDesSchreibens = dir.Eintraege().empty(); });
+  platform.VorAufruf(Op::Schreiben, 1, [&] {
+    const std::vector<std::string> namen = dir.Eintraege();
+    // Windows has no files without a name: only the hidden stand-in is there.
+    leerWaehrendDesSchreibens = kSystempfade == Pfadart::Windows
+                                    ? namen.size() == 1 && TemporaerFuer(namen[0]) == "Anna.lzk"
+                                    : namen.empty();
+  });
   ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Anna"), Anlegeergebnis::angelegt);
   EXPECT_TRUE(leerWaehrendDesSchreibens);
   EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Anna.lzk"});

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
-#include <latch>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -58,7 +59,15 @@ TEST_F(SchuelerverwaltungTest, SortsManyNamesWithSharedPrefixes) {
     for (int i = 0; i < laenge; ++i)
       name.push_back(
           zeichen[static_cast<std::size_t>(zufall.Ganzzahl(static_cast<int>(zeichen.size())))]);
-    if (std::find(namen.begin(), namen.end(), name) == namen.end()) namen.push_back(name);
+    // A Windows disk holds only one of names that differ in case alone.
+    const auto gleich = [&](const std::string& n) {
+      if (kSystempfade != Pfadart::Windows) return n == name;
+      std::string a = GrossAscii(n), b = GrossAscii(name);
+      std::replace(a.begin(), a.end(), '\xE4', '\xC4');
+      std::replace(b.begin(), b.end(), '\xE4', '\xC4');
+      return a == b;
+    };
+    if (std::none_of(namen.begin(), namen.end(), gleich)) namen.push_back(name);
   }
   for (const std::string& n : namen) dir.Schreibe(AnsiZuUtf8(n) + ".lzk", "");
   std::sort(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
@@ -275,6 +284,9 @@ class EingriffPlatform : public TestPlatform {
 // "Ben.lzk". The batch's own file gives way, whichever twin sorts first,
 // unless it can't or must not be removed, or another window decides.
 TEST_F(SchuelerverwaltungTest, OwnFileGivesWayToACaseTwinMadeMeanwhile) {
+  if (kSystempfade == Pfadart::Windows)
+    GTEST_SKIP() << "a Windows disk cannot hold two names that differ in case only, so no case "
+                    "twin can appear there";
   static const std::string kMarkeBen = ".BEN.LZK.anlegen";
   const std::string fremd = "made by someone else";
   struct Fall {
@@ -349,13 +361,20 @@ TEST_F(SchuelerverwaltungTest, OwnFileGivesWayToACaseTwinMadeMeanwhile) {
 // two machines sharing the directory); answers their counts in list order.
 std::vector<AnlegeZaehler> GleichzeitigAnlegen(const AnsiString& pfad,
                                                const std::vector<Namen>& listen) {
-  std::latch start(static_cast<std::ptrdiff_t>(listen.size()));
+  // The start gate: every thread waits until all are ready.
+  std::mutex m;
+  std::condition_variable alleBereit;
+  std::size_t bereit = 0;
   std::vector<AnlegeZaehler> zaehler(listen.size(), AnlegeZaehler{-1, -1});
   std::vector<std::thread> laeufe;
   for (std::size_t i = 0; i < listen.size(); ++i)
     laeufe.emplace_back([&, i] {
       Systemplattform eigene;
-      start.arrive_and_wait();
+      {
+        std::unique_lock<std::mutex> sperre(m);
+        if (++bereit == listen.size()) alleBereit.notify_all();
+        alleBereit.wait(sperre, [&] { return bereit == listen.size(); });
+      }
       zaehler[i] = SchuelerdateienAnlegen(eigene, pfad, listen[i]);
     });
   for (std::thread& t : laeufe) t.join();
@@ -499,6 +518,10 @@ TEST_F(SchuelerverwaltungTest, KlasseTxtFailures) {
 class FremdeDateinamenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows disk holds neither names that are no valid text nor \"?\" (a "
+                    "name without a 1252 form: PlatformTest.NamesOutside1252AreShown...)";
+#endif
     // "\xFF" is no valid UTF-8; "?" is a real question mark; the Polish
     // letter has no Windows-1252 form.
     for (const char* name : {"\xFF.lzk", "?.lzk", "\xC5\x81ukasz.lzk"}) {

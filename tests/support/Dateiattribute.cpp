@@ -20,9 +20,14 @@ void SchreibschutzSetzen(const std::filesystem::path& pfad) {
 
 void Zurueckdatieren(const std::filesystem::path& pfad, int minuten) {
 #ifdef _WIN32
+  // A read-only file takes no new time: the attribute goes for a moment.
+  const DWORD a = GetFileAttributesW(pfad.c_str());
+  const bool nurLesen = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY);
+  if (nurLesen) SetFileAttributesW(pfad.c_str(), a & ~DWORD(FILE_ATTRIBUTE_READONLY));
   std::error_code ec;
   std::filesystem::last_write_time(
       pfad, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minuten), ec);
+  if (nurLesen) SetFileAttributesW(pfad.c_str(), a);
 #else
   struct timespec zeiten[2];
   clock_gettime(CLOCK_REALTIME, &zeiten[0]);

@@ -40,11 +40,20 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  Leeren();
+  std::error_code ec;
+  fs::remove_all(pfad_, ec);
+}
+
+void TempDir::Leeren() const {
+  // Write permission back first: on Windows a read-only file cannot be
+  // deleted, on POSIX nothing in a read-only directory.
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(pfad_, ec); !ec && it != fs::end(it);
        it.increment(ec))
     fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(pfad_, ec);
+  for (auto it = fs::directory_iterator(pfad_, ec); !ec && it != fs::end(it); it.increment(ec))
+    fs::remove_all(it->path(), ec);
 }
 
 AnsiString TempDir::ansi() const {
@@ -56,7 +65,7 @@ AnsiString TempDir::ansi() const {
 }
 
 std::string TempDir::operator/(const std::string& name) const {
-  return (pfad_ / Utf8Pfad(name)).string();
+  return (pfad_ / Utf8Pfad(name)).make_preferred().string();
 }
 
 void TempDir::Schreibe(const std::string& name, const std::string& bytes) const {

@@ -17,6 +17,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return pfad_; }
+  // Removes everything in the directory, read-only entries too.
+  void Leeren() const;
   // The directory as AnsiString with a final separator (for the operations).
   AnsiString ansi() const;
   // Full path of `name` inside the directory, for the system's narrow calls.

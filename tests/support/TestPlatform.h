@@ -60,8 +60,13 @@ class TestPlatform : public Platform {
   void SetzeAnwendungsdaten(const AnsiString& ordner) { appdata_ = ordner; }
   void SetzeAdministrator(bool admin) { admin_ = admin; }
   void SetzeWindows(int version, const AnsiString& programme) {
+    SetzeWindows(version, programme.empty() ? std::vector<AnsiString>{}
+                                            : std::vector<AnsiString>{programme});
+  }
+  // 64-bit Windows has two program-files folders.
+  void SetzeWindows(int version, std::vector<AnsiString> programme) {
     version_ = version;
-    programme_ = programme;
+    programme_ = std::move(programme);
   }
   void SetzeJetzt(const Zeitpunkt& z) { jetzt_ = z; }
   void SetzeLaufwerke(std::vector<AnsiString> l) { laufwerke_ = std::move(l); }
@@ -97,9 +102,7 @@ class TestPlatform : public Platform {
   AnsiString AnwendungsdatenOrdner() override;
   bool IstAdministrator() override { return admin_; }
   int BetriebssystemVersion() override { return version_; }
-  std::vector<AnsiString> ProgrammeVerzeichnisse() override {
-    return programme_.empty() ? std::vector<AnsiString>{} : std::vector<AnsiString>{programme_};
-  }
+  std::vector<AnsiString> ProgrammeVerzeichnisse() override { return programme_; }
   Zeitpunkt Jetzt() override { return jetzt_; }
   Zufall& Zufallsgenerator() override { return zufall_; }
 
@@ -119,7 +122,7 @@ class TestPlatform : public Platform {
   AnsiString appdata_;
   bool admin_ = true;
   int version_ = 0;
-  AnsiString programme_;
+  std::vector<AnsiString> programme_;
   Zeitpunkt jetzt_{2026, 2, 1, 8, 9, 10};
   std::optional<std::vector<AnsiString>> laufwerke_;
 };

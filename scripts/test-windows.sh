@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Cross-builds the operations and their tests for Windows (mingw-w64, static)
+# and runs the tests under Wine as an unprivileged user: Wine run as root
+# neither reports nor enforces the read-only attribute. Prints how many
+# tests passed; fails when one fails.
+#
+#   scripts/test-windows.sh
+#   QN_WIN_TEST_BUILD   build directory (default build-windows-tests)
+#   QN_WIN_TEST_USER    user the tests run as when started by root (default nobody)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$SECONDS
+build="${QN_WIN_TEST_BUILD:-build-windows-tests}"
+benutzer="${QN_WIN_TEST_USER:-nobody}"
+
+scripts/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DQN_WITH_GUI=OFF -DQN_WITH_BENCH=OFF >/dev/null
+if ! nice -n 10 cmake --build "$build" -j "$(nproc)" --target quendal_ops_tests \
+  >"$build/bau.log" 2>&1; then
+  tail -n 40 "$build/bau.log"
+  exit 1
+fi
+gebaut=$SECONDS
+
+# A Wine prefix of its own in a fresh directory that the test user owns; the
+# program is copied there so that the user can read it. The test data stay
+# where they are (the tests name them by absolute path, which Wine finds on
+# its drive Z:, the Linux root, while the current directory is there too).
+arbeit="$(mktemp -d -t quendal-wine-XXXXXX)"
+als=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown "$benutzer" "$arbeit"
+  als=(runuser -u "$benutzer" --)
+fi
+chmod 700 "$arbeit"
+install -m 755 "$build/quendal_ops_tests.exe" "$arbeit/quendal_ops_tests.exe"
+[ "$(id -u)" -eq 0 ] && chown "$benutzer" "$arbeit/quendal_ops_tests.exe"
+
+wine_umgebung=(env HOME="$arbeit" WINEPREFIX="$arbeit/prefix" WINEDEBUG=-all
+  WINEDLLOVERRIDES="mscoree=;mshtml=" LANG=C.UTF-8)
+beenden() {
+  (cd "$arbeit" && "${als[@]}" "${wine_umgebung[@]}" wineserver -k) >/dev/null 2>&1 || true
+  rm -rf "$arbeit"
+}
+trap beenden EXIT
+
+cd "$arbeit"
+# The server stays for the whole run, and the prefix with its background
+# services is made once, each with every standard stream redirected: a
+# service that inherits the terminal keeps every later call waiting.
+"${als[@]}" mkdir "$arbeit/prefix"
+"${als[@]}" "${wine_umgebung[@]}" wineserver -p </dev/null >/dev/null 2>&1
+"${als[@]}" "${wine_umgebung[@]}" wine cmd /c exit </dev/null >"$arbeit/wineboot.log" 2>&1 || true
+bereit=$SECONDS
+
+rc=0
+# A bound on the whole run, so that a test that hangs fails the command.
+timeout -k 10 1200 "${als[@]}" "${wine_umgebung[@]}" wine ./quendal_ops_tests.exe \
+  </dev/null >"$arbeit/tests.log" 2>&1 || rc=$?
+cd - >/dev/null
+cp "$arbeit/tests.log" "$build/wine-tests.log"
+
+bestanden="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\./\1/p' "$build/wine-tests.log" | tail -n1)"
+uebersprungen="$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}.*/\1/p' "$build/wine-tests.log" | tail -n1)"
+if [ "$rc" -ne 0 ] || [ -z "$bestanden" ]; then
+  grep -E -A8 '^\[  FAILED  \]|Failure$' "$build/wine-tests.log" | head -n 80 || true
+  tail -n 5 "$build/wine-tests.log"
+  echo "Windows operation tests under Wine: FAILED (exit $rc), log: $build/wine-tests.log"
+  exit 1
+fi
+grep -E '^\[  SKIPPED \] [A-Za-z]' "$build/wine-tests.log" | sed 's/ (.*//; s/[[:space:]]*$//' | sort -u || true
+echo "Windows operation tests under Wine (as $(
+  [ "$(id -u)" -eq 0 ] && echo "$benutzer" || id -un
+)): ${bestanden} passed, ${uebersprungen:-0} skipped on Windows" \
+  "(build $((gebaut - start)) s, Wine start $((bereit - gebaut)) s, tests $((SECONDS - bereit)) s)"
