@@ -176,7 +176,8 @@ class Platform {
   virtual Ergebnis VerzeichnisWechseln(const AnsiString& pfad) = 0;
   // The roots a user browses. POSIX: "/" first, then the home directory and
   // the mounted removable and network file systems. Windows: the drive roots
-  // ("C:\") in letter order, except drives that hold no medium.
+  // ("C:\") in letter order; a drive without a medium is listed too (its
+  // listing answers "not ready" at once; no system box asks for a disk).
   virtual std::vector<AnsiString> Laufwerke() = 0;
 
   // ---- Environment -------------------------------------------------------
