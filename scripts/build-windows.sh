@@ -120,11 +120,18 @@ EOF
   (cd "$src" && APT_CONFIG="$apt/apt.conf" apt-get source -qq "$qtquelle=$qtversion" >/dev/null)
   qtsrc="$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$qtquelle-*" | head -n1)"
   [ -f "$qtsrc/CMakeLists.txt" ] || { echo "no unpacked source in $src" >&2; exit 1; }
-  # Qt 6.4 builds its DirectWrite font engine only together with Direct2D,
-  # but the Windows print engine calls it whenever DirectWrite is on: without
-  # Direct2D that engine never exists, so its branch goes too.
+  # Qt 6.4 builds its DirectWrite font engine and database only together
+  # with Direct2D, but the print engine and the Windows platform plugin call
+  # them whenever DirectWrite is on: without Direct2D they never exist, so
+  # those branches go too (the GDI font database serves).
   sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
     "$qtsrc/src/printsupport/platform/windows/qprintengine_win.cpp"
+  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$qtsrc/src/plugins/platforms/windows/qwindowsintegration.cpp"
+  # Likewise the Windows platform plugin asks the dynamic OpenGL loader about
+  # software rendering even when OpenGL is off; without OpenGL it is none.
+  sed -i '/^static inline bool isSoftwareGl()/,/^}/ s/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+    "$qtsrc/src/plugins/platforms/windows/qwindowswindow.cpp"
 
   schritt "Qt for Windows: configuring"
   qtbau="$cache/bau"

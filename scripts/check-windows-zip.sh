@@ -20,6 +20,7 @@ bilder="${QN_BILDER:-$build/bilder}"
 beispiel_anlegen="$(realpath "$build/app/beispiel_anlegen.exe")"
 HAUPTFENSTER='^Quendal netzwerk\.ini einstellen ab CD 34 ff$'
 SCHUELERFENSTER='daten verwalten$' # "Schülerdaten verwalten"
+HILFEFENSTER='ab Quendal CD 34:$'   # the start hints: "Zur ... ab Quendal CD 34:"
 
 # Wine's own fonts (Tahoma among them), Liberation Sans for Arial, a virtual
 # display, xdotool to find and click windows, ImageMagick for the pictures.
@@ -107,13 +108,26 @@ if ! haupt="$(warte_auf_fenster "$HAUPTFENSTER" 90)"; then
   exit 1
 fi
 echo "Main window after $((SECONDS - start)) s: $(xdotool getwindowname "$haupt")"
-sleep 3 # the first paint
+# At start the program shows its hints in the modal help window; Esc closes
+# it, as a user would.
+if ! hilfe="$(warte_auf_fenster "$HILFEFENSTER" 30)"; then
+  echo "The start hints did not appear." >&2
+  exit 1
+fi
+echo "Start hints: $(xdotool getwindowname "$hilfe")"
+sleep 2
+xdotool windowfocus --sync "$hilfe" key Escape
+for _ in $(seq 20); do
+  xdotool search --onlyvisible --name "$HILFEFENSTER" >/dev/null 2>&1 || break
+  sleep 0.5
+done
+sleep 2 # the main window repaints
 mkdir -p "$bilder"
 import -window "$haupt" "$bilder/windows-hauptfenster.png"
 echo "Picture: $bilder/windows-hauptfenster.png"
 
 # "Schüler verwalten ..." in step 3 opens the student manager.
-xdotool mousemove --window "$haupt" "${QN_SCHUELER_X:-500}" "${QN_SCHUELER_Y:-500}" click 1
+xdotool mousemove --window "$haupt" "${QN_SCHUELER_X:-698}" "${QN_SCHUELER_Y:-557}" click 1
 if ! schueler="$(warte_auf_fenster "$SCHUELERFENSTER" 30)"; then
   import -window root "$work/nach-klick.png"
   echo "The student manager did not open (picture of the display: $work/nach-klick.png)." >&2
@@ -124,6 +138,6 @@ echo "Student manager: $(xdotool getwindowname "$schueler")"
 sleep 2
 import -window "$schueler" "$bilder/windows-schueler.png"
 echo "Picture: $bilder/windows-schueler.png"
-xdotool key --window "$schueler" Escape
+xdotool windowfocus --sync "$schueler" key Escape
 kill "$programm" 2>/dev/null || true
 echo "Windows package: OK"
