@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-AnsiString Normalisiert(const AnsiString& pfad, const AnsiString& basis) {
-  return NormalisierterPfad(pfad, basis);
-}
-
 AnsiString Elternverzeichnis(const AnsiString& pfad) {
   // A path without a root has the root of this platform above it.
   if (Wurzellaenge(pfad) == 0) return AnsiString(1, kTrenner);
@@ -14,7 +10,7 @@ AnsiString Elternverzeichnis(const AnsiString& pfad) {
 }
 
 AnsiString VorhandenesVerzeichnis(Platform& platform, const AnsiString& pfad) {
-  AnsiString verzeichnis = Normalisiert(pfad, platform.AktuellesVerzeichnis());
+  AnsiString verzeichnis = NormalisierterPfad(pfad, platform.AktuellesVerzeichnis());
   while (!IstWurzel(verzeichnis) && !platform.VerzeichnisExistiert(verzeichnis))
     verzeichnis = Elternverzeichnis(verzeichnis);
   return verzeichnis;

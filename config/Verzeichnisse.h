@@ -5,11 +5,10 @@
 
 #include <vector>
 
+#include "platform/Pfad.h"
 #include "platform/Platform.h"
 
-// `pfad` made absolute against `basis` and cleared of ".", ".." and doubled
-// separators; no final separator except on the root.
-AnsiString Normalisiert(const AnsiString& pfad, const AnsiString& basis);
+// Paths are normalised by NormalisierterPfad (platform/Pfad.h).
 
 // The directory above `pfad` (a normalised path); the root for the root.
 AnsiString Elternverzeichnis(const AnsiString& pfad);

@@ -41,7 +41,7 @@ TEST(Verzeichnisse, NormalisedPaths) {
       {"x/..", "/", "/"},
   };
   for (const Fall& f : faelle)
-    EXPECT_EQ(Normalisiert(W(f.pfad), W(f.basis)), W(f.erwartet))
+    EXPECT_EQ(NormalisierterPfad(W(f.pfad), W(f.basis)), W(f.erwartet))
         << f.pfad << " against " << f.basis;
 
   for (const auto& [pfad, eltern] :
@@ -69,7 +69,7 @@ TEST(Verzeichnisse, MissingDirectoriesGiveWayToTheNearestExistingParent) {
   TempDir dir;
   TestPlatform platform;
   ASSERT_TRUE(platform.VerzeichnisAnlegen(dir.ansi() + "a/b"));
-  const AnsiString basis = Normalisiert(dir.ansi(), W("/"));
+  const AnsiString basis = NormalisierterPfad(dir.ansi(), W("/"));
   const AnsiString a = basis + kTrenner + "a", b = a + kTrenner + "b";
   EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/b"), b);
   EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/fehlt/tiefer"), a);
