@@ -2,7 +2,9 @@
 // windows (each created once, in the set's order), then the main window alone.
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTranslator>
 
 #include "app/Befehlszeile.h"
@@ -18,8 +20,12 @@ int main(int argc, char** argv) {
   // The application name (not the display name, which X11 would append to
   // every window caption) carries the title to the task bar.
   QApplication::setApplicationName(QString::fromUtf8(kAnwendungstitel));
-  // Every window's icon, and the menu entry the desktop matches it with.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/symbol/QuendalNetzwerk.png")));
+  // Every window's icon, and the menu entry the desktop matches it with. Read
+  // as PNG outright: guessing the format would load every image-format
+  // plug-in at start-up.
+  QImageReader symbol(QStringLiteral(":/symbol/QuendalNetzwerk.png"), "png");
+  symbol.setAutoDetectImageFormat(false);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(symbol.read())));
   QGuiApplication::setDesktopFileName(QStringLiteral(QN_ANWENDUNGS_ID));
 
   // The folder browser and the print dialog speak German.

@@ -1,124 +1,135 @@
-// Creating the files of a list and listing a directory of student files,
-// each beside the bare system calls that do the same work.
+// Listing a directory of student files and creating the files of a class
+// list, each paired with the bare system calls that do the same work.
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "BenchVerzeichnis.h"
+#include "Namensliste.h"
+#include "Paar.h"
+#include "platform/Codec.h"
 #include "platform/Systemplattform.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
 
 namespace {
 
-constexpr int kBestand = 10000;
-constexpr int kNeu = 1000;
+// `anzahl` student files with realistic names; the one in the middle of the
+// sorted list has the program and record lines of a year's work.
+const std::string& Schuelerverzeichnis(int anzahl) {
+  return BenchVerzeichnis("schueler" + std::to_string(anzahl), [anzahl](const std::string& pfad) {
+    Systemplattform platform;
+    const std::vector<AnsiString> namen = DeutscheNamen(static_cast<std::size_t>(anzahl));
+    SchuelerdateienAnlegen(platform, pfad + "/", namen);
+    const std::vector<std::string> sortiert = BareLzkNamenSortiert(pfad);
+    const std::string datei = pfad + "/" + sortiert[sortiert.size() / 2] + ".lzk";
+    Zufall zufall(3);
+    std::string inhalt = BareLesen(datei);
+    for (int i = 0; i < 20; ++i) {
+      inhalt +=
+          ZeileVerschluesseln("1o t{Lernprogramm " + std::to_string(i) + "} i{L}", zufall) + "\r\n";
+      for (int j = 0; j < 10; ++j)
+        inhalt +=
+            ZeileVerschluesseln("2o m{Mappe " + std::to_string(j) + "} e{1}", zufall) + "\r\n";
+    }
+    BenchDatei(datei, inhalt);
+  });
+}
 
-void FuellenBestand(const std::string& pfad) {
+// The student list and the summary of the student in the middle, as the
+// student manager shows them, beside readdir + strcasecmp sort + one read.
+void BM_Schuelerliste_und_Info(benchmark::State& state) {
+  const int anzahl = static_cast<int>(state.range(0));
+  const std::string& pfad = Schuelerverzeichnis(anzahl);
+  // The student with the records, whom the admin clicks in both lists.
+  const std::string mitte = BareLzkNamenSortiert(pfad)[static_cast<std::size_t>(anzahl / 2)];
+  const AnsiString mitteAnsi = Utf8ZuAnsi(mitte);
   Systemplattform platform;
-  std::vector<AnsiString> namen;
-  for (int i = 0; i < kBestand; ++i) namen.push_back("Bestand " + std::to_string(i));
-  SchuelerdateienAnlegen(platform, pfad + "/", namen);
+  Paarmessung m;
+  m.titel = "student list " + std::to_string(anzahl) + " + one summary";
+  m.ziel = 1.2;
+  m.einheiten = anzahl;
+  m.produkt = [&] {
+    benchmark::DoNotOptimize(SchuelerNamenLesen(platform, pfad));
+    benchmark::DoNotOptimize(SchuelerInfoLesen(platform, pfad + "/", mitteAnsi));
+  };
+  m.basis = [&] {
+    benchmark::DoNotOptimize(BareLzkNamenSortiert(pfad));
+    benchmark::DoNotOptimize(BareLesen(pfad + "/" + mitte + ".lzk"));
+  };
+  PaarMessen(state, m);
+  if (SchuelerNamenLesen(platform, pfad).size() != static_cast<std::size_t>(anzahl))
+    state.SkipWithError("the product lists another number of students");
 }
-
-std::vector<AnsiString> NeueNamen() {
-  std::vector<AnsiString> namen;
-  for (int i = 0; i < kNeu; ++i) namen.push_back("Neu " + std::to_string(i));
-  return namen;
-}
-
-void NeueEntfernen(const std::string& pfad, const std::vector<AnsiString>& namen) {
-  for (const AnsiString& n : namen) unlink((pfad + "/" + n + ".lzk").c_str());
-}
-
-// 1,000 new names in a directory that holds 10,000 student files.
-void BM_SchuelerdateienAnlegen_1000_in_10000(benchmark::State& state) {
-  const std::string& pfad = BenchVerzeichnis("bestand10k", FuellenBestand);
-  const std::vector<AnsiString> namen = NeueNamen();
-  Systemplattform platform;
-  for (auto _ : state) {
-    const AnlegeZaehler z = SchuelerdateienAnlegen(platform, pfad + "/", namen);
-    state.PauseTiming();
-    if (z.angelegt != kNeu) state.SkipWithError("not every file was created");
-    NeueEntfernen(pfad, namen);
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_SchuelerdateienAnlegen_1000_in_10000)
+BENCHMARK(BM_Schuelerliste_und_Info)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(10);
+    ->UseManualTime();
 
-// The same 1,000 files with exclusive open, write of the same bytes, close.
-void BM_Bare_open_write_close_1000_in_10000(benchmark::State& state) {
-  const std::string& pfad = BenchVerzeichnis("bestand10k", FuellenBestand);
-  const std::vector<AnsiString> namen = NeueNamen();
-  Zufall zufall(1);
+void NeueEntfernen(const std::vector<std::string>& dateien) {
+  for (const std::string& d : dateien) unlink(d.c_str());
+}
+
+// 1,000 new names of a class list in a directory that holds `range(0)`
+// student files, beside one listing and the bare exclusive creates of the
+// same bytes.
+void BM_Schuelerdateien_1000_anlegen(benchmark::State& state) {
+  const int bestand = static_cast<int>(state.range(0));
+  const std::string& pfad = Schuelerverzeichnis(bestand);
+  // The same generator, continued: the first `bestand` names exist already.
+  std::vector<AnsiString> namen = DeutscheNamen(static_cast<std::size_t>(bestand) + 1000);
+  namen.erase(namen.begin(), namen.begin() + bestand);
   std::vector<std::string> dateien, inhalte;
+  Zufall zufall(1);
   for (const AnsiString& n : namen) {
-    dateien.push_back(pfad + "/" + n + ".lzk");
+    dateien.push_back(pfad + "/" + AnsiZuUtf8(n) + ".lzk");
     inhalte.push_back(
         ZeileVerschluesseln(Create_Schueler_String(n, zufall, Zeitpunkt{2026, 2, 1, 8, 9, 10}),
                             zufall) +
         "\r\n");
   }
-  for (auto _ : state) {
+  Systemplattform platform;
+  Paarmessung m;
+  m.titel = "create 1000 among " + std::to_string(bestand);
+  m.ziel = 1.3;
+  m.einheiten = 1000;
+  m.produkt = [&] {
+    if (SchuelerdateienAnlegen(platform, pfad + "/", namen).angelegt != 1000)
+      state.SkipWithError("not every file was created");
+  };
+  m.basis = [&] {
+    // What an exclusive create in a case-insensitive directory needs at least:
+    // one listing to know the names, then one create per new name.
+    std::unordered_set<std::string> vorhanden;
+    DIR* d = opendir(pfad.c_str());
+    while (dirent* e = readdir(d)) vorhanden.insert(e->d_name);
+    closedir(d);
+    benchmark::DoNotOptimize(vorhanden.size());
     for (std::size_t i = 0; i < dateien.size(); ++i) {
       const int fd = open(dateien[i].c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0 || write(fd, inhalte[i].data(), inhalte[i].size()) < 0) {
+      if (fd < 0 || write(fd, inhalte[i].data(), inhalte[i].size()) < 0)
         state.SkipWithError("bare create failed");
-      }
       close(fd);
     }
-    state.PauseTiming();
-    NeueEntfernen(pfad, namen);
-    state.ResumeTiming();
-  }
+  };
+  m.nachProdukt = m.nachBasis = [&] { NeueEntfernen(dateien); };
+  PaarMessen(state, m);
 }
-BENCHMARK(BM_Bare_open_write_close_1000_in_10000)
+BENCHMARK(BM_Schuelerdateien_1000_anlegen)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Iterations(10);
-
-// 5,000 student files, one with a few program and record lines.
-void Fuellen5000(const std::string& pfad) {
-  Systemplattform platform;
-  std::vector<AnsiString> namen;
-  for (int i = 0; i < 5000; ++i) namen.push_back("Schueler " + std::to_string(i));
-  SchuelerdateienAnlegen(platform, pfad + "/", namen);
-  Zufall zufall(3);
-  std::string inhalt = BareLesen(pfad + "/Schueler 2500.lzk");
-  for (int i = 0; i < 20; ++i) {
-    inhalt +=
-        ZeileVerschluesseln("1o t{Lernprogramm " + std::to_string(i) + "} i{L}", zufall) + "\r\n";
-    for (int j = 0; j < 10; ++j)
-      inhalt += ZeileVerschluesseln("2o m{Mappe " + std::to_string(j) + "} e{1}", zufall) + "\r\n";
-  }
-  BenchDatei(pfad + "/Schueler 2500.lzk", inhalt);
-}
-
-void BM_SchuelerNamenLesen_5000_und_Info(benchmark::State& state) {
-  const std::string& pfad = BenchVerzeichnis("namen5000", Fuellen5000);
-  Systemplattform platform;
-  for (auto _ : state) {
-    const std::vector<AnsiString> namen = SchuelerNamenLesen(platform, pfad);
-    benchmark::DoNotOptimize(SchuelerInfoLesen(platform, pfad + "/", namen[namen.size() / 2]));
-  }
-}
-BENCHMARK(BM_SchuelerNamenLesen_5000_und_Info)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Bare_readdir_5000_und_Lesen(benchmark::State& state) {
-  const std::string& pfad = BenchVerzeichnis("namen5000", Fuellen5000);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(BareEintraege(pfad));
-    benchmark::DoNotOptimize(BareLesen(pfad + "/Schueler 2500.lzk"));
-  }
-}
-BENCHMARK(BM_Bare_readdir_5000_und_Lesen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchVerzeichnis.h"
-#include "common/Meldungen.h"
+#include "Paar.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  PaarZusammenfassungDrucken();
   BenchAufraeumen();
   return 0;
 }

@@ -106,3 +106,16 @@ int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad) {
   });
   return anzahl;
 }
+
+int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad, Klassenliste& klassen) {
+  if (pfad.empty()) return AnzahlLZKFiles(platform, pfad);
+  int anzahl = 0;
+  std::vector<AnsiString> ordner;
+  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
+    const Art art = ArtVon(e);
+    if (art == Art::Schuelerdatei) ++anzahl;
+    if (art == Art::Verzeichnis && !e.versteckt) ordner.push_back(e.name);
+  });
+  klassen.Setzen(std::move(ordner));
+  return anzahl;
+}

@@ -3,6 +3,7 @@
 // sorting its entries into five kinds, deleting the program's own files,
 // counting the student files.
 
+#include "classes/Klassenliste.h"
 #include "common/Dialoge.h"
 #include "platform/Platform.h"
 
@@ -33,3 +34,8 @@ AnsiString LoeschMeldung(const Loeschzaehler& zaehler);
 void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad);
 // Number of student files directly in `pfad`; 0 when it cannot be listed.
 int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad);
+// The status panel's two numbers from one listing of `pfad`: answers the
+// number of student files (as AnzahlLZKFiles) and fills `klassen` with the
+// class folders (as GetDirs). An empty `pfad` lists nothing and leaves
+// `klassen` as it is.
+int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad, Klassenliste& klassen);

@@ -25,10 +25,10 @@ std::string_view BisNul(std::string_view bytes) { return bytes.substr(0, bytes.f
 
 // Makes room at once for the lines of `text` and the five a merge may append:
 // growing both lists line by line costs more than splitting a large file.
-// Every CR and LF counted as a line end gives at most twice the room needed.
+// Counting the line ends exactly would cost a pass of its own; a line of
+// fewer than 16 bytes on average only lets the lists grow as usual.
 void PlatzFuerZeilen(std::string_view text, IniZeilen& ergebnis) {
-  std::size_t n = 1 + 5;
-  for (const char c : text) n += (c == '\r') | (c == '\n');
+  const std::size_t n = text.size() / 16 + 1 + 5;
   ergebnis.zeilen.reserve(n);
   ergebnis.roh.reserve(n);
 }
@@ -102,10 +102,15 @@ AnsiString Schreibfehler(const Ergebnis& e, const AnsiString& ort) {
 
 }  // namespace
 
-IniZeilen IniDekodieren(std::string_view bytes) {
+namespace {
+
+// IniDekodieren on bytes the result may keep without a copy.
+IniZeilen Dekodieren(std::string gelesen) {
   IniZeilen ergebnis;
   auto& zeilen = ergebnis.zeilen;
-  ergebnis.gelesen = bytes;
+  // The bytes move into the result; the lines point into them.
+  ergebnis.gelesen = std::move(gelesen);
+  const std::string_view bytes = ergebnis.gelesen;
   // Where a line handed out by ZeilenDurchgehen stands in the file.
   auto stelle = [&](std::string_view zeile) {
     return IniZeilen::Stelle{static_cast<std::size_t>(zeile.data() - bytes.data()), zeile.size()};
@@ -137,6 +142,10 @@ IniZeilen IniDekodieren(std::string_view bytes) {
   }
   return ergebnis;
 }
+
+}  // namespace
+
+IniZeilen IniDekodieren(std::string_view bytes) { return Dekodieren(std::string(bytes)); }
 
 std::string IniKodieren(const IniZeilen& zeilen) {
   const bool bigEndian = zeilen.kodierung == IniKodierung::Utf16BE;
@@ -183,7 +192,7 @@ Ergebnis NetziniLesen(Platform& platform, const AnsiString& pfad, IniZeilen& zei
   std::string inhalt;
   const Ergebnis e = platform.DateiLesen(pfad, inhalt);
   if (!e) return e;
-  zeilen = IniDekodieren(inhalt);
+  zeilen = Dekodieren(std::move(inhalt));
   return {};
 }
 

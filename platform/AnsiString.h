@@ -36,12 +36,23 @@ AnsiString UsernameErsetzen(std::string_view text, std::string_view benutzer);
 // `zeile` answers false to stop.
 template <typename Zeile>
 void ZeilenDurchgehen(std::string_view text, Zeile&& zeile) {
-  std::size_t anfang = 0;
-  while (anfang < text.size()) {
-    std::size_t ende = text.find_first_of("\r\n", anfang);
-    if (ende == std::string_view::npos) ende = text.size();
+  // The next CR and the next LF are each found with one fast search and kept
+  // until the lines pass them: a byte-by-byte test against both would cost
+  // several times as much on a large file, and a file without any CR must
+  // not be searched to its end again for every line.
+  const std::size_t n = text.size();
+  const auto naechstes = [&](char c, std::size_t ab) {
+    const std::size_t p = text.find(c, ab);
+    return p == std::string_view::npos ? n : p;
+  };
+  std::size_t anfang = 0, cr = 0, lf = 0;
+  for (bool erste = true; anfang < n; erste = false) {
+    if (erste || cr < anfang) cr = naechstes('\r', anfang);
+    if (erste || lf < anfang) lf = naechstes('\n', anfang);
+    const std::size_t ende = cr < lf ? cr : lf;
     if (!zeile(text.substr(anfang, ende - anfang))) return;
+    if (ende == n) return;
     anfang = ende + 1;
-    if (anfang < text.size() && text[ende] == '\r' && text[anfang] == '\n') ++anfang;
+    if (anfang < n && text[ende] == '\r' && text[anfang] == '\n') ++anfang;
   }
 }

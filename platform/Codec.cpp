@@ -123,11 +123,47 @@ char AnsiAusUnicode(char32_t cp) {
   return '?';
 }
 
+namespace {
+
+// The UTF-8 bytes of every byte of Windows-1252, so that converting a text
+// is one table look-up per byte (a large netzwerk.ini is converted line by
+// line on every load).
+struct Utf8Folge {
+  unsigned char laenge = 0;
+  char bytes[3] = {};
+};
+
+const std::array<Utf8Folge, 256>& Utf8Tabelle() {
+  static const std::array<Utf8Folge, 256> tabelle = [] {
+    std::array<Utf8Folge, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+      std::string folge;
+      Utf8Anhaengen(AnsiZuUnicode(static_cast<unsigned char>(c)), folge);
+      t[c].laenge = static_cast<unsigned char>(folge.size());
+      std::memcpy(t[c].bytes, folge.data(), folge.size());
+    }
+    return t;
+  }();
+  return tabelle;
+}
+
+}  // namespace
+
 std::string AnsiZuUtf8(std::string_view ansi) {
   if (NurAscii(ansi)) return std::string(ansi);
-  std::string ergebnis;
-  ergebnis.reserve(ansi.size() + ansi.size() / 2);
-  for (unsigned char c : ansi) Utf8Anhaengen(AnsiZuUnicode(c), ergebnis);
+  const std::array<Utf8Folge, 256>& tabelle = Utf8Tabelle();
+  std::size_t laenge = 0;
+  for (unsigned char c : ansi) laenge += tabelle[c].laenge;
+  // Each byte's three table bytes are copied whole (the unused ones are
+  // overwritten by the next byte's), so two bytes of room go at the end.
+  std::string ergebnis(laenge + 2, '\0');
+  char* ziel = ergebnis.data();
+  for (unsigned char c : ansi) {
+    const Utf8Folge& f = tabelle[c];
+    std::memcpy(ziel, f.bytes, sizeof f.bytes);
+    ziel += f.laenge;
+  }
+  ergebnis.resize(laenge);
   return ergebnis;
 }
 

@@ -16,6 +16,8 @@ PACKAGES=(
   # the icon's PNG sizes are rendered by packaging/symbol-rendern.sh.
   desktop-file-utils appstream librsvg2-bin
   xvfb x11-apps imagemagick poppler-utils
+  # bench/start-messen.sh times the first window from outside through xcb.
+  libxcb1-dev
   util-linux strace
   # Fuzzing: clang, its libFuzzer and sanitizer runtimes (which clang-14 only
   # recommends) and llvm-symbolizer for readable reports.

@@ -1,9 +1,12 @@
 #pragma once
-// The program's windows, each created once, in the order of the start-up:
-// the main window, the password dialog, the help window, the student
-// manager, the class-folder manager, the new-students window. The managers
-// are children of the main window (they open centred over it); the password
-// dialog and the help window open centred on the screen.
+// The program's windows, each created once: the main window at start-up, the
+// others (password dialog, help window, student manager, class-folder
+// manager, new-students window) when they are first asked for, so that the
+// start shows the main window without building windows the admin may never
+// open. The managers are children of the main window (they open centred over
+// it); the password dialog and the help window open centred on the screen.
+
+#include <memory>
 
 #include "ui/classes/Klassen.h"
 #include "ui/common/Passwort.h"
@@ -15,25 +18,27 @@
 
 class Fenstersatz : public Programmfenster {
  public:
-  // Creates every window (the main window's creation loads the process's
-  // current directory); shows none.
+  // Creates the main window (its creation loads the process's current
+  // directory); shows nothing.
   Fenstersatz(Platform& platform, Fensterdienste& dienste);
   Fenstersatz(const Fenstersatz&) = delete;
   Fenstersatz& operator=(const Fenstersatz&) = delete;
 
   TQuenetz& Hauptfenster() { return quenetz_; }
-  TPasswordDlg& Passwort() override { return passwort_; }
-  TLiesmich& Hilfe() override { return hilfe_; }
-  TFSchueler& Schueler() override { return schueler_; }
-  TFNeueSchueler& NeueSchueler() override { return neueSchueler_; }
-  TKlassenmanager& Klassenmanager() override { return klassen_; }
+  TPasswordDlg& Passwort() override;
+  TLiesmich& Hilfe() override;
+  TFSchueler& Schueler() override;
+  TFNeueSchueler& NeueSchueler() override;
+  TKlassenmanager& Klassenmanager() override;
 
  private:
-  // Declared in the order of creation; the children go before their parent.
+  Platform& platform_;
+  Fensterdienste& dienste_;
+  // The children are declared after their parent, so they go first.
   TQuenetz quenetz_;
-  TPasswordDlg passwort_;
-  TLiesmich hilfe_;
-  TFSchueler schueler_;
-  TKlassenmanager klassen_;
-  TFNeueSchueler neueSchueler_;
+  std::unique_ptr<TPasswordDlg> passwort_;
+  std::unique_ptr<TLiesmich> hilfe_;
+  std::unique_ptr<TFSchueler> schueler_;
+  std::unique_ptr<TKlassenmanager> klassen_;
+  std::unique_ptr<TFNeueSchueler> neueSchueler_;
 };

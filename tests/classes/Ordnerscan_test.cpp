@@ -53,6 +53,13 @@ TEST_F(OrdnerscanTest, KindsOfEntries) {
   EXPECT_EQ(GetLZKFiles(platform, dir.ansi(), e), 6);
   EXPECT_EQ(Von(e), (Zaehler{6, 3, 2, 6, 3}));
   EXPECT_EQ(AnzahlLZKFiles(platform, dir.ansi()), 6);
+  // The status panel's single listing gives both numbers the same way.
+  Klassenliste klassen;
+  EXPECT_EQ(SchuelerUndKlassenLesen(platform, dir.ansi(), klassen), 6);
+  EXPECT_EQ(klassen.Namen(), (Namen{"1a.LZK", "2b"}));
+  klassen.Setzen({"alt"});
+  EXPECT_EQ(SchuelerUndKlassenLesen(platform, dir.ansi() + "fehlt", klassen), 0);
+  EXPECT_TRUE(klassen.Namen().empty());
 }
 
 TEST_F(OrdnerscanTest, EmptyAndMissingDirectories) {

@@ -1,8 +1,8 @@
 #pragma once
-// The program's windows as the windows that open them reach them. Every
-// window exists for the whole run, so asking for one always succeeds and no
-// caller checks. The program passes the set it creates at start-up
-// (Fenstersatz); a window test passes one of its own.
+// The program's windows as the windows that open them reach them. Asking
+// for one always succeeds (it is created the first time) and it then exists
+// for the whole run, so no caller checks. The program passes the set it
+// creates at start-up (Fenstersatz); a window test passes one of its own.
 
 class TPasswordDlg;
 class TLiesmich;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -24,10 +25,24 @@ QFont Basis(const QString& familie, bool fett) {
 }  // namespace
 
 QString Schriftfamilie(const QString& familie) {
-  if (QFontDatabase::hasFamily(familie)) return familie;
-  for (const QString& ersatz : QFont::substitutes(familie))
-    if (QFontDatabase::hasFamily(ersatz)) return ersatz;
-  return QStringLiteral("DejaVu Sans");
+  // Asking the font database about a family it lacks goes through the whole
+  // font configuration each time; the windows ask for the same few families
+  // for every label, and the installed fonts do not change while they run.
+  static QHash<QString, QString> bekannt;
+  const auto it = bekannt.constFind(familie);
+  if (it != bekannt.constEnd()) return *it;
+  QString gefunden = QStringLiteral("DejaVu Sans");
+  if (QFontDatabase::hasFamily(familie)) {
+    gefunden = familie;
+  } else {
+    for (const QString& ersatz : QFont::substitutes(familie))
+      if (QFontDatabase::hasFamily(ersatz)) {
+        gefunden = ersatz;
+        break;
+      }
+  }
+  bekannt.insert(familie, gefunden);
+  return gefunden;
 }
 
 QFont Schrift(const QString& familie, int pixel, bool fett) {

@@ -121,10 +121,8 @@ void TQuenetz::PfadAenderung() {
   }
 
   // The loaded settings are the comparison base already: the save button
-  // ends up disabled.
+  // ends up disabled. The student and class lines come with the labels.
   Set_Netini_Labels(einstellungen_.NetziniRecord);
-  SetSchuelerText();
-  SetKlassenText();
 }
 
 // ---- Saving -----------------------------------------------------------------
@@ -151,8 +149,7 @@ void TQuenetz::Set_Netini_Labels(const TNetziniRecord& rec) {
   einstellungen_.Vergleichen();
   Button_Speichern->setEnabled(einstellungen_.geaendert);
   // SetKlassenText shows or hides KlassenordnerLabel by own-files mode.
-  SetSchuelerText();
-  SetKlassenText();
+  StatuszeilenZeigen();
 }
 
 void TQuenetz::EigeneDateienUmschalten() {
@@ -228,19 +225,36 @@ void TQuenetz::RedLabelZeigen() {
 }
 
 void TQuenetz::SetSchuelerText() {
-  SchuelerText->setText(
-      VonAnsi(SchuelerZeile(AnzahlLZKFiles(platform_, einstellungen_.Datenverzeichnis()))));
+  SchuelerTextZeigen(AnzahlLZKFiles(platform_, einstellungen_.Datenverzeichnis()));
+}
+
+void TQuenetz::SchuelerTextZeigen(int anzahl) {
+  SchuelerText->setText(VonAnsi(SchuelerZeile(anzahl)));
   SchuelerLabel->show();
   Anordnen();
 }
 
-void TQuenetz::SetKlassenText() {
+void TQuenetz::StatuszeilenZeigen() {
+  const AnsiString& red = einstellungen_.Datenverzeichnis();
+  if (einstellungen_.EigeneDateien() || red.empty()) {
+    SetSchuelerText();
+    SetKlassenText();
+    return;
+  }
+  // A large student-data directory is listed once for both lines.
+  SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, red, Klassenliste_));
+  KlassenTextZeigen(false);
+}
+
+void TQuenetz::SetKlassenText() { KlassenTextZeigen(true); }
+
+void TQuenetz::KlassenTextZeigen(bool lesen) {
   const bool zeigen = !einstellungen_.EigeneDateien();
   Kls_label->setVisible(zeigen);
   KlassenordnerLabel->setVisible(zeigen);
   if (zeigen) {
     NetIniTopLabel->setText(VonAnsi(MeldungMitText(M::NetzwerkIniEinsehen, Verzeichnis())));
-    GetDirs(einstellungen_.Datenverzeichnis());
+    if (lesen) GetDirs(einstellungen_.Datenverzeichnis());
     Kls_label->setText(VonAnsi(KlassenZeile(Klassenliste_)));
   } else {
     // In own-files mode the heading must not name a directory shown before.

@@ -56,6 +56,11 @@ class TQuenetz : public QWidget {
   // Both lay the window out anew: callers that end with one need not.
   void SetSchuelerText();
   void SetKlassenText();
+  // The two of them from one listing of the effective directory.
+  void StatuszeilenZeigen();
+  void SchuelerTextZeigen(int anzahl);
+  // `lesen`: list the class folders first (else Klassenliste is current).
+  void KlassenTextZeigen(bool lesen);
   // Fills Klassenliste with the class folders of `pfad`; "" changes nothing.
   void GetDirs(const AnsiString& pfad);
 

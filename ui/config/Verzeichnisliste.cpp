@@ -1,7 +1,9 @@
 #include "ui/config/Verzeichnisliste.h"
 
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 
@@ -55,12 +57,35 @@ QTreeWidgetItem* Verzeichnisliste::Eintrag(const AnsiString& pfad) const {
   return nullptr;
 }
 
+QIcon Verzeichnisliste::Ordnersymbol(QStyle::StandardPixmap art, const char* thema,
+                                     const char* datei) const {
+  // Where no desktop icon theme is chosen (none, or only the fallback
+  // "hicolor", which holds no folder icons) or it has no folder icon, the
+  // style draws its own 16-pixel picture. The style would first search the
+  // fallback theme's folders (a fifth of the start-up) and then load its
+  // picture without naming the format, which loads every image-format
+  // plug-in. Read as PNG outright it is the same picture.
+  const QString themenname = QIcon::themeName();
+  const bool eigenesBild = style()->name() == QLatin1String("fusion") &&
+                           (themenname.isEmpty() || themenname == QLatin1String("hicolor") ||
+                            QIcon::fromTheme(QLatin1String(thema)).isNull());
+  if (eigenesBild) {
+    QImageReader leser(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-16.png")
+                           .arg(QLatin1String(datei)),
+                       "png");
+    leser.setAutoDetectImageFormat(false);
+    const QImage bild = leser.read();
+    if (!bild.isNull()) return QIcon(QPixmap::fromImage(bild));
+  }
+  return style()->standardIcon(art);
+}
+
 void Verzeichnisliste::Fuellen() {
   clear();
   // Asked of the style once: each request probes the icon themes.
   if (offen_.isNull()) {
-    offen_ = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    zu_ = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    offen_ = Ordnersymbol(QStyle::SP_DirOpenIcon, "folder-open", "diropen");
+    zu_ = Ordnersymbol(QStyle::SP_DirClosedIcon, "folder", "dirclosed");
   }
   const QIcon& offen = offen_;
   const QIcon& zu = zu_;

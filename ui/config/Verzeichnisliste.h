@@ -9,6 +9,7 @@
 // an entry (or Enter on the selected one) makes it the current directory;
 // every change of the current directory emits Geaendert().
 
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "platform/Platform.h"
@@ -46,5 +47,8 @@ class Verzeichnisliste : public QTreeWidget {
 
   Platform& platform_;
   AnsiString verzeichnis_;
+  // The style's folder icon of that kind (`thema`: its name in an icon
+  // theme, `datei`: the name of the style's own picture).
+  QIcon Ordnersymbol(QStyle::StandardPixmap art, const char* thema, const char* datei) const;
   QIcon offen_, zu_;  // the folder icons of the style
 };
