@@ -23,9 +23,13 @@ int main(int argc, char** argv) {
   // Every window's icon, and the menu entry the desktop matches it with. Read
   // as PNG outright: guessing the format would load every image-format
   // plug-in at start-up.
-  QImageReader symbol(QStringLiteral(":/symbol/QuendalNetzwerk.png"), "png");
-  symbol.setAutoDetectImageFormat(false);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(symbol.read())));
+  QIcon symbol;
+  for (int groesse : {16, 32, 48, 64}) {
+    QImageReader leser(QStringLiteral(":/symbol/%1/QuendalNetzwerk.png").arg(groesse), "png");
+    leser.setAutoDetectImageFormat(false);
+    symbol.addPixmap(QPixmap::fromImage(leser.read()));
+  }
+  QApplication::setWindowIcon(symbol);
   QGuiApplication::setDesktopFileName(QStringLiteral(QN_ANWENDUNGS_ID));
 
   // The folder browser and the print dialog speak German.
