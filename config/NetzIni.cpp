@@ -77,6 +77,22 @@ bool TraegtSchluessel(const std::string& zeile, Schluessel s) {
   return BeginntOhneFall(zeile, kSchluesselGelesen[s]);
 }
 
+// Whether the line can carry any of the keys: its first letter is one of
+// theirs. Most lines of a large file are passed over by this one test.
+bool KannSchluesselTragen(const std::string& zeile) {
+  if (zeile.empty()) return false;
+  switch (zeile[0] | 0x20) {  // ASCII letters in lower case
+    case 'a':
+    case 'b':
+    case 'l':
+    case 'n':
+    case 'p':
+      return true;
+    default:
+      return false;
+  }
+}
+
 AnsiString KanonischeZeile(const TNetziniRecord& rec, Schluessel s) {
   const AnsiString schluessel(kSchluesselGeschrieben[s]);
   switch (s) {
@@ -199,6 +215,7 @@ Ergebnis NetziniLesen(Platform& platform, const AnsiString& pfad, IniZeilen& zei
 TNetziniRecord NetziniAuswerten(const IniZeilen& zeilen) {
   TNetziniRecord rec;
   for (const auto& zeile : zeilen.zeilen) {
+    if (!KannSchluesselTragen(zeile)) continue;
     if (TraegtSchluessel(zeile, kEigeneDateien)) rec.Benutze_eigene_dateien = Schalter(zeile);
     if (TraegtSchluessel(zeile, kLzkVerzeichnis)) rec.LZKVerzeichnis = Wert(zeile);
     if (TraegtSchluessel(zeile, kAudioPfad)) rec.AudioPfad = Wert(zeile);
@@ -210,13 +227,15 @@ TNetziniRecord NetziniAuswerten(const IniZeilen& zeilen) {
 
 void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen) {
   std::array<bool, 5> gefunden{};
-  for (std::size_t i = 0; i < zeilen.zeilen.size(); ++i)
+  for (std::size_t i = 0; i < zeilen.zeilen.size(); ++i) {
+    if (!KannSchluesselTragen(zeilen.zeilen[i])) continue;
     for (int s = kEigeneDateien; s <= kNamenSperren; ++s)
       if (TraegtSchluessel(zeilen.zeilen[i], static_cast<Schluessel>(s))) {
         zeilen.zeilen[i] = AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s)));
         if (i < zeilen.roh.size()) zeilen.roh[i].reset();  // written from the new text
         gefunden[s] = true;
       }
+  }
   for (int s = kEigeneDateien; s <= kNamenSperren; ++s)
     if (!gefunden[s])
       zeilen.zeilen.push_back(AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s))));

@@ -152,18 +152,31 @@ const std::array<Utf8Folge, 256>& Utf8Tabelle() {
 std::string AnsiZuUtf8(std::string_view ansi) {
   if (NurAscii(ansi)) return std::string(ansi);
   const std::array<Utf8Folge, 256>& tabelle = Utf8Tabelle();
-  std::size_t laenge = 0;
-  for (unsigned char c : ansi) laenge += tabelle[c].laenge;
-  // Each byte's three table bytes are copied whole (the unused ones are
-  // overwritten by the next byte's), so two bytes of room go at the end.
-  std::string ergebnis(laenge + 2, '\0');
+  // Room for the worst case (three bytes for every byte from 0x80 on), plus
+  // two: each such byte's three table bytes are copied whole, the unused ones
+  // overwritten by what follows. Runs of ASCII go eight bytes at a time.
+  std::size_t hoch = 0;
+  for (unsigned char c : ansi) hoch += c >> 7;
+  std::string ergebnis(ansi.size() + 2 * hoch + 2, '\0');
   char* ziel = ergebnis.data();
-  for (unsigned char c : ansi) {
-    const Utf8Folge& f = tabelle[c];
+  const char* p = ansi.data();
+  const char* const ende = p + ansi.size();
+  while (p < ende) {
+    std::uint64_t block = 0;
+    if (ende - p >= 8) {
+      std::memcpy(&block, p, 8);
+      if (!(block & 0x8080808080808080u)) {
+        std::memcpy(ziel, p, 8);
+        ziel += 8;
+        p += 8;
+        continue;
+      }
+    }
+    const Utf8Folge& f = tabelle[static_cast<unsigned char>(*p++)];
     std::memcpy(ziel, f.bytes, sizeof f.bytes);
     ziel += f.laenge;
   }
-  ergebnis.resize(laenge);
+  ergebnis.resize(static_cast<std::size_t>(ziel - ergebnis.data()));
   return ergebnis;
 }
 
