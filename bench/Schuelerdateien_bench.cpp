@@ -80,9 +80,11 @@ void NeueEntfernen(const std::vector<std::string>& dateien) {
 }
 
 // 1,000 new names of a class list in a directory that holds `range(0)`
-// student files, beside one listing and the bare exclusive creates of the
-// same bytes.
-void BM_Schuelerdateien_1000_anlegen(benchmark::State& state) {
+// student files, beside one listing and the bare creates of the same bytes:
+// exclusive creates (a file appears empty for a moment and stays so after a
+// crash), or unnamed files linked into place when written (what creating
+// crash-safely costs at least).
+void BM_Schuelerdateien_1000_anlegen(benchmark::State& state, bool basisAbsturzsicher) {
   const int bestand = static_cast<int>(state.range(0));
   const std::string& pfad = Schuelerverzeichnis(bestand);
   // The same generator, continued: the first `bestand` names exist already.
@@ -99,7 +101,8 @@ void BM_Schuelerdateien_1000_anlegen(benchmark::State& state) {
   }
   Systemplattform platform;
   Paarmessung m;
-  m.titel = "create 1000 among " + std::to_string(bestand);
+  m.titel = "create 1000 among " + std::to_string(bestand) +
+            (basisAbsturzsicher ? " vs bare crash-safe" : " vs bare exclusive");
   m.ziel = 1.3;
   m.einheiten = 1000;
   m.produkt = [&] {
@@ -107,27 +110,38 @@ void BM_Schuelerdateien_1000_anlegen(benchmark::State& state) {
       state.SkipWithError("not every file was created");
   };
   m.basis = [&] {
-    // What an exclusive create in a case-insensitive directory needs at least:
-    // one listing to know the names, then one create per new name.
+    // One listing to know the names, as a case-insensitive directory needs.
     std::unordered_set<std::string> vorhanden;
     DIR* d = opendir(pfad.c_str());
     while (dirent* e = readdir(d)) vorhanden.insert(e->d_name);
     closedir(d);
     benchmark::DoNotOptimize(vorhanden.size());
     for (std::size_t i = 0; i < dateien.size(); ++i) {
-      const int fd = open(dateien[i].c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0 || write(fd, inhalte[i].data(), inhalte[i].size()) < 0)
-        state.SkipWithError("bare create failed");
+      const int fd = basisAbsturzsicher
+                         ? open(pfad.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                         : open(dateien[i].c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      bool gut = fd >= 0 && write(fd, inhalte[i].data(), inhalte[i].size()) >= 0;
+      if (gut && basisAbsturzsicher) {
+        const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
+        gut =
+            linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, dateien[i].c_str(), AT_SYMLINK_FOLLOW) == 0;
+      }
+      if (!gut) state.SkipWithError("bare create failed");
       close(fd);
     }
   };
   m.nachProdukt = m.nachBasis = [&] { NeueEntfernen(dateien); };
   PaarMessen(state, m);
 }
-BENCHMARK(BM_Schuelerdateien_1000_anlegen)
+BENCHMARK_CAPTURE(BM_Schuelerdateien_1000_anlegen, exklusiv, false)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_Schuelerdateien_1000_anlegen, absturzsicher, true)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);

@@ -52,7 +52,11 @@ class PosixPlatform : public Platform {
 
   Zufall zufall_;
   bool unbenannteDateien_;
-  // Files opened NeuUnbenannt and not yet linked: descriptor -> the hidden
-  // stand-in name, or "" for a file without any name.
-  std::unordered_map<int, std::string> unbenannt_;
+  // Files opened NeuUnbenannt and not yet linked, by descriptor.
+  struct Unbenannt {
+    std::string stellvertreter;  // the hidden stand-in name, "" for a file without any name
+    AnsiString ordner;           // the directory part of the path it was opened for
+    std::string aufgeloest;      // that directory as found on disk
+  };
+  std::unordered_map<int, Unbenannt> unbenannt_;
 };

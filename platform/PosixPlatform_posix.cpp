@@ -125,6 +125,13 @@ std::string Pfad(const AnsiString& ansi) { return Aufloesen(ansi).pfad; }
 
 // The directory part of `pfad` resolved ignoring case ("" for the current
 // directory); the last component is left to the caller.
+// The directory part of a path as given, with its separator ("" for none):
+// two paths with the same part name the same directory.
+AnsiString OrdnerTeil(const AnsiString& pfad) {
+  const std::size_t trenner = pfad.find_last_of(kTrenner);
+  return trenner == AnsiString::npos ? AnsiString() : pfad.substr(0, trenner + 1);
+}
+
 std::string OrdnerAufloesen(const AnsiString& pfad) {
   const std::size_t trenner = pfad.find_last_of(kTrenner);
   if (trenner == AnsiString::npos) return {};
@@ -364,7 +371,7 @@ Ergebnis PosixPlatform::Schliessen(DateiHandle handle) {
   const int fd = static_cast<int>(handle);
   if (const auto it = unbenannt_.find(fd); it != unbenannt_.end()) {
     // Never given its name: the stand-in name goes with the handle.
-    if (!it->second.empty()) unlink(it->second.c_str());
+    if (!it->second.stellvertreter.empty()) unlink(it->second.stellvertreter.c_str());
     unbenannt_.erase(it);
   }
   // On Linux the descriptor is gone even when close reports EINTR; never retry.
@@ -380,8 +387,9 @@ Ergebnis PosixPlatform::UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& ha
     do fd = open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
   }
+  // Linking into the directory it was opened in does not look it up again.
   if (fd >= 0) {
-    unbenannt_[fd] = std::string();
+    unbenannt_[fd] = Unbenannt{std::string(), OrdnerTeil(pfad), ordner};
     handle = fd;
     return {};
   }
@@ -393,7 +401,7 @@ Ergebnis PosixPlatform::UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& ha
     do fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
-      unbenannt_[fd] = temp;
+      unbenannt_[fd] = Unbenannt{temp, OrdnerTeil(pfad), ordner};
       handle = fd;
       return {};
     }
@@ -406,15 +414,17 @@ Ergebnis PosixPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) 
   const int fd = static_cast<int>(handle);
   const auto it = unbenannt_.find(fd);
   if (it == unbenannt_.end()) return Fehler(EBADF);
-  const std::string ziel = Verbinden(OrdnerAufloesen(pfad), NameZuNativ(Teilen(pfad).second));
-  if (it->second.empty()) {
+  const std::string ziel = Verbinden(
+      OrdnerTeil(pfad) == it->second.ordner ? it->second.aufgeloest : OrdnerAufloesen(pfad),
+      NameZuNativ(Teilen(pfad).second));
+  if (it->second.stellvertreter.empty()) {
     // A new hard link never replaces an entry; /proc names the unnamed file.
     const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
     if (linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, ziel.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
         (errno != ENOENT || linkat(fd, "", AT_FDCWD, ziel.c_str(), AT_EMPTY_PATH) != 0))
       return Fehler(errno);
   } else {
-    const std::string& temp = it->second;
+    const std::string& temp = it->second.stellvertreter;
     if (link(temp.c_str(), ziel.c_str()) != 0) {
       if (errno == EEXIST) return Fehler(EEXIST);
       // No hard links here (some network file systems): a rename that does
