@@ -202,7 +202,25 @@ void NameAusNativIn(std::string_view nativ, AnsiString& ziel) {
     return;
   }
   ziel.clear();
+  ziel.reserve(nativ.size());
   for (std::size_t pos = 0; pos < nativ.size();) {
+    // Listing a directory converts every name: ASCII and the letters of
+    // Latin-1 (umlauts, ß), which are most of what names hold beyond ASCII,
+    // are taken directly; they decode to themselves in Windows-1252.
+    const auto c = static_cast<unsigned char>(nativ[pos]);
+    if (c < 0x80) {
+      ziel.push_back(static_cast<char>(c));
+      ++pos;
+      continue;
+    }
+    if ((c == 0xC2 || c == 0xC3) && pos + 1 < nativ.size()) {
+      const auto f = static_cast<unsigned char>(nativ[pos + 1]);
+      if (f >= (c == 0xC2 ? 0xA0 : 0x80) && f <= 0xBF) {
+        ziel.push_back(static_cast<char>(((c & 0x03) << 6) | (f & 0x3F)));
+        pos += 2;
+        continue;
+      }
+    }
     const std::size_t anfang = pos;
     const char32_t cp = Utf8NaechstesRoh(nativ, pos);
     const char b = cp == kUngueltig ? '?' : AnsiAusUnicode(cp);
