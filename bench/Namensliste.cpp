@@ -21,7 +21,7 @@ const char* const kVornamen[] = {
     "Sebastian",  "Matthias",  "Mattis",    "Mats",   "Henry",   "Henri",      "Emil",
     "Anton",      "Oskar",     "Theo",      "Karl",   "Carl",    "Jürgen",     "Jörg",
     "Björn",      "Sören",     "Göran",     "Zoë",    "Ömer",    "Özlem",      "Ümit",
-    "Ayşe",       "Elif",      "Mehmet",    "Yusuf",  "Zeynep",  "Aleksandra", "Aleksander",
+    "Ayse",       "Elif",      "Mehmet",    "Yusuf",  "Zeynep",  "Aleksandra", "Aleksander",
     "Marlene",    "Mathilda",  "Magdalena", "Marlon", "Maja",    "Maya",       "Nele",
     "Ida",        "Ella",      "Greta",     "Frieda", "Helene",  "Ronja",      "Pia",
     "Merle",      "Malte",     "Hendrik",   "Henrik", "Till",    "Lasse",      "Levi"};
@@ -59,9 +59,9 @@ const char* const kNachnamen[] = {"Müller",     "Schmidt",       "Schneider",
                                   "Horn",       "Busch",         "Bergmann",
                                   "Thomas",     "Voigt",         "Sauer",
                                   "Arnold",     "Wolff",         "Pfeiffer",
-                                  "Yılmaz",     "Öztürk",        "Özdemir",
-                                  "Kaya",       "Demir",         "Şahin",
-                                  "Nowak",      "Kowalski",      "Wiśniewski",
+                                  "Yilmaz",     "Öztürk",        "Özdemir",
+                                  "Kaya",       "Demir",         "Sahin",
+                                  "Nowak",      "Kowalski",      "Wisniewski",
                                   "Popescu",    "Nguyen"};
 
 template <std::size_t N>
