@@ -1,5 +1,8 @@
 #include "platform/AnsiString.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 bool Leer(char c) { return static_cast<unsigned char>(c) <= 32; }
 }  // namespace
@@ -19,10 +22,22 @@ bool GleichOhneFall(std::string_view a, std::string_view b) {
 
 int VergleichOhneFall(std::string_view a, std::string_view b) {
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n;) {
+    // Sorting a long list compares names that share their beginning ("Klasse
+    // 5a" / "Klasse 5b"): equal bytes are equal ignoring case, eight at a time.
+    if (i + 8 <= n) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a.data() + i, 8);
+      std::memcpy(&y, b.data() + i, 8);
+      if (x == y) {
+        i += 8;
+        continue;
+      }
+    }
     const auto x = static_cast<unsigned char>(GrossZeichen(a[i]));
     const auto y = static_cast<unsigned char>(GrossZeichen(b[i]));
     if (x != y) return x < y ? -1 : 1;
+    ++i;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
