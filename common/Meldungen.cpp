@@ -266,3 +266,15 @@ AnsiString MeldungMitText(M m, const AnsiString& text) {
 }
 
 AnsiString MeldungMitZahl(M m, int zahl) { return ErstesDoppelkreuzErsetzen(m, Dezimal(zahl)); }
+
+AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString> werte) {
+  AnsiString ergebnis = Utf8ZuAnsi(text);
+  std::size_t pos = 0;
+  for (const AnsiString& wert : werte) {
+    pos = ergebnis.find('#', pos);
+    if (pos == AnsiString::npos) break;
+    ergebnis.replace(pos, 1, wert);
+    pos += wert.size();
+  }
+  return ergebnis;
+}

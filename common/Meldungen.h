@@ -4,6 +4,7 @@
 // Texts are held as UTF-8 (as the windows show them); the substitutions
 // answer Windows-1252.
 
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/AnsiString.h"
@@ -120,3 +121,80 @@ AnsiString MeldungAnsi(M m);
 AnsiString MeldungMitText(M m, const AnsiString& text);
 // Entry `m` in Windows-1252 with its first "#" replaced by the decimal number.
 AnsiString MeldungMitZahl(M m, int zahl);
+
+// ---- Several students at once, moving between classes, preview of new
+// student files, search across classes, import of a name list ------------
+// Texts of the controls beyond the numbered entries, UTF-8 like them; "#"
+// marks a value, filled in order by TextMitWerten.
+namespace MWechsel {
+// Student manager with several students selected.
+inline constexpr std::string_view LoeschenMehrere = "Löschen: # Schüler";
+inline constexpr std::string_view LoeschenMehrereFrage =
+    "Möchten Sie die # ausgewählten Schülerdateien wirklich löschen?";
+inline constexpr std::string_view NichtGeloescht =
+    "Folgende Schülerdateien konnten nicht gelöscht werden:";
+inline constexpr std::string_view MehrereAusgewaehlt = "< # Schüler ausgewählt >";
+// Moving student files.
+inline constexpr std::string_view VerschiebenNach = "Verschieben nach ...";
+inline constexpr std::string_view ZielklasseTitel = "Verschieben nach";
+inline constexpr std::string_view ZielklasseWaehlen =
+    "In welchen Klassenordner sollen die # ausgewählten Schülerdateien verschoben werden?";
+inline constexpr std::string_view KeineZielklasse =
+    "Es gibt keinen anderen Klassenordner, in den die Schülerdateien verschoben werden könnten.";
+inline constexpr std::string_view Verschoben = "# Schülerdatei(en) nach \"#\" verschoben.";
+inline constexpr std::string_view NichtVerschobenVorhanden =
+    "Nicht verschoben, weil in \"#\" schon eine Datei dieses Namens vorhanden ist:";
+inline constexpr std::string_view NichtVerschobenFehler =
+    "Nicht verschoben, weil ein Fehler auftrat (die Dateien sind unverändert an ihrem alten "
+    "Platz):";
+// Moving a whole class in the class-folder manager.
+inline constexpr std::string_view AlleVerschieben = "Alle Schüler verschieben nach ...";
+inline constexpr std::string_view AlleVerschiebenWaehlen =
+    "In welchen Klassenordner sollen alle # Schülerdateien der Klasse \"#\" verschoben werden?";
+// Preview beside the name list of the new-students window.
+inline constexpr std::string_view VorschauTitel = "Vorschau:";
+inline constexpr std::string_view VorschauNeu = "neu";
+inline constexpr std::string_view VorschauVorhanden = "existiert bereits (#)";
+inline constexpr std::string_view VorschauDoppelt = "doppelt in der Liste";
+inline constexpr std::string_view VorschauWirdLeer = "wird leer";
+inline constexpr std::string_view VorschauGekuerzt = "gekürzt";
+inline constexpr std::string_view VorschauZaehler = "# neu, # vorhanden, # doppelt";
+inline constexpr std::string_view VorschauZaehlerLeer = ", # leer";
+inline constexpr std::string_view VorschauZaehlerGekuerzt = ", # gekürzt";
+// Search across the classes in the class-folder manager.
+inline constexpr std::string_view SchuelerSuchen = "Schüler suchen";
+inline constexpr std::string_view SucheTreffer = "# / #";  // class / student
+inline constexpr std::string_view SucheKeinTreffer = "Kein Schüler gefunden";
+inline constexpr std::string_view SucheWeitere = "... und # weitere";
+// Import of a name list from the school office's export.
+inline constexpr std::string_view AusDateiEinlesen = "Aus Datei einlesen ...";
+inline constexpr std::string_view ImportDateiWaehlen = "Namensliste aus Datei einlesen";
+inline constexpr std::string_view ImportDateitypen =
+    "Tabellen und Texte (*.csv *.txt *.tsv);;Alle Dateien (*)";
+inline constexpr std::string_view ImportTitel = "Namen aus Datei übernehmen";
+inline constexpr std::string_view ImportAnleitung =
+    "Wählen Sie die Spalten mit den Namen der Schüler. Mit einer Klassenspalte können Sie die "
+    "Schüler einer Klasse auswählen.";
+inline constexpr std::string_view ImportKopfzeile = "Erste Zeile enthält Spaltenüberschriften";
+inline constexpr std::string_view ImportNameEineSpalte = "Name in einer Spalte:";
+inline constexpr std::string_view ImportNameZweiSpalten = "Vorname und Nachname:";
+inline constexpr std::string_view ImportKlassenspalte = "Nur Schüler der Klasse aus Spalte:";
+inline constexpr std::string_view ImportKeineSpalte = "(keine)";
+inline constexpr std::string_view ImportSpalte = "Spalte #";
+inline constexpr std::string_view ImportAnzahl = "# Namen werden übernommen.";
+inline constexpr std::string_view ImportUebernehmen = "Übernehmen";
+inline constexpr std::string_view ImportNichtLesbar = "Die Datei konnte nicht gelesen werden.";
+inline constexpr std::string_view ImportLeer = "Die Datei ist leer.";
+inline constexpr std::string_view ImportZuGross =
+    "Die Datei ist zu groß für eine Namensliste (mehr als 16 MB).";
+inline constexpr std::string_view ImportBinaer =
+    "Die Datei enthält keinen Text. Bitte wählen Sie eine CSV- oder Textdatei aus dem "
+    "Schulverwaltungsprogramm.";
+inline constexpr std::string_view ImportEineSpalte =
+    "In der Datei wurden keine Spalten gefunden (getrennt durch Semikolon, Komma oder "
+    "Tabulator). Eine einfache Namensliste können Sie direkt in das Eingabefeld einfügen.";
+}  // namespace MWechsel
+
+// `text` (UTF-8) in Windows-1252 with each "#" replaced by the next of
+// `werte`; a "#" without a value is kept.
+AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString> werte);

@@ -17,6 +17,7 @@
 #include "config/NetzIni.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
+#include "students/Namensimport.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
 
@@ -719,12 +720,76 @@ std::string KlasseTxtEigenschaften(std::string_view eingabe) {
 
 // ---- the table ---------------------------------------------------------------
 
+// ---- exports of the school office ---------------------------------------------
+
+namespace {
+
+// The records written back in the strict form: every field quoted, quotes
+// doubled, CR LF after each record.
+std::string CsvSchreiben(const std::vector<Csvzeile>& zeilen, char trenner) {
+  std::string text;
+  for (const Csvzeile& zeile : zeilen) {
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+      if (i > 0) text.push_back(trenner);
+      text.push_back('"');
+      for (const char c : zeile[i]) {
+        if (c == '"') text.push_back('"');
+        text.push_back(c);
+      }
+      text.push_back('"');
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ImportEigenschaften(std::string_view eingabe) {
+  // The first byte picks the separator for the parser; the whole input is
+  // read as an export.
+  if (eingabe.empty()) return {};
+  const char trenner = std::array{';', ',', '\t'}[Code(eingabe[0]) % 3];
+  const std::vector<Csvzeile> zeilen = CsvZerlegen(eingabe.substr(1), trenner);
+  for (const Csvzeile& zeile : zeilen)
+    if (zeile.empty()) return "a record without a field";
+  // What the parser reads, written strictly, reads back as the same records.
+  if (CsvZerlegen(CsvSchreiben(zeilen, trenner), trenner) != zeilen)
+    return "strict form of " + Zeige(eingabe) + " reads back differently";
+
+  const Importtabelle tabelle = ImportZerlegen(eingabe);
+  if (tabelle.fehler != Importfehler::keiner) {
+    if (!tabelle.zeilen.empty()) return "rows kept for a refused file";
+    return {};
+  }
+  if (tabelle.zeilen.empty()) return "accepted without rows";
+  const std::size_t breite = tabelle.zeilen[0].size();
+  if (breite < 2) return "accepted with one column";
+  for (const Csvzeile& zeile : tabelle.zeilen) {
+    if (zeile.size() != breite) return "rows of different widths";
+    for (const std::string& feld : zeile)
+      if (Utf8Kodieren(Utf8Dekodieren(feld)) != feld) return "a field of invalid UTF-8";
+  }
+  Importwahl wahl = ImportVorschlag(tabelle);
+  for (const int spalte : {wahl.name, wahl.vorname, wahl.nachname, wahl.klasse})
+    if (spalte >= static_cast<int>(breite)) return "a proposed column beyond the table";
+  if ((wahl.name >= 0) == (wahl.vorname >= 0 && wahl.nachname >= 0))
+    return "the proposal names both one and two name columns, or neither";
+  const std::vector<std::string> klassen = ImportKlassen(tabelle, wahl, wahl.klasse);
+  if (!klassen.empty()) wahl.klassenwert = klassen.front();
+  for (const std::string& name : ImportNamen(tabelle, wahl))
+    if (name.empty() || name.find_first_of("\r\n") != std::string::npos)
+      return "a name that is empty or holds a line break";
+  return {};
+}
+
 std::span<const FuzzZiel> FuzzZiele() {
   static constexpr FuzzZiel kZiele[] = {
       {"netzini", NetziniEigenschaften},           {"lzkzeile", LzkZeileEigenschaften},
       {"schuelerinfo", SchuelerInfoEigenschaften}, {"passwort", PasswortEigenschaften},
       {"schuelername", SchuelerNameEigenschaften}, {"codec", CodecEigenschaften},
       {"klassetxt", KlasseTxtEigenschaften},       {"dateiname", DateinameEigenschaften},
+      {"namensimport", ImportEigenschaften},
   };
   return kZiele;
 }

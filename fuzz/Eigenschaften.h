@@ -31,3 +31,4 @@ std::string SchuelerNameEigenschaften(std::string_view eingabe);
 std::string CodecEigenschaften(std::string_view eingabe);
 std::string KlasseTxtEigenschaften(std::string_view eingabe);
 std::string DateinameEigenschaften(std::string_view eingabe);
+std::string ImportEigenschaften(std::string_view eingabe);

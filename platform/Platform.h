@@ -37,6 +37,7 @@ enum class Fehlerart {
   Vertauscht,         // the entry is not the one expected (a link swapped in)
   EinAusgabe,         // the device failed, or a write made no progress
   KeinHandle,         // the handle belongs to no open file
+  Laufwerkswechsel,   // a rename cannot move the entry to another file system (volume)
 };
 
 // Outcome of a platform call: 0 on success, else the system's error number
@@ -125,7 +126,8 @@ class Platform {
   virtual Ergebnis Loeschen(const AnsiString& pfad) = 0;
   // Renames a file or directory. Never replaces: fails (Vorhanden) when the
   // new name exists in any letter case, unless it is the same entry (a change
-  // of case only). Works on read-only files.
+  // of case only). Works on read-only files. Fails (Laufwerkswechsel) when
+  // the new name lies on another file system.
   virtual Ergebnis Umbenennen(const AnsiString& alt, const AnsiString& neu) = 0;
   // Renames `alt` over `ziel`, replacing it atomically (the last step of a
   // safe write). `ziel` is looked up ignoring case, so the existing entry is
@@ -142,6 +144,10 @@ class Platform {
   // Gives the open file `ziel` the permission bits (read-only state included)
   // of the file `vorbild`; works on the handle, never looks a name up again.
   virtual Ergebnis RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) = 0;
+  // Gives the open file `ziel` the access and modification times of the
+  // file `vorbild` (Windows: its creation time as well), so a copy keeps
+  // them. Call it after the last write. Fails when `vorbild` is missing.
+  virtual Ergebnis ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle ziel) = 0;
   // Gives a file opened NeuUnbenannt the name `pfad`, complete as written so
   // far. Never replaces: fails (Vorhanden) when exactly that name exists (the
   // caller looks for the name in other letter cases itself).

@@ -24,6 +24,7 @@ class PosixPlatform : public Platform {
                     const AnsiString& ziel) override;
   Ergebnis Kennung(DateiHandle handle, Dateikennung& kennung) override;
   Ergebnis RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) override;
+  Ergebnis ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle ziel) override;
   Ergebnis Verknuepfen(DateiHandle handle, const AnsiString& pfad) override;
   bool DateiExistiert(const AnsiString& pfad) override;
   bool VerzeichnisExistiert(const AnsiString& pfad) override;

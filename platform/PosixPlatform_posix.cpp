@@ -262,6 +262,8 @@ int Fehlernummer(Fehlerart art) {
       return EIO;
     case Fehlerart::KeinHandle:
       return EBADF;
+    case Fehlerart::Laufwerkswechsel:
+      return EXDEV;
   }
   return EIO;
 }
@@ -526,6 +528,13 @@ Ergebnis PosixPlatform::RechteUebernehmen(const AnsiString& vorbild, DateiHandle
   struct stat st;
   if (stat(Pfad(vorbild).c_str(), &st) != 0) return Fehler(errno);
   return AusRueckgabe(fchmod(static_cast<int>(ziel), st.st_mode & 07777));
+}
+
+Ergebnis PosixPlatform::ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle ziel) {
+  struct stat st;
+  if (stat(Pfad(vorbild).c_str(), &st) != 0) return Fehler(errno);
+  const struct timespec zeiten[2] = {st.st_atim, st.st_mtim};
+  return AusRueckgabe(futimens(static_cast<int>(ziel), zeiten));
 }
 
 // ---- Attributes -------------------------------------------------------------

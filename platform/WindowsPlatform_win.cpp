@@ -51,6 +51,8 @@ DWORD Fehlernummer(Fehlerart art) {
       return ERROR_WRITE_FAULT;
     case Fehlerart::KeinHandle:
       return ERROR_INVALID_HANDLE;
+    case Fehlerart::Laufwerkswechsel:
+      return ERROR_NOT_SAME_DEVICE;
   }
   return ERROR_WRITE_FAULT;
 }
@@ -425,6 +427,23 @@ Ergebnis WindowsPlatform::RechteUebernehmen(const AnsiString& vorbild, DateiHand
   if (attribute == 0) attribute = FILE_ATTRIBUTE_NORMAL;
   FILE_BASIC_INFO neu{};  // times 0: unchanged
   neu.FileAttributes = attribute;
+  return AusBool(SetFileInformationByHandle(AlsHandle(ziel), FileBasicInfo, &neu, sizeof neu));
+}
+
+Ergebnis WindowsPlatform::ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle ziel) {
+  WIN32_FILE_ATTRIBUTE_DATA quelle{};
+  if (const Ergebnis e = Attribute(Pfad(vorbild), quelle); !e) return e;
+  const auto alsZahl = [](const FILETIME& t) {
+    LARGE_INTEGER z;
+    z.LowPart = t.dwLowDateTime;
+    z.HighPart = static_cast<LONG>(t.dwHighDateTime);
+    return z;
+  };
+  FILE_BASIC_INFO neu{};  // attributes 0: unchanged
+  neu.CreationTime = alsZahl(quelle.ftCreationTime);
+  neu.LastAccessTime = alsZahl(quelle.ftLastAccessTime);
+  neu.LastWriteTime = alsZahl(quelle.ftLastWriteTime);
+  neu.ChangeTime = neu.LastWriteTime;
   return AusBool(SetFileInformationByHandle(AlsHandle(ziel), FileBasicInfo, &neu, sizeof neu));
 }
 

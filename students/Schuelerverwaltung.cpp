@@ -243,13 +243,14 @@ Umbenennergebnis SchuelerdateiUmbenennen(Platform& platform, const AnsiString& p
   return Umbenennergebnis::umbenannt;
 }
 
-AnsiString SchuelerNameBereinigen(const AnsiString& zeile) {
+AnsiString SchuelerNameBereinigen(const AnsiString& zeile, bool* gekuerzt) {
   AnsiString name = Trimmen(zeile);
   for (char& c : name) {
     const auto code = static_cast<unsigned char>(c);
     if (code < 30 || kNamensfremd.find(c) != AnsiString::npos) c = ' ';
   }
   name = Trimmen(LeerzeichenZusammenfassen(name));
+  if (gekuerzt) *gekuerzt = name.size() > kMaxNamenlaenge;
   if (name.size() > kMaxNamenlaenge) name.resize(kMaxNamenlaenge);
   return name;
 }

@@ -42,7 +42,8 @@ Umbenennergebnis SchuelerdateiUmbenennen(Platform& platform, const AnsiString& p
 // codes below 30 and the characters ! $ * , . / : ; < > ? [ backslash ] ^ { | }
 // section sign and degree sign made blanks, runs of blanks made one, trimmed
 // again, cut to 42 characters. The result never holds a separator.
-AnsiString SchuelerNameBereinigen(const AnsiString& zeile);
+// `gekuerzt` (when given) tells whether the cut took characters away.
+AnsiString SchuelerNameBereinigen(const AnsiString& zeile, bool* gekuerzt = nullptr);
 
 struct AnlegeZaehler {
   int angelegt = 0;

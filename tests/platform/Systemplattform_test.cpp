@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Codec.h"
+#include "platform/SicherSchreiben.h"
 #include "platform/Systemplattform.h"
 #include "support/AlsNobody.h"
 #include "support/Dateiattribute.h"
@@ -277,6 +278,37 @@ TEST_F(PlatformTest, RechteUebernehmenCopiesPermissionBits) {
 #endif
   EXPECT_TRUE(IstFehler(platform.RechteUebernehmen(P("fehlt"), ziel), Fehlerart::NichtGefunden));
   ASSERT_TRUE(platform.Schliessen(ziel));
+}
+
+TEST_F(PlatformTest, ZeitenUebernehmenGivesACopyTheOriginalsTimes) {
+  dir.Schreibe("vorbild", "v");
+  const auto alt = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time(dir / "vorbild", alt);
+  DateiHandle ziel = 0;
+  ASSERT_TRUE(platform.Oeffnen(P("ziel"), OeffnenArt::NeuExklusiv, ziel));
+  ASSERT_TRUE(AllesSchreiben(platform, ziel, "kopie"));
+  ASSERT_TRUE(platform.ZeitenUebernehmen(P("VORBILD"), ziel));
+  EXPECT_TRUE(IstFehler(platform.ZeitenUebernehmen(P("fehlt"), ziel), Fehlerart::NichtGefunden));
+  ASSERT_TRUE(platform.Schliessen(ziel));
+  EXPECT_EQ(std::filesystem::last_write_time(dir / "ziel"), alt);
+  EXPECT_EQ(Lies("ziel"), "kopie");
+}
+
+TEST_F(PlatformTest, RenameAcrossFileSystemsIsToldApart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no second volume to be relied on under Wine";
+#else
+  struct stat a, b;
+  if (stat("/dev/shm", &a) != 0 || stat(dir.path().c_str(), &b) != 0 || a.st_dev == b.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  std::string anderer = "/dev/shm/umbenennen_XXXXXX";
+  ASSERT_NE(mkdtemp(anderer.data()), nullptr);
+  dir.Schreibe("anna.lzk", "a");
+  EXPECT_TRUE(IstFehler(platform.Umbenennen(P("anna.lzk"), anderer + "/anna.lzk"),
+                        Fehlerart::Laufwerkswechsel));
+  EXPECT_EQ(Lies("anna.lzk"), "a");
+  std::filesystem::remove_all(anderer);
+#endif
 }
 
 TEST_F(PlatformTest, ErsetzenReplacesTheTargetUnderItsOwnName) {

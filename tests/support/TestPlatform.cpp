@@ -125,6 +125,11 @@ Ergebnis TestPlatform::RechteUebernehmen(const AnsiString& vorbild, DateiHandle 
   return echt_.RechteUebernehmen(vorbild, ziel);
 }
 
+Ergebnis TestPlatform::ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle ziel) {
+  if (int f = Pruefe(Op::ZeitenUebernehmen)) return Ergebnis{f};
+  return echt_.ZeitenUebernehmen(vorbild, ziel);
+}
+
 bool TestPlatform::DateiExistiert(const AnsiString& pfad) { return echt_.DateiExistiert(pfad); }
 
 bool TestPlatform::VerzeichnisExistiert(const AnsiString& pfad) {

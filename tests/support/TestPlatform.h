@@ -34,7 +34,8 @@ enum class Op {
   VerzeichnisEntfernen,
   Kennung,
   Verknuepfen,
-  EintragAbfragen
+  EintragAbfragen,
+  ZeitenUebernehmen
 };
 
 class TestPlatform : public Platform {
@@ -83,6 +84,7 @@ class TestPlatform : public Platform {
                     const AnsiString& ziel) override;
   Ergebnis Kennung(DateiHandle handle, Dateikennung& kennung) override;
   Ergebnis RechteUebernehmen(const AnsiString& vorbild, DateiHandle ziel) override;
+  Ergebnis ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle ziel) override;
   Ergebnis Verknuepfen(DateiHandle handle, const AnsiString& pfad) override;
   bool DateiExistiert(const AnsiString& pfad) override;
   bool VerzeichnisExistiert(const AnsiString& pfad) override;

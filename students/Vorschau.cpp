@@ -1,0 +1,103 @@
+#include "students/Vorschau.h"
+
+#include <unordered_set>
+
+#include "common/Meldungen.h"
+#include "platform/Codec.h"
+#include "students/Schuelerverwaltung.h"
+
+Verzeichnisbestand Verzeichnisbestand::Lesen(Platform& platform, const AnsiString& pfad) {
+  Verzeichnisbestand bestand;
+  platform.Auflisten(MitTrenner(pfad),
+                     [&](const Verzeichniseintrag& e) { bestand.Hinzufuegen(e.name); });
+  return bestand;
+}
+
+void Verzeichnisbestand::Hinzufuegen(const AnsiString& name) {
+  namen_.emplace(GrossAscii(name), name);
+}
+
+const AnsiString* Verzeichnisbestand::Finden(std::string_view name) const {
+  const auto it = namen_.find(GrossAscii(name));
+  return it == namen_.end() ? nullptr : &it->second;
+}
+
+std::vector<Vorschauzeile> NamenVorschau(const Verzeichnisbestand& bestand,
+                                         const std::vector<AnsiString>& zeilen) {
+  std::vector<Vorschauzeile> vorschau(zeilen.size());
+  std::unordered_set<AnsiString> gesehen;  // folded file names of earlier lines
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    Vorschauzeile& z = vorschau[i];
+    if (Trimmen(zeilen[i]).empty()) continue;
+    z.name = SchuelerNameBereinigen(zeilen[i], &z.gekuerzt);
+    if (z.name.empty()) {
+      z.zustand = Vorschauzustand::wirdLeer;
+      continue;
+    }
+    const AnsiString datei = z.name + ".LZK";
+    if (const AnsiString* vorhanden = bestand.Finden(datei)) {
+      z.zustand = Vorschauzustand::vorhanden;
+      z.datei = *vorhanden;
+    } else if (!gesehen.insert(GrossAscii(datei)).second) {
+      z.zustand = Vorschauzustand::doppelt;
+    } else {
+      z.zustand = Vorschauzustand::neu;
+    }
+  }
+  return vorschau;
+}
+
+Vorschauzaehler VorschauZaehlen(const std::vector<Vorschauzeile>& zeilen) {
+  Vorschauzaehler z;
+  for (const Vorschauzeile& zeile : zeilen) {
+    switch (zeile.zustand) {
+      case Vorschauzustand::keinName:
+        break;
+      case Vorschauzustand::neu:
+        ++z.neu;
+        break;
+      case Vorschauzustand::vorhanden:
+        ++z.vorhanden;
+        break;
+      case Vorschauzustand::doppelt:
+        ++z.doppelt;
+        break;
+      case Vorschauzustand::wirdLeer:
+        ++z.wirdLeer;
+        break;
+    }
+    if (zeile.gekuerzt) ++z.gekuerzt;
+  }
+  return z;
+}
+
+AnsiString VorschauZustandText(const Vorschauzeile& zeile) {
+  AnsiString text;
+  switch (zeile.zustand) {
+    case Vorschauzustand::keinName:
+      return text;
+    case Vorschauzustand::neu:
+      text = Utf8ZuAnsi(MWechsel::VorschauNeu);
+      break;
+    case Vorschauzustand::vorhanden:
+      text = TextMitWerten(MWechsel::VorschauVorhanden, {zeile.datei});
+      break;
+    case Vorschauzustand::doppelt:
+      text = Utf8ZuAnsi(MWechsel::VorschauDoppelt);
+      break;
+    case Vorschauzustand::wirdLeer:
+      text = Utf8ZuAnsi(MWechsel::VorschauWirdLeer);
+      break;
+  }
+  if (zeile.gekuerzt) text += ", " + Utf8ZuAnsi(MWechsel::VorschauGekuerzt);
+  return text;
+}
+
+AnsiString VorschauZaehlerText(const Vorschauzaehler& z) {
+  AnsiString text = TextMitWerten(MWechsel::VorschauZaehler,
+                                  {Dezimal(z.neu), Dezimal(z.vorhanden), Dezimal(z.doppelt)});
+  if (z.wirdLeer > 0) text += TextMitWerten(MWechsel::VorschauZaehlerLeer, {Dezimal(z.wirdLeer)});
+  if (z.gekuerzt > 0)
+    text += TextMitWerten(MWechsel::VorschauZaehlerGekuerzt, {Dezimal(z.gekuerzt)});
+  return text;
+}

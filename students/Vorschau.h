@@ -1,0 +1,53 @@
+#pragma once
+// What creating the student files of a name list would do, line by line,
+// shown before anything is created.
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Platform.h"
+
+// The names in one directory, from one listing, to be looked up ignoring
+// case many times (while the list is typed).
+class Verzeichnisbestand {
+ public:
+  Verzeichnisbestand() = default;
+  // Lists `pfad` once; a directory that cannot be listed holds nothing.
+  static Verzeichnisbestand Lesen(Platform& platform, const AnsiString& pfad);
+  void Hinzufuegen(const AnsiString& name);
+  // The entry named `name` in some letter case, or nullptr.
+  const AnsiString* Finden(std::string_view name) const;
+
+ private:
+  std::unordered_map<AnsiString, AnsiString> namen_;  // folded name -> as on disk
+};
+
+enum class Vorschauzustand {
+  keinName,   // an empty or blank line: nothing to create
+  neu,        // a new file would be created
+  vorhanden,  // a file of that name exists (any letter case): passed over
+  doppelt,    // an earlier line gives the same file: passed over
+  wirdLeer    // nothing is left after cleaning: passed over
+};
+
+struct Vorschauzeile {
+  AnsiString name;  // the cleaned name ("" for keinName and wirdLeer)
+  Vorschauzustand zustand = Vorschauzustand::keinName;
+  AnsiString datei;       // vorhanden: the existing file's name
+  bool gekuerzt = false;  // the name was cut to the maximum length
+};
+
+struct Vorschauzaehler {
+  int neu = 0, vorhanden = 0, doppelt = 0, wirdLeer = 0, gekuerzt = 0;
+};
+
+// One Vorschauzeile for each line of `zeilen`, by the rules of
+// SchuelerdateienAnlegen, against the entries of `bestand`.
+std::vector<Vorschauzeile> NamenVorschau(const Verzeichnisbestand& bestand,
+                                         const std::vector<AnsiString>& zeilen);
+Vorschauzaehler VorschauZaehlen(const std::vector<Vorschauzeile>& zeilen);
+// The state of a line as the window shows it ("" for keinName).
+AnsiString VorschauZustandText(const Vorschauzeile& zeile);
+// "12 neu, 3 vorhanden, 1 doppelt", then the empty and the cut ones when any.
+AnsiString VorschauZaehlerText(const Vorschauzaehler& zaehler);
