@@ -439,11 +439,10 @@ Ergebnis WindowsPlatform::ZeitenUebernehmen(const AnsiString& vorbild, DateiHand
     z.HighPart = static_cast<LONG>(t.dwHighDateTime);
     return z;
   };
-  FILE_BASIC_INFO neu{};  // attributes 0: unchanged
+  FILE_BASIC_INFO neu{};  // attributes and change time 0: unchanged
   neu.CreationTime = alsZahl(quelle.ftCreationTime);
   neu.LastAccessTime = alsZahl(quelle.ftLastAccessTime);
   neu.LastWriteTime = alsZahl(quelle.ftLastWriteTime);
-  neu.ChangeTime = neu.LastWriteTime;
   return AusBool(SetFileInformationByHandle(AlsHandle(ziel), FileBasicInfo, &neu, sizeof neu));
 }
 

@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -15,8 +18,11 @@
 
 #include "classes/Klassenordner.h"
 #include "common/Meldungen.h"
+#include "students/Schuelerverwaltung.h"
+#include "students/Verschieben.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Klassenwahl.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Programmfenster.h"
 #include "ui/common/Readme.h"
@@ -29,6 +35,10 @@ namespace {
 
 constexpr int kBreite = 473;
 constexpr int kHoehe = 499;
+// The search lists at most this many matches; a last row tells how many more.
+constexpr std::size_t kHoechstensTreffer = 100;
+// The tallest the drop-down of matches gets.
+constexpr int kTrefferHoehe = 240;
 
 // The windows' "light caption" colour behind the help link and the pale
 // yellow of information areas behind the class list.
@@ -142,6 +152,16 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   BTN_Close->setFixedSize(160, 24);
   BTN_Close->setFlat(true);
   ToolBar1->addWidget(BTN_Close);
+  // The search across all classes sits in the rest of the tool bar; its
+  // matches drop down over the window while there is a query.
+  Suche = new QLineEdit(ToolBar1);
+  Suche->setObjectName(QStringLiteral("Suche"));
+  Suche->setPlaceholderText(VonUtf8(MWechsel::SchuelerSuchen));
+  Suche->setClearButtonEnabled(true);
+  // What the two buttons and the tool bar's spacing leave.
+  Suche->setFixedSize(kBreite - 161 - 160 - 24, 22);
+  Suche->installEventFilter(this);
+  ToolBar1->addWidget(Suche);
 
   // The path label wraps below a first line that DejaVu Sans makes too
   // wide for the room left of the help link.
@@ -211,8 +231,15 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   Faerben(Btn_Loeschen, QPalette::ButtonText, Qt::red);
   Btn_LZK =
       Knopf(this, "Btn_LZK", QStringLiteral("Vorhandene Schülerdaten ..."), 251, 261, 198, 25);
-  Status = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 186, true);
+  Status = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 156, true);
   Status->setFont(SystemSchrift("Arial", 13));
+  Btn_Verschieben =
+      Knopf(this, "Btn_Verschieben", VonUtf8(MWechsel::AlleVerschieben), 251, 466, 198, 25);
+
+  Trefferliste = Erzeuge<QListWidget>(this, "Trefferliste", 8, 26, kBreite - 16, kTrefferHoehe);
+  Trefferliste->setFrameShape(QFrame::Box);
+  Trefferliste->installEventFilter(this);
+  Trefferliste->hide();
 
   connect(BTN_NeueKlasse, &QPushButton::clicked, this, &TKlassenmanager::NeuenKlassenordnerAnlegen);
   connect(BTN_Close, &QPushButton::clicked, this, &TKlassenmanager::FensterSchliessen);
@@ -221,6 +248,9 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   connect(Btn_Umbenennen, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenUmbenennen);
   connect(Btn_Loeschen, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenLoeschen);
   connect(Btn_LZK, &QPushButton::clicked, this, &TKlassenmanager::SchuelerdateienVerwalten);
+  connect(Btn_Verschieben, &QPushButton::clicked, this, &TKlassenmanager::AlleSchuelerVerschieben);
+  connect(Suche, &QLineEdit::textChanged, this, &TKlassenmanager::SucheAktualisieren);
+  connect(Trefferliste, &QListWidget::itemActivated, this, &TKlassenmanager::TrefferOeffnen);
   // Mouse and arrow keys both move the current cell.
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int, int) {
     if (zeile < 0) return;
@@ -232,6 +262,8 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   Benennen(StringGrid1, QStringLiteral("Klassenordner"));
   Label5->setAccessibleDescription(QStringLiteral("Legt einen neuen Klassenordner an"));
   Label7->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Klassenordner")));
+  Benennen(Suche, VonUtf8(MWechsel::SchuelerSuchen));
+  Benennen(Trefferliste, QStringLiteral("Gefundene Schüler"));
   F1Hilfe(this, [this](QWidget*) { KlassenordnerHilfeZeigen(); });
 
   // Tab order follows the reading order of the window.
@@ -242,6 +274,10 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   setTabOrder(Label5, Btn_Umbenennen);
   setTabOrder(Btn_Umbenennen, Btn_Loeschen);
   setTabOrder(Btn_Loeschen, Btn_LZK);
+  setTabOrder(Btn_LZK, Btn_Verschieben);
+  setTabOrder(BTN_Close, Suche);
+  setTabOrder(Suche, Trefferliste);
+  setTabOrder(Trefferliste, Label7);
 }
 
 void TKlassenmanager::SetBasisPfad(const AnsiString& s) { BasisPfad = MitTrenner(s); }
@@ -257,7 +293,10 @@ void TKlassenmanager::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A window opened from here gives the focus back without a new showing;
   // only a real opening refreshes.
-  if (!event->spontaneous()) AnzeigeAuffrischen();
+  if (!event->spontaneous()) {
+    SucheVergessen();
+    AnzeigeAuffrischen();
+  }
 }
 
 void TKlassenmanager::AnzeigeAuffrischen() {
@@ -273,6 +312,8 @@ Scanergebnis TKlassenmanager::Scannen(const AnsiString& pfad) {
   scan_ = ergebnis;
   Status->setText(MitZeilenumbruechen(VonAnsi(ergebnis.Status)));
   Btn_LZK->setVisible(scan_.LZK_Count > 0);
+  // Moving needs student files and a folder of the list to move out of.
+  Btn_Verschieben->setVisible(scan_.LZK_Count > 0 && !ausgewaehlt_.empty());
   return ergebnis;
 }
 
@@ -327,6 +368,7 @@ void TKlassenmanager::NeuenKlassenordnerAnlegen() {
   Melden(dienste_, AnlageMeldung(ergebnis, BasisPfad, name));
   if (ergebnis != Klassenanlage::angelegt) return;
   klassenliste_.Hinzufuegen(name);
+  SucheVergessen();
   SetButtons();
 }
 
@@ -339,6 +381,7 @@ void TKlassenmanager::AusgewaehltenUmbenennen() {
   if (ergebnis != Klassenumbenennung::umbenannt) return;
   klassenliste_.Entfernen(alt);
   klassenliste_.Hinzufuegen(neu);
+  SucheVergessen();
   SetButtons();
 }
 
@@ -354,6 +397,7 @@ void TKlassenmanager::AusgewaehltenLoeschen() {
   if (!dienste_.Frage(LoeschText(fall, name), false)) return;
 
   const Klassenloeschung ergebnis = KlassenordnerLoeschen(platform_, ordner, scan);
+  SucheVergessen();
   if (ergebnis.dateien) dienste_.Info(LoeschMeldung(*ergebnis.dateien));
   if (fall == Loeschfall::fremdesUndEigene) {
     // The folder stays; the status shows what is left in it.
@@ -369,6 +413,111 @@ void TKlassenmanager::AusgewaehltenLoeschen() {
 
 void TKlassenmanager::SchuelerdateienVerwalten() {
   fenster_.Schueler().Zeigen(AusgewaehlterOrdner());
+  // Students may have been renamed, deleted, moved or added there.
+  SucheVergessen();
+}
+
+void TKlassenmanager::AlleSchuelerVerschieben() {
+  if (ausgewaehlt_.empty()) return;
+  const AnsiString von = ausgewaehlt_;
+  const std::vector<AnsiString> namen = SchuelerNamenLesen(platform_, AusgewaehlterOrdner());
+  if (namen.empty()) return;
+  std::vector<AnsiString> ziele;
+  for (const AnsiString& klasse : klassenliste_.Namen())
+    if (!GleichOhneFall(klasse, von)) ziele.push_back(klasse);
+  if (ziele.empty()) {
+    dienste_.Info(Utf8ZuAnsi(MWechsel::KeineZielklasse));
+    return;
+  }
+  TKlassenwahl wahl(TextMitWerten(MWechsel::AlleVerschiebenWaehlen, {Dezimal(namen.size()), von}),
+                    ziele, this);
+  if (dienste_.ZeigeModal(wahl) != QDialog::Accepted) return;
+  const int gewaehlt = wahl.Gewaehlt();
+  if (gewaehlt < 0 || gewaehlt >= static_cast<int>(ziele.size())) return;
+  const AnsiString nach = ziele[static_cast<std::size_t>(gewaehlt)];
+  const Verschiebebericht bericht =
+      SchuelerdateienVerschieben(platform_, AusgewaehlterOrdner(), BasisPfad + nach, namen);
+  SucheVergessen();
+  SetButtons();
+  dienste_.Info(VerschiebeMeldung(bericht, nach));
+}
+
+void TKlassenmanager::SucheVergessen() {
+  index_.reset();
+  if (!Suche->text().isEmpty()) SucheAktualisieren();
+}
+
+void TKlassenmanager::SucheAktualisieren() {
+  const AnsiString anfrage = ZuAnsi(Suche->text());
+  Trefferliste->clear();
+  treffer_.clear();
+  if (Trimmen(anfrage).empty() || BasisPfad.empty()) {
+    Trefferliste->hide();
+    return;
+  }
+  if (!index_) index_ = Schuelerindex::Lesen(platform_, BasisPfad);
+  treffer_ = index_->Suchen(anfrage, kHoechstensTreffer);
+  for (const Suchtreffer& t : treffer_)
+    Trefferliste->addItem(VonAnsi(TextMitWerten(MWechsel::SucheTreffer, {t.klasse, t.name})));
+  // A last row that cannot be opened says what is not listed, or that
+  // nothing was found.
+  QString hinweis;
+  if (treffer_.empty()) {
+    hinweis = VonUtf8(MWechsel::SucheKeinTreffer);
+  } else if (treffer_.size() == kHoechstensTreffer) {
+    const std::size_t alle = index_->Zaehlen(anfrage);
+    if (alle > treffer_.size())
+      hinweis = VonAnsi(TextMitWerten(MWechsel::SucheWeitere, {Dezimal(alle - treffer_.size())}));
+  }
+  if (!hinweis.isEmpty()) {
+    auto* zeile = new QListWidgetItem(hinweis, Trefferliste);
+    zeile->setFlags(Qt::ItemIsEnabled);
+    zeile->setForeground(Trefferliste->palette().brush(QPalette::Disabled, QPalette::Text));
+  }
+  if (!treffer_.empty()) Trefferliste->setCurrentRow(0);
+  // As tall as its rows need, up to the room above the buttons' area.
+  const int zeilen = Trefferliste->count();
+  const int hoehe = zeilen * Trefferliste->sizeHintForRow(0) + 2 * Trefferliste->frameWidth() + 10;
+  Trefferliste->setFixedHeight(std::min(hoehe, kTrefferHoehe));
+  Trefferliste->setVerticalScrollBarPolicy(hoehe > kTrefferHoehe ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+  Trefferliste->show();
+  Trefferliste->raise();
+}
+
+void TKlassenmanager::TrefferOeffnen(QListWidgetItem* eintrag) {
+  const int zeile = eintrag ? Trefferliste->row(eintrag) : -1;
+  if (zeile < 0 || zeile >= static_cast<int>(treffer_.size())) return;
+  const Suchtreffer treffer = treffer_[static_cast<std::size_t>(zeile)];
+  // The class becomes the selected one here as well.
+  for (int i = 0; i < klassenliste_.Anzahl(); ++i)
+    if (klassenliste_[i] == treffer.klasse) zeile_ = i;
+  Trefferliste->hide();
+  fenster_.Schueler().Zeigen(BasisPfad + treffer.klasse, treffer.name);
+  SucheVergessen();
+  SetButtons();
+}
+
+bool TKlassenmanager::eventFilter(QObject* objekt, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (objekt == Suche || objekt == Trefferliste)) {
+    const int taste = static_cast<QKeyEvent*>(event)->key();
+    if (taste == Qt::Key_Escape && Trefferliste->isVisible()) {
+      // Esc closes the matches first, the window only after.
+      Trefferliste->hide();
+      Suche->setFocus();
+      return true;
+    }
+    if (objekt == Suche && Trefferliste->isVisible() &&
+        (taste == Qt::Key_Down || taste == Qt::Key_Return || taste == Qt::Key_Enter)) {
+      if (taste == Qt::Key_Down) {
+        Trefferliste->setFocus();
+      } else {
+        TrefferOeffnen(Trefferliste->currentItem());
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objekt, event);
 }
 
 void TKlassenmanager::FensterSchliessen() { reject(); }

@@ -4,8 +4,11 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include "classes/Klassenliste.h"
 #include "classes/Ordnerscan.h"
+#include "classes/Schuelersuche.h"
 #include "platform/Platform.h"
 
 class Fensterdienste;
@@ -13,6 +16,9 @@ class Programmfenster;
 class LinkLabel;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
 class QToolBar;
@@ -52,6 +58,14 @@ class TKlassenmanager : public QDialog {
   void AusgewaehltenUmbenennen();
   void AusgewaehltenLoeschen();
   void SchuelerdateienVerwalten();
+  // Moves every student file of the selected folder into a class folder
+  // picked from a list, and reports what moved.
+  void AlleSchuelerVerschieben();
+  // Lists the students of every class whose name matches the search field
+  // (the scan of the classes is kept until something changes here).
+  void SucheAktualisieren();
+  // Opens the student manager on the class of the match, the student selected.
+  void TrefferOeffnen(QListWidgetItem* eintrag);
   void FensterSchliessen();
   void KlassenordnerHilfeZeigen();
 
@@ -62,6 +76,9 @@ class TKlassenmanager : public QDialog {
   // Scans `pfad` into the counters, the status label and Btn_LZK (shown
   // while there are student files to open); answers the scan.
   Scanergebnis Scannen(const AnsiString& pfad);
+  // The scan of all classes for the search is made again when next needed.
+  void SucheVergessen();
+  bool eventFilter(QObject* objekt, QEvent* event) override;
 
   AnsiString BasisPfad;
   Scanergebnis scan_;
@@ -71,7 +88,9 @@ class TKlassenmanager : public QDialog {
   Programmfenster& fenster_;
 
   AnsiString ausgewaehlt_;
-  int zeile_ = 0;  // the grid's current row number
+  int zeile_ = 0;                       // the grid's current row number
+  std::optional<Schuelerindex> index_;  // the search's scan of all classes
+  std::vector<Suchtreffer> treffer_;    // the matches listed, by row
 
   QToolBar* ToolBar1;
   QPushButton* BTN_NeueKlasse;
@@ -91,4 +110,7 @@ class TKlassenmanager : public QDialog {
   QPushButton* Btn_Loeschen;
   QPushButton* Btn_LZK;
   QLabel* Status;
+  QPushButton* Btn_Verschieben;
+  QLineEdit* Suche;
+  QListWidget* Trefferliste;
 };

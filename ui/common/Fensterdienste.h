@@ -20,6 +20,10 @@ class Fensterdienste : public virtual Dialoge {
   // The folder browser rooted at the file-system roots, with `titel`; only
   // directories can be chosen. The chosen path, or "" when cancelled.
   virtual QString OrdnerWaehlen(QWidget* eltern, const QString& titel) = 0;
+  // The file browser for opening one existing file, with `titel` and the
+  // file-type `filter` (Qt's "Name (*.a *.b);;..." form). The chosen path,
+  // or "" when cancelled.
+  virtual QString DateiWaehlen(QWidget* eltern, const QString& titel, const QString& filter) = 0;
   // Lets the user set up `drucker` (the print dialog, default printer
   // preselected, printing to a PDF file offered). False when cancelled.
   virtual bool DruckerEinrichten(QWidget* eltern, QPrinter& drucker) = 0;

@@ -72,6 +72,11 @@ QString QtFensterdienste::OrdnerWaehlen(QWidget* eltern, const QString& titel) {
                                            QFileDialog::ShowDirsOnly);
 }
 
+QString QtFensterdienste::DateiWaehlen(QWidget* eltern, const QString& titel,
+                                       const QString& filter) {
+  return QFileDialog::getOpenFileName(eltern ? eltern : Eltern(), titel, QString(), filter);
+}
+
 bool QtFensterdienste::DruckerEinrichten(QWidget* eltern, QPrinter& drucker) {
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
   if (!standard.isNull()) drucker.setPrinterName(standard.printerName());

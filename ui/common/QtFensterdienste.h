@@ -16,6 +16,7 @@ class QtFensterdienste : public Fensterdienste {
                                     const AnsiString& vorgabe) override;
   int ZeigeModal(QDialog& fenster) override;
   QString OrdnerWaehlen(QWidget* eltern, const QString& titel) override;
+  QString DateiWaehlen(QWidget* eltern, const QString& titel, const QString& filter) override;
   bool DruckerEinrichten(QWidget* eltern, QPrinter& drucker) override;
 
  private:

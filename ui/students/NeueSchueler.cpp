@@ -1,11 +1,15 @@
 #include "ui/students/NeueSchueler.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Meldungen.h"
@@ -14,6 +18,7 @@
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/Texte.h"
+#include "ui/students/Namensimport.h"
 
 TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent), platform_(platform), dienste_(dienste) {
@@ -52,6 +57,9 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   Btn_Close->setMinimumWidth(Btn_Liste->sizeHint().width());
   Btn_Neu->setAutoDefault(false);
   Btn_Liste->setAutoDefault(false);
+  Btn_Import = new QPushButton(VonUtf8(MWechsel::AusDateiEinlesen), this);
+  Btn_Import->setObjectName(QStringLiteral("Btn_Import"));
+  Btn_Import->setAutoDefault(false);
 
   auto* raster = new QGridLayout;
   raster->setContentsMargins(12, 10, 12, 12);
@@ -59,10 +67,42 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   raster->setVerticalSpacing(10);
   raster->addWidget(Memo1, 0, 0);
   raster->addWidget(Btn_Liste, 0, 1, Qt::AlignBottom);
+  raster->addWidget(Btn_Import, 0, 1, Qt::AlignTop);
   raster->addWidget(Btn_Neu, 1, 0);
   raster->addWidget(Btn_Close, 2, 1, Qt::AlignRight | Qt::AlignBottom);
   raster->setRowStretch(0, 1);
   raster->setColumnStretch(0, 1);
+
+  // The preview on the right: one row per line of the list.
+  LblVorschau = new QLabel(VonUtf8(MWechsel::VorschauTitel), this);
+  LblVorschau->setObjectName(QStringLiteral("LblVorschau"));
+  Vorschau = new QTableWidget(0, 2, this);
+  Vorschau->setObjectName(QStringLiteral("Vorschau"));
+  Vorschau->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Zustand")});
+  Vorschau->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  Vorschau->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  Vorschau->verticalHeader()->hide();
+  Vorschau->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Vorschau->setSelectionMode(QAbstractItemView::NoSelection);
+  Vorschau->setFocusPolicy(Qt::NoFocus);
+  Vorschau->setWordWrap(false);
+  Vorschau->setShowGrid(false);
+  Vorschau->verticalHeader()->setDefaultSectionSize(Vorschau->fontMetrics().height() + 4);
+  Vorschau->setAccessibleName(QStringLiteral("Vorschau"));
+  LblVorschau->setBuddy(Vorschau);
+  VorschauZaehler = new QLabel(this);
+  VorschauZaehler->setObjectName(QStringLiteral("VorschauZaehler"));
+  VorschauZaehler->setTextFormat(Qt::PlainText);
+  auto* vorschauSpalte = new QVBoxLayout;
+  vorschauSpalte->setSpacing(4);
+  vorschauSpalte->addWidget(LblVorschau);
+  vorschauSpalte->addWidget(Vorschau, 1);
+  vorschauSpalte->addWidget(VorschauZaehler);
+  raster->addLayout(vorschauSpalte, 0, 2, 3, 1);
+  raster->setColumnStretch(2, 1);
+  vorschauTakt_ = new QTimer(this);
+  vorschauTakt_->setSingleShot(true);
+  vorschauTakt_->setInterval(150);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -74,12 +114,17 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   connect(Btn_Liste, &QPushButton::clicked, this, &TFNeueSchueler::ListeSpeichern);
   connect(Btn_Neu, &QPushButton::clicked, this, &TFNeueSchueler::ListeAnlegen);
   connect(Btn_Close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Btn_Import, &QPushButton::clicked, this, &TFNeueSchueler::AusDateiEinlesen);
+  connect(Memo1, &QPlainTextEdit::textChanged, vorschauTakt_, qOverload<>(&QTimer::start));
+  connect(vorschauTakt_, &QTimer::timeout, this, &TFNeueSchueler::VorschauAktualisieren);
 
-  setFixedSize(600, 480);
+  setFixedSize(960, 480);
 }
 
 void TFNeueSchueler::setNeueSchueler(const AnsiString& pfad) {
   SPfad = MitTrenner(pfad);
+  bestand_ = Verzeichnisbestand::Lesen(platform_, SPfad);
+  VorschauAktualisieren();
   Label1->setText(VonUtf8(Meldung(M::NamenslisteAnleitung)) +
                   VonUtf8(Meldung(M::NamenslisteEinNameProZeile)));
 }
@@ -119,14 +164,69 @@ void TFNeueSchueler::ListeSpeichern() {
   Btn_Liste->setVisible(false);
 }
 
-void TFNeueSchueler::ListeAnlegen() {
-  // A line break at the very end starts no further line, and an empty text
-  // has no line at all.
+namespace {
+
+// The lines of the list: a line break at the very end starts no further
+// line, and an empty text has no line at all.
+std::vector<AnsiString> Listenzeilen(const QString& text) {
   std::vector<AnsiString> zeilen;
-  ZeilenDurchgehen(ZuAnsi(Memo1->toPlainText()), [&zeilen](std::string_view zeile) {
+  ZeilenDurchgehen(ZuAnsi(text), [&zeilen](std::string_view zeile) {
     zeilen.emplace_back(zeile);
     return true;
   });
+  return zeilen;
+}
+
+}  // namespace
+
+void TFNeueSchueler::VorschauAktualisieren() {
+  vorschauTakt_->stop();
+  const std::vector<Vorschauzeile> vorschau =
+      NamenVorschau(bestand_, Listenzeilen(Memo1->toPlainText()));
+  Vorschau->setUpdatesEnabled(false);
+  Vorschau->setRowCount(static_cast<int>(vorschau.size()));
+  for (std::size_t i = 0; i < vorschau.size(); ++i) {
+    const int zeile = static_cast<int>(i);
+    const Vorschauzeile& z = vorschau[i];
+    for (int spalte = 0; spalte < 2; ++spalte)
+      if (!Vorschau->item(zeile, spalte)) Vorschau->setItem(zeile, spalte, new QTableWidgetItem);
+    Vorschau->item(zeile, 0)->setText(VonAnsi(z.name));
+    Vorschau->item(zeile, 1)->setText(VonAnsi(VorschauZustandText(z)));
+    // Only what will be created stands out; what is passed over is grey.
+    const bool neu = z.zustand == Vorschauzustand::neu;
+    const QBrush farbe =
+        neu ? palette().text() : palette().brush(QPalette::Disabled, QPalette::Text);
+    Vorschau->item(zeile, 0)->setForeground(farbe);
+    Vorschau->item(zeile, 1)->setForeground(farbe);
+  }
+  Vorschau->setUpdatesEnabled(true);
+  VorschauZaehler->setText(VonAnsi(VorschauZaehlerText(VorschauZaehlen(vorschau))));
+}
+
+void TFNeueSchueler::AusDateiEinlesen() {
+  const QString datei = dienste_.DateiWaehlen(this, VonUtf8(MWechsel::ImportDateiWaehlen),
+                                              VonUtf8(MWechsel::ImportDateitypen));
+  if (datei.isEmpty()) return;
+  Importtabelle tabelle = ImportDateiLesen(platform_, ZuAnsi(datei));
+  if (tabelle.fehler != Importfehler::keiner) {
+    dienste_.Info(ImportMeldung(tabelle.fehler));
+    return;
+  }
+  TNamensimport wahl(std::move(tabelle), this);
+  if (dienste_.ZeigeModal(wahl) != QDialog::Accepted) return;
+  const std::vector<std::string> namen = wahl.Namen();
+  if (namen.empty()) return;
+  QString liste;
+  for (const std::string& name : namen) liste += QString::fromStdString(name) + QChar('\n');
+  // One step of the edit's undo, like a paste.
+  QTextCursor alles = Memo1->textCursor();
+  alles.select(QTextCursor::Document);
+  alles.insertText(liste);
+  Memo1->setFocus();
+}
+
+void TFNeueSchueler::ListeAnlegen() {
+  const std::vector<AnsiString> zeilen = Listenzeilen(Memo1->toPlainText());
   if (zeilen.empty()) {
     dienste_.Info(MeldungAnsi(M::NamenEintragen));
     Memo1->setFocus();
@@ -136,5 +236,7 @@ void TFNeueSchueler::ListeAnlegen() {
   // the same, and each one that cannot be created is counted.
   TesteSchreibzugriff(platform_, dienste_, SPfad, true);
   const AnlegeZaehler zaehler = SchuelerdateienAnlegen(platform_, SPfad, zeilen);
+  bestand_ = Verzeichnisbestand::Lesen(platform_, SPfad);
+  VorschauAktualisieren();
   dienste_.Info(AnlegeMeldung(zaehler));
 }

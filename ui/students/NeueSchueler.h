@@ -6,11 +6,14 @@
 
 #include "platform/Platform.h"
 #include "students/Schuelerverwaltung.h"
+#include "students/Vorschau.h"
 
 class Fensterdienste;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
+class QTimer;
 
 class TFNeueSchueler : public QDialog {
   Q_OBJECT
@@ -31,6 +34,14 @@ class TFNeueSchueler : public QDialog {
   // Creates a student file for each name of the list and reports the counts;
   // the window stays open and the list keeps its lines.
   void ListeAnlegen();
+  // Shows for each line of the list what creating would do, against the
+  // listing of the directory taken when it was set (or files were created);
+  // runs a moment after the last change of the list.
+  void VorschauAktualisieren();
+  // Fills the list with names from an export of the school office: the file
+  // browser, then the choice of columns; a file that cannot be taken is
+  // named in a message and the list stays as it was.
+  void AusDateiEinlesen();
 
  protected:
   // Every opening puts the focus in the list, ready for typing.
@@ -45,10 +56,17 @@ class TFNeueSchueler : public QDialog {
   // The encoding "klasse.txt" is written in: that of the file the list was
   // last filled from.
   TextKodierung kodierung_ = TextKodierung::Ansi;
+  // The directory's entries for the preview: one listing, not one per keystroke.
+  Verzeichnisbestand bestand_;
+  QTimer* vorschauTakt_;
 
   QLabel* Label1;
   QPlainTextEdit* Memo1;
   QPushButton* Btn_Neu;
   QPushButton* Btn_Liste;
   QPushButton* Btn_Close;
+  QPushButton* Btn_Import;
+  QLabel* LblVorschau;
+  QTableWidget* Vorschau;
+  QLabel* VorschauZaehler;
 };

@@ -9,13 +9,16 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
+#include "students/Verschieben.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Klassenwahl.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Programmfenster.h"
 #include "ui/common/Readme.h"
@@ -82,7 +85,8 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   SListe->horizontalHeader()->setHighlightSections(false);
   SListe->verticalHeader()->hide();
   SListe->setSelectionBehavior(QAbstractItemView::SelectRows);
-  SListe->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Ctrl and Shift select several students for deleting or moving at once.
+  SListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
   SListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SListe->setTabKeyNavigation(false);
   SListe->setWordWrap(false);
@@ -113,6 +117,9 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   S_Loeschen->setObjectName(QStringLiteral("S_Loeschen"));
   S_Loeschen->setAutoDefault(false);
   Faerben(S_Loeschen, QPalette::ButtonText, QColor(200, 0, 0));
+  S_Verschieben = new QPushButton(VonUtf8(MWechsel::VerschiebenNach), this);
+  S_Verschieben->setObjectName(QStringLiteral("S_Verschieben"));
+  S_Verschieben->setAutoDefault(false);
 
   auto* links = new QVBoxLayout;
   links->setSpacing(8);
@@ -125,6 +132,7 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   rechts->addSpacing(4);
   rechts->addWidget(S_Umbenennen);
   rechts->addWidget(S_Loeschen);
+  rechts->addWidget(S_Verschieben);
   auto* inhalt = new QHBoxLayout;
   inhalt->setContentsMargins(12, 10, 12, 12);
   inhalt->setSpacing(16);
@@ -141,11 +149,15 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
   connect(Label14, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
   connect(SListe, &QTableWidget::currentCellChanged, this, [this] { ZusammenfassungZeigen(); });
+  // Ctrl+click changes the selection without moving to another row, and a
+  // click moves the current row before it selects.
+  connect(SListe, &QTableWidget::itemSelectionChanged, this, [this] { ZusammenfassungZeigen(); });
   Label14->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Schülerdateien")));
   F1Hilfe(this, [this](QWidget*) { SchuelerdateienHilfeZeigen(); });
   connect(S_Neu, &QPushButton::clicked, this, &TFSchueler::NeueSchuelerOeffnen);
   connect(S_Umbenennen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenUmbenennen);
   connect(S_Loeschen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenLoeschen);
+  connect(S_Verschieben, &QPushButton::clicked, this, &TFSchueler::AusgewaehlteVerschieben);
 
   setFixedSize(720, 500);
   // The list takes the keyboard first: arrows choose a student at once.
@@ -173,22 +185,65 @@ void TFSchueler::Zeigen(const AnsiString& pfad) {
   dienste_.ZeigeModal(*this);
 }
 
+void TFSchueler::Zeigen(const AnsiString& pfad, const AnsiString& name) {
+  SetSchuelerVerwaltung(pfad);
+  // The exact name first, as the platform looks names up.
+  auto zeile = std::find(namen_.begin(), namen_.end(), name);
+  if (zeile == namen_.end())
+    zeile = std::find_if(namen_.begin(), namen_.end(),
+                         [&](const AnsiString& n) { return GleichOhneFall(n, name); });
+  if (zeile != namen_.end()) {
+    const QSignalBlocker sperre(SListe);
+    SListe->setCurrentCell(static_cast<int>(zeile - namen_.begin()), 0);
+    SListe->scrollToItem(SListe->currentItem());
+  }
+  dienste_.ZeigeModal(*this);
+}
+
 int TFSchueler::GewaehlteZeile() const {
-  const int zeile = SListe->currentRow();
+  // Ctrl+click may leave one row selected that is not the current one: the
+  // selection is what the user means.
+  const QModelIndexList auswahl = SListe->selectionModel()->selectedRows();
+  const int zeile = auswahl.size() == 1 ? auswahl.front().row() : SListe->currentRow();
   return zeile >= 0 && zeile < static_cast<int>(namen_.size()) ? zeile : 0;
 }
 
 bool TFSchueler::SchuelerGewaehlt() const { return namen_.size() > 1 || !namen_[0].empty(); }
 
+std::vector<AnsiString> TFSchueler::GewaehlteNamen() const {
+  if (!SchuelerGewaehlt()) return {};
+  QModelIndexList zeilen = SListe->selectionModel()->selectedRows();
+  if (zeilen.size() <= 1) return {namen_[GewaehlteZeile()]};
+  std::sort(zeilen.begin(), zeilen.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  std::vector<AnsiString> namen;
+  for (const QModelIndex& zeile : zeilen)
+    if (zeile.row() < static_cast<int>(namen_.size())) namen.push_back(namen_[zeile.row()]);
+  return namen;
+}
+
 void TFSchueler::ZusammenfassungZeigen() {
   const bool gewaehlt = SchuelerGewaehlt();
   S_Umbenennen->setEnabled(gewaehlt);
   S_Loeschen->setEnabled(gewaehlt);
+  S_Verschieben->setEnabled(gewaehlt);
   S_Neu->setText(VonUtf8(Meldung(M::NeueSchuelerdateienAnlegen)));
   if (!gewaehlt) {
     SchuelerInfo->setPlainText(QStringLiteral("\n") + VonUtf8(Meldung(M::KeinSchuelerAusgewaehlt)));
     S_Umbenennen->setText(QStringLiteral("Umbenennen"));
     S_Loeschen->setText(QStringLiteral("Löschen"));
+    return;
+  }
+  if (const std::vector<AnsiString> namen = GewaehlteNamen(); namen.size() > 1) {
+    const QString anzahl = QString::number(namen.size());
+    S_Umbenennen->setEnabled(false);
+    S_Umbenennen->setText(QStringLiteral("Umbenennen"));
+    S_Loeschen->setText(VonUtf8(MWechsel::LoeschenMehrere).replace(QChar('#'), anzahl));
+    QString info = QStringLiteral("\n") +
+                   VonUtf8(MWechsel::MehrereAusgewaehlt).replace(QChar('#'), anzahl) +
+                   QStringLiteral("\n");
+    for (const AnsiString& n : namen) info += QStringLiteral("\n") + VonAnsi(n);
+    SchuelerInfo->setPlainText(info);
     return;
   }
   const AnsiString& name = namen_[GewaehlteZeile()];
@@ -205,6 +260,10 @@ void TFSchueler::showEvent(QShowEvent* event) {
 
 void TFSchueler::AusgewaehltenLoeschen() {
   if (!SchuelerGewaehlt()) return;
+  if (const std::vector<AnsiString> namen = GewaehlteNamen(); namen.size() > 1) {
+    MehrereLoeschen(namen);
+    return;
+  }
   const AnsiString name = namen_[GewaehlteZeile()];
   if (!dienste_.Frage(
           Utf8ZuAnsi("Möchten Sie die Schülerdatei \"") + name + Utf8ZuAnsi("\" wirklich löschen?"),
@@ -214,6 +273,41 @@ void TFSchueler::AusgewaehltenLoeschen() {
     dienste_.Info(MeldungAnsi(M::SchuelerdateiNichtGeloescht));
   SetSchuelerVerwaltung(SchuelerPfad);
   ZusammenfassungZeigen();
+}
+
+void TFSchueler::MehrereLoeschen(const std::vector<AnsiString>& namen) {
+  if (!dienste_.Frage(TextMitWerten(MWechsel::LoeschenMehrereFrage, {Dezimal(namen.size())}),
+                      false))
+    return;
+  // Each through the one-file deletion, so every safeguard of it applies.
+  AnsiString fehler;
+  for (const AnsiString& name : namen)
+    if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name)) fehler += "\r    " + name;
+  if (!fehler.empty()) dienste_.Info(Utf8ZuAnsi(MWechsel::NichtGeloescht) + fehler);
+  SetSchuelerVerwaltung(SchuelerPfad);
+  ZusammenfassungZeigen();
+}
+
+void TFSchueler::AusgewaehlteVerschieben() {
+  const std::vector<AnsiString> namen = GewaehlteNamen();
+  if (namen.empty()) return;
+  const std::vector<Zielklasse> ziele = Zielklassen(platform_, SchuelerPfad);
+  if (ziele.empty()) {
+    dienste_.Info(Utf8ZuAnsi(MWechsel::KeineZielklasse));
+    return;
+  }
+  std::vector<AnsiString> klassen;
+  for (const Zielklasse& ziel : ziele) klassen.push_back(ziel.name);
+  TKlassenwahl wahl(TextMitWerten(MWechsel::ZielklasseWaehlen, {Dezimal(namen.size())}), klassen,
+                    this);
+  if (dienste_.ZeigeModal(wahl) != QDialog::Accepted) return;
+  const int gewaehlt = wahl.Gewaehlt();
+  if (gewaehlt < 0 || gewaehlt >= static_cast<int>(ziele.size())) return;
+  const Verschiebebericht bericht =
+      SchuelerdateienVerschieben(platform_, SchuelerPfad, ziele[gewaehlt].pfad, namen);
+  SetSchuelerVerwaltung(SchuelerPfad);
+  ZusammenfassungZeigen();
+  dienste_.Info(VerschiebeMeldung(bericht, klassen[gewaehlt]));
 }
 
 void TFSchueler::AusgewaehltenUmbenennen() {

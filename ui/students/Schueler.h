@@ -29,6 +29,9 @@ class TFSchueler : public QDialog {
   void SetSchuelerVerwaltung(const AnsiString& pfad);
   // Shows the directory `pfad` and the window modally.
   void Zeigen(const AnsiString& pfad);
+  // The same with the student `name` selected (the first row when it is not
+  // listed).
+  void Zeigen(const AnsiString& pfad, const AnsiString& name);
 
   // The listed directory, always ending with a separator.
   const AnsiString& Pfad() const { return SchuelerPfad; }
@@ -36,8 +39,13 @@ class TFSchueler : public QDialog {
   // Refreshes buttons and summary for the selected row (also on every
   // showing and after rename, delete and new files).
   void ZusammenfassungZeigen();
+  // With one student selected as ever; with several, one question for all,
+  // each deleted, the failures named.
   void AusgewaehltenLoeschen();
   void AusgewaehltenUmbenennen();
+  // Moves the selected students' files into a class folder picked from a
+  // list, then lists the directory again and reports what moved.
+  void AusgewaehlteVerschieben();
   void NeueSchuelerOeffnen();
   void SchuelerdateienHilfeZeigen();
 
@@ -48,6 +56,10 @@ class TFSchueler : public QDialog {
  private:
   bool SchuelerGewaehlt() const;
   int GewaehlteZeile() const;
+  // The names of the selected rows in list order; with no row or one row
+  // selected, the name of the current row (as the window has always used).
+  std::vector<AnsiString> GewaehlteNamen() const;
+  void MehrereLoeschen(const std::vector<AnsiString>& namen);
 
   Platform& platform_;
   Fensterdienste& dienste_;
@@ -66,4 +78,5 @@ class TFSchueler : public QDialog {
   QPlainTextEdit* SchuelerInfo;
   QPushButton* S_Umbenennen;
   QPushButton* S_Loeschen;
+  QPushButton* S_Verschieben;
 };

@@ -25,6 +25,14 @@ QString ScriptedFensterdienste::OrdnerWaehlen(QWidget*, const QString& titel) {
   return pfad;
 }
 
+QString ScriptedFensterdienste::DateiWaehlen(QWidget*, const QString& titel, const QString&) {
+  dateiTitel_.push_back(titel);
+  if (dateien_.empty()) return {};
+  QString pfad = dateien_.front();
+  dateien_.pop_front();
+  return pfad;
+}
+
 bool ScriptedFensterdienste::DruckerEinrichten(QWidget*, QPrinter& drucker) {
   if (drucker_.empty()) return false;
   auto einrichten = std::move(drucker_.front());

@@ -6,6 +6,8 @@
 
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -464,6 +466,106 @@ TEST_F(KlassenFenster, Bilder) {
   Oeffne(tmp.ansi() + "Lernzielkontrollen");
   QTest::qWait(200);
   ASSERT_TRUE(fenster.grab().save(ordner + "/klassen.png"));
+}
+
+}  // namespace
+
+// ---- Search across classes, moving a whole class ----------------------------
+
+namespace {
+
+class KlassenSuche : public KlassenFenster {
+ protected:
+  void SetUp() override {
+    for (const char* datei : {"5a/Anna Müller.lzk", "5a/Ben.lzk", "6b/Lena Mueller.LZK",
+                              "6b/Anna Bauer.lzk", "7c/notiz.txt"})
+      tmp.Schreibe(datei, "0o-QND-LZK\r\n");
+    Oeffne();
+  }
+  QLineEdit* Suchfeld() { return Control<QLineEdit>("Suche"); }
+  QListWidget* Treffer() { return Control<QListWidget>("Trefferliste"); }
+  QStringList TrefferZeilen() {
+    QStringList zeilen;
+    for (int i = 0; i < Treffer()->count(); ++i) zeilen << Treffer()->item(i)->text();
+    return zeilen;
+  }
+};
+
+TEST_F(KlassenSuche, TypingListsMatchesOfEveryClass) {
+  EXPECT_FALSE(Treffer()->isVisible());
+  EXPECT_EQ(Suchfeld()->placeholderText(), QStringLiteral("Schüler suchen"));
+  const int vorher = platform.Aufrufe(Op::Auflisten);
+  QTest::keyClicks(Suchfeld(), QStringLiteral("muel"));
+  EXPECT_TRUE(Treffer()->isVisible());
+  EXPECT_EQ(TrefferZeilen(),
+            (QStringList{QStringLiteral("5a / Anna Müller"), QStringLiteral("6b / Lena Mueller")}));
+  // One scan for all the keystrokes.
+  EXPECT_EQ(platform.Aufrufe(Op::Auflisten), vorher + 1 + 3);  // the base, each class
+  Suchfeld()->setText(QStringLiteral("xyz"));
+  EXPECT_EQ(TrefferZeilen(), QStringList{QStringLiteral("Kein Schüler gefunden")});
+  EXPECT_FALSE(Treffer()->item(0)->flags() & Qt::ItemIsSelectable);
+  // Esc closes the matches, not the window; an empty field hides them too.
+  QTest::keyClick(Suchfeld(), Qt::Key_Escape);
+  EXPECT_FALSE(Treffer()->isVisible());
+  EXPECT_TRUE(fenster.isVisible());
+  Suchfeld()->setText(QStringLiteral("anna"));
+  EXPECT_TRUE(Treffer()->isVisible());
+  Suchfeld()->clear();
+  EXPECT_FALSE(Treffer()->isVisible());
+}
+
+TEST_F(KlassenSuche, AMatchOpensTheStudentManagerOnItsClassWithTheStudentSelected) {
+  TFSchueler& schueler = andere.Schueler();
+  QTest::keyClicks(Suchfeld(), QStringLiteral("bauer"));
+  QString gewaehlt;
+  dienste.BeimNaechstenFenster([&](QDialog& d) {
+    auto* liste = d.findChild<QTableWidget*>(QStringLiteral("SListe"));
+    gewaehlt = liste->item(liste->currentRow(), 0)->text();
+    // A student added there shows in the next search.
+    tmp.Schreibe("6b/Anna Neu.lzk", "0o-QND-LZK\r\n");
+    return static_cast<int>(QDialog::Rejected);
+  });
+  QTest::keyClick(Suchfeld(), Qt::Key_Return);
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"FSchueler"});
+  EXPECT_EQ(schueler.Pfad(), tmp.ansi() + "6b/");
+  EXPECT_EQ(gewaehlt, QStringLiteral("Anna Bauer"));
+  EXPECT_EQ(fenster.AusgewaehlterName(), "6b");
+  Suchfeld()->setText(QStringLiteral("anna"));
+  EXPECT_EQ(TrefferZeilen(),
+            (QStringList{QStringLiteral("5a / Anna Müller"), QStringLiteral("6b / Anna Bauer"),
+                         QStringLiteral("6b / Anna Neu")}));
+}
+
+TEST_F(KlassenSuche, MovingAWholeClassAsksForTheTargetAndReports) {
+  tmp.Schreibe("6b/BEN.lzk", "anderer Ben");
+  Waehle(0);  // 5a
+  EXPECT_TRUE(Sichtbar("Btn_Verschieben"));
+  EXPECT_EQ(Control<QPushButton>("Btn_Verschieben")->text(),
+            QStringLiteral("Alle Schüler verschieben nach ..."));
+  QString frage;
+  QStringList angeboten;
+  dienste.BeimNaechstenFenster([&](QDialog& d) {
+    frage = d.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("Liste"));
+    for (int i = 0; i < liste->count(); ++i) angeboten << liste->item(i)->text();
+    liste->setCurrentRow(0);
+    return static_cast<int>(QDialog::Accepted);
+  });
+  Klick("Btn_Verschieben");
+  EXPECT_EQ(frage, QStringLiteral("In welchen Klassenordner sollen alle 2 Schülerdateien der "
+                                  "Klasse \"5a\" verschoben werden?"));
+  EXPECT_EQ(angeboten, (QStringList{QStringLiteral("6b"), QStringLiteral("7c")}));
+  EXPECT_EQ(LetzteBox(), QStringLiteral("1 Schülerdatei(en) nach \"6b\" verschoben.\n\nNicht "
+                                        "verschoben, weil in \"6b\" schon eine Datei dieses "
+                                        "Namens vorhanden ist:\n    Ben")
+                             .replace('\n', '\r'));
+  EXPECT_EQ(tmp.Eintraege("5a"), std::vector<std::string>{"Ben.lzk"});
+  EXPECT_EQ(tmp.Lies("6b/BEN.lzk"), "anderer Ben");
+  EXPECT_TRUE(tmp.Existiert("6b/Anna Müller.lzk"));
+  // The folder's scan is shown anew; a class without students offers no move.
+  EXPECT_TRUE(Text("Status").contains(QStringLiteral("1 Schülerdatendatei")));
+  Waehle(2);  // 7c
+  EXPECT_FALSE(Sichtbar("Btn_Verschieben"));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <cerrno>
 
@@ -258,6 +261,108 @@ TEST_F(NeueSchuelerFenster, KlasseTxtComesBackByteForByte) {
     EXPECT_EQ(dir.Lies("klasse.txt"), fall.bytes);
   }
   EXPECT_TRUE(dienste.Boxen().empty());
+}
+
+}  // namespace
+
+// ---- Preview and import -----------------------------------------------------
+
+namespace {
+
+class NeueSchuelerVorschau : public NeueSchuelerFenster {
+ protected:
+  QTableWidget* Vorschau() { return Kind<QTableWidget>("Vorschau"); }
+  std::vector<std::string> VorschauZeilen() {
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < Vorschau()->rowCount(); ++i)
+      zeilen.push_back(
+          (Vorschau()->item(i, 0)->text() + " | " + Vorschau()->item(i, 1)->text()).toStdString());
+    return zeilen;
+  }
+  std::string Zaehler() { return Kind<QLabel>("VorschauZaehler")->text().toStdString(); }
+};
+
+TEST_F(NeueSchuelerVorschau, ShowsWhatCreatingWillDoAfterAShortPause) {
+  dir.Schreibe("Ben.LZK", "");
+  fenster.setNeueSchueler(dir.ansi());
+  Zeigen();
+  EXPECT_EQ(Zaehler(), "0 neu, 0 vorhanden, 0 doppelt");
+  const int listungen = platform.Aufrufe(Op::Auflisten);
+  for (const char* zeile : {"Anna", "ben", "Anna", "?"}) {
+    QTest::keyClicks(Memo(), QString::fromLatin1(zeile));
+    QTest::keyClick(Memo(), Qt::Key_Return);
+  }
+  // A moment after the last keystroke.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Vorschau()->rowCount() == 4; }, 2000));
+  EXPECT_EQ(VorschauZeilen(),
+            (std::vector<std::string>{"Anna | neu", "ben | existiert bereits (Ben.LZK)",
+                                      "Anna | doppelt in der Liste", " | wird leer"}));
+  EXPECT_EQ(Zaehler(), "1 neu, 1 vorhanden, 1 doppelt, 1 leer");
+  EXPECT_EQ(platform.Aufrufe(Op::Auflisten), listungen);  // typing lists nothing
+
+  // Creating is unchanged; the preview then shows the new file as existing.
+  Klick("Btn_Neu");
+  EXPECT_EQ(dienste.Texte().back(), MeldungMitZahl(M::SchuelerdateienAngelegt, 1));
+  EXPECT_EQ(VorschauZeilen().front(), "Anna | existiert bereits (Anna.lzk)");
+  EXPECT_EQ(Zaehler(), "0 neu, 3 vorhanden, 0 doppelt, 1 leer");
+}
+
+TEST_F(NeueSchuelerVorschau, ImportFillsTheListFromTheChosenColumnsAndClass) {
+  dir.Schreibe("export.csv",
+               "\xEF\xBB\xBFKlasse;Nachname;Vorname\r\n5a;M\xC3\xBCller;J\xC3\xB6rg\r\n"
+               "5b;Bauer;Anna\r\n5a;\"Wei\xC3\x9F\";Eva\r\n");
+  Memo()->setPlainText(QStringLiteral("bisher"));
+  Zeigen();
+  dienste.WaehleDatei(QString::fromStdString(dir / "export.csv"));
+  QStringList kopf;
+  QString anzahl;
+  dienste.BeimNaechstenFenster([&](QDialog& d) {
+    auto* tabelle = d.findChild<QTableWidget*>(QStringLiteral("Tabelle"));
+    for (int s = 0; s < tabelle->columnCount(); ++s)
+      kopf << tabelle->horizontalHeaderItem(s)->text();
+    // Proposed from the headings: first and last name; then one class.
+    EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("RbZweiSpalten"))->isChecked());
+    EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("CbKlassenspalte"))->currentIndex(), 1);
+    auto* klasse = d.findChild<QComboBox*>(QStringLiteral("CbKlasse"));
+    EXPECT_EQ(klasse->count(), 2);
+    klasse->setCurrentIndex(0);  // 5a
+    anzahl = d.findChild<QLabel*>(QStringLiteral("LblAnzahl"))->text();
+    return static_cast<int>(QDialog::Accepted);
+  });
+  Klick("Btn_Import");
+  EXPECT_EQ(dienste.DateiTitel(),
+            std::vector<QString>{QStringLiteral("Namensliste aus Datei einlesen")});
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{QStringLiteral("Namensimport")});
+  EXPECT_EQ(kopf,
+            (QStringList{QStringLiteral("Spalte 1: Klasse"), QStringLiteral("Spalte 2: Nachname"),
+                         QStringLiteral("Spalte 3: Vorname")}));
+  EXPECT_EQ(anzahl, QStringLiteral("2 Namen werden übernommen."));
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("Jörg Müller\nEva Weiß\n"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Vorschau()->rowCount() == 2; }, 2000));
+  EXPECT_EQ(Zaehler(), "2 neu, 0 vorhanden, 0 doppelt");
+  EXPECT_TRUE(dienste.Boxen().empty());
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"export.csv"});  // nothing created yet
+}
+
+TEST_F(NeueSchuelerVorschau, ABadFileOrCancellingLeavesTheList) {
+  dir.Schreibe("bild.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  Memo()->setPlainText(QStringLiteral("Anna\n"));
+  Zeigen();
+  dienste.WaehleDatei(QString::fromStdString(dir / "bild.csv"));
+  Klick("Btn_Import");
+  EXPECT_EQ(dienste.Texte(),
+            std::vector<AnsiString>{Utf8ZuAnsi(
+                "Die Datei enthält keinen Text. Bitte wählen Sie eine CSV- oder Textdatei aus "
+                "dem Schulverwaltungsprogramm.")});
+  // The file browser cancelled, and the column dialog cancelled.
+  dienste.WaehleDatei(QString());
+  Klick("Btn_Import");
+  dir.Schreibe("ok.csv", "Name;Klasse\r\nBen;5a\r\n");
+  dienste.WaehleDatei(QString::fromStdString(dir / "ok.csv"));
+  dienste.BeimNaechstenFenster([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+  Klick("Btn_Import");
+  EXPECT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("Anna\n"));
 }
 
 }  // namespace

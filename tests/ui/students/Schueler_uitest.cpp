@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -427,3 +428,118 @@ TEST_F(SchuelerFenster, CloseClosesTheWindow) {
 }
 
 }  // namespace
+
+// ---- Several students at once, moving into another class -------------------
+
+class SchuelerMehrere : public SchuelerFenster {
+ protected:
+  void SetUp() override {
+    for (const char* klasse : {"4b", "5a", "6a"}) std::filesystem::create_directory(dir / klasse);
+    for (const char* n : {"Anna", "Ben", "Carl", "Dora"})
+      ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi() + "5a/", n), Anlegeergebnis::angelegt);
+    fenster.SetSchuelerVerwaltung(dir.ansi() + "5a");
+    fenster.show();
+    QApplication::processEvents();
+  }
+  // Ctrl+click on each row of `zeilen` after the first, which is clicked plainly.
+  void Waehle(std::initializer_list<int> zeilen) {
+    Qt::KeyboardModifiers taste = {};
+    for (const int z : zeilen) {
+      const QRect rechteck = Liste()->visualItemRect(Liste()->item(z, 0));
+      QTest::mouseClick(Liste()->viewport(), Qt::LeftButton, taste, rechteck.center());
+      taste = Qt::ControlModifier;
+    }
+  }
+  // Scripts the class chooser: checks its list and picks `klasse`.
+  void WaehleKlasse(const QString& klasse, const QStringList& erwartet,
+                    AnsiString* frage = nullptr) {
+    dienste.BeimNaechstenFenster([=](QDialog& d) {
+      auto* liste = d.findChild<QListWidget*>(QStringLiteral("Liste"));
+      QStringList angeboten;
+      for (int i = 0; i < liste->count(); ++i) angeboten << liste->item(i)->text();
+      EXPECT_EQ(angeboten, erwartet);
+      if (frage) *frage = ZuAnsi(d.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+      const auto treffer = liste->findItems(klasse, Qt::MatchExactly);
+      if (treffer.isEmpty()) return static_cast<int>(QDialog::Rejected);
+      liste->setCurrentItem(treffer.front());
+      return static_cast<int>(QDialog::Accepted);
+    });
+  }
+};
+
+TEST_F(SchuelerMehrere, SeveralSelectedShowTheirCountAndNoRename) {
+  Waehle({0, 2, 3});
+  EXPECT_EQ(Knopf("S_Loeschen")->text(), QStringLiteral("Löschen: 3 Schüler"));
+  EXPECT_FALSE(Knopf("S_Umbenennen")->isEnabled());
+  EXPECT_TRUE(Knopf("S_Verschieben")->isEnabled());
+  EXPECT_EQ(Info(), QStringLiteral("\n< 3 Schüler ausgewählt >\n\nAnna\nCarl\nDora"));
+  // One again: everything as with a single student.
+  Waehle({1});
+  PruefeAusgewaehlt("Ben");
+  EXPECT_TRUE(Knopf("S_Umbenennen")->isEnabled());
+}
+
+TEST_F(SchuelerMehrere, DeletingSeveralAsksOnceAndNamesFailures) {
+  Waehle({0, 1, 3});
+  dienste.AntworteStandard();  // Enter: No
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].text,
+            Utf8ZuAnsi("Möchten Sie die 3 ausgewählten Schülerdateien wirklich löschen?"));
+  EXPECT_FALSE(dienste.Boxen()[0].jaVorgabe);
+  EXPECT_EQ(dir.Eintraege("5a").size(), 4u);
+
+  dienste.Zuruecksetzen();
+  dienste.AntworteJa();
+  platform.FehlerBei(Op::Loeschen, 2, EACCES);  // Ben stays
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+  EXPECT_EQ(dienste.Texte(),
+            (std::vector<AnsiString>{
+                Utf8ZuAnsi("Möchten Sie die 3 ausgewählten Schülerdateien wirklich löschen?"),
+                Utf8ZuAnsi("Folgende Schülerdateien konnten nicht gelöscht werden:\r    Ben")}));
+  EXPECT_EQ(dir.Eintraege("5a"), (std::vector<std::string>{"Ben.lzk", "Carl.lzk"}));
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Ben", "Carl"}));
+  PruefeAusgewaehlt("Ben");
+}
+
+TEST_F(SchuelerMehrere, MovesTheSelectedIntoTheChosenClass) {
+  dir.Schreibe("6a/carl.LZK", "anderer Carl");
+  Waehle({0, 2});
+  AnsiString frage;
+  WaehleKlasse(QStringLiteral("6a"), {QStringLiteral("4b"), QStringLiteral("6a")}, &frage);
+  QTest::mouseClick(Knopf("S_Verschieben"), Qt::LeftButton);
+
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{QStringLiteral("Klassenwahl")});
+  EXPECT_EQ(frage, Utf8ZuAnsi("In welchen Klassenordner sollen die 2 ausgewählten "
+                              "Schülerdateien verschoben werden?"));
+  EXPECT_EQ(dienste.Texte(),
+            std::vector<AnsiString>{Utf8ZuAnsi(
+                "1 Schülerdatei(en) nach \"6a\" verschoben.\r\rNicht verschoben, weil in \"6a\" "
+                "schon eine Datei dieses Namens vorhanden ist:\r    Carl")});
+  EXPECT_EQ(dir.Eintraege("6a"), (std::vector<std::string>{"Anna.lzk", "carl.LZK"}));
+  EXPECT_EQ(dir.Lies("6a/carl.LZK"), "anderer Carl");
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Ben", "Carl", "Dora"}));
+}
+
+TEST_F(SchuelerMehrere, MovingOneOrCancellingOrWithoutOtherClass) {
+  // One student, chooser cancelled: nothing happens.
+  WaehleKlasse(QString(), {QStringLiteral("4b"), QStringLiteral("6a")});
+  QTest::mouseClick(Knopf("S_Verschieben"), Qt::LeftButton);
+  EXPECT_TRUE(dienste.Boxen().empty());
+  EXPECT_EQ(dir.Eintraege("5a").size(), 4u);
+  // One student moved.
+  WaehleKlasse(QStringLiteral("4b"), {QStringLiteral("4b"), QStringLiteral("6a")});
+  QTest::mouseClick(Knopf("S_Verschieben"), Qt::LeftButton);
+  EXPECT_EQ(dienste.Texte(),
+            std::vector<AnsiString>{Utf8ZuAnsi("1 Schülerdatei(en) nach \"4b\" verschoben.")});
+  EXPECT_EQ(dir.Eintraege("4b"), std::vector<std::string>{"Anna.lzk"});
+  // No other class: a message, no chooser.
+  dienste.Zuruecksetzen();
+  std::filesystem::remove_all(dir / "4b");
+  std::filesystem::remove_all(dir / "6a");
+  QTest::mouseClick(Knopf("S_Verschieben"), Qt::LeftButton);
+  EXPECT_EQ(dienste.Texte(),
+            std::vector<AnsiString>{Utf8ZuAnsi("Es gibt keinen anderen Klassenordner, in den die "
+                                               "Schülerdateien verschoben werden könnten.")});
+  EXPECT_EQ(dienste.GezeigteFenster().size(), 2u);
+}

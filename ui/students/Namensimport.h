@@ -1,0 +1,52 @@
+#pragma once
+// The dialog that takes names from an export of the school office: the
+// first rows of the table, the choice of the name columns and, optionally,
+// of one class.
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "students/Namensimport.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QTableWidget;
+class QPushButton;
+
+class TNamensimport : public QDialog {
+  Q_OBJECT
+ public:
+  // `tabelle` is a table read without error; the columns are preset from
+  // its headings (ImportVorschlag).
+  explicit TNamensimport(Importtabelle tabelle, QWidget* parent = nullptr);
+  // The choice as the controls show it.
+  Importwahl Wahl() const;
+  // The names that choice gives (UTF-8).
+  std::vector<std::string> Namen() const;
+
+  // Refreshes the column captions, the class values and the count.
+  void AuswahlGeaendert();
+
+ private:
+  void SpaltenFuellen();
+  void KlassenFuellen();
+
+  Importtabelle tabelle_;
+
+  QLabel* Label1;
+  QTableWidget* Tabelle;
+  QCheckBox* CbKopfzeile;
+  QRadioButton* RbEineSpalte;
+  QComboBox* CbName;
+  QRadioButton* RbZweiSpalten;
+  QComboBox* CbVorname;
+  QComboBox* CbNachname;
+  QComboBox* CbKlassenspalte;
+  QComboBox* CbKlasse;
+  QLabel* LblAnzahl;
+  QPushButton* Btn_OK;
+  QPushButton* Btn_Abbrechen;
+};
