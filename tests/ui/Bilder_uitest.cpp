@@ -1,6 +1,7 @@
 // Pictures of every window for the documentation: the main window (with a
 // loaded file, without one, with the program-files notice), the password
-// dialog, the help window, the student manager and the new-students window.
+// dialog, the help window, the student manager and the new-students window,
+// and the controls for several students, moving, preview, import and search.
 // Runs only when QN_BILDER names a directory; render under a real display so
 // the fonts are those a user sees (one command line):
 //   QN_BILDER=docs/screenshots QT_QPA_PLATFORM=xcb
@@ -8,6 +9,7 @@
 //     build/quendal_ui_tests --gtest_filter='Bilder*'
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -17,6 +19,7 @@
 
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
+#include "students/Namensimport.h"
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -25,6 +28,9 @@
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
 #include "ui/Fenstersatz.h"
+#include "ui/classes/Klassen.h"
+#include "ui/common/Klassenwahl.h"
+#include "ui/students/Namensimport.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
 
@@ -127,6 +133,76 @@ TEST(Bilder, StudentWindowsWithOneClass) {
                                        "Mia Schulz\nNoah Becker\nSophie Wagner\nZoë Öztürk\n"
                                        "Maximilian Alexander von Hohenberg-Lindenau\n"));
   FensterbildSpeichern(neue, std::filesystem::path(ziel) / "neue_schueler.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The controls for several students at once, moving between classes, the
+// preview and import of new names and the search across classes.
+TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
+  const char* ziel = std::getenv("QN_BILDER");
+  if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
+  const fs::path bilder = fs::absolute(ziel);
+
+  TempDir dir;
+  TestPlatform platform;
+  ScriptedFensterdienste dienste;
+  const AnsiString daten = dir.ansi() + "Quendal-Daten/";
+  const std::vector<std::pair<const char*, std::vector<const char*>>> klassen = {
+      {"Klasse 5a", {"Anna Bauer", "Ben Schröder", "Emma Weiß", "Finn Köhler", "Jonas Müller"}},
+      {"Klasse 5b", {"Lea Schäfer", "Leon Hoffmann", "Lena Mueller"}},
+      {"Klasse 6a", {"Marie Krüger", "Mia Schulz", "Paul Müller"}}};
+  Klassenliste liste;
+  for (const auto& [klasse, namen] : klassen) {
+    ASSERT_TRUE(platform.VerzeichnisAnlegen(daten + klasse));
+    liste.Hinzufuegen(klasse);
+    for (const char* name : namen)
+      ASSERT_EQ(SchuelerdateiAnlegen(platform, daten + klasse + "/", Utf8ZuAnsi(name)),
+                Anlegeergebnis::angelegt);
+  }
+
+  Testfenster andere(platform, dienste);
+  TFSchueler schueler(platform, dienste, andere);
+  schueler.SetSchuelerVerwaltung(daten + "Klasse 5a");
+  schueler.show();
+  auto* tabelle = Kind<QTableWidget>(schueler, "SListe");
+  for (const int zeile : {0, 2, 4})
+    tabelle->selectionModel()->select(tabelle->model()->index(zeile, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  FensterbildSpeichern(schueler, bilder / "schueler_mehrere.png");
+  schueler.hide();
+
+  TKlassenwahl wahl(Utf8ZuAnsi("In welchen Klassenordner sollen die 3 ausgewählten "
+                               "Schülerdateien verschoben werden?"),
+                    {"Klasse 5b", "Klasse 6a"});
+  FensterbildSpeichern(wahl, bilder / "klassenwahl.png");
+  wahl.hide();
+
+  TFNeueSchueler& neue = andere.NeueSchueler();
+  neue.setNeueSchueler(daten + "Klasse 5a/");
+  Kind<QPlainTextEdit>(neue, "Memo1")
+      ->setPlainText(QString::fromUtf8("Anna Bauer\nClara Vogel\nDavid Öztürk\nclara vogel\n"
+                                       "???\nMaximilian Alexander von Hohenberg-Lindenau\n"
+                                       "Sophie Wagner\n"));
+  neue.VorschauAktualisieren();
+  FensterbildSpeichern(neue, bilder / "neue_schueler_vorschau.png");
+  neue.hide();
+
+  TNamensimport import(
+      ImportZerlegen("Klasse;Nachname;Vorname;Geburtsdatum\r\n5a;Vogel;Clara;03.04.2015\r\n"
+                     "5b;Wagner;Sophie;12.09.2014\r\n5a;\xC3\x96zt\xC3\xBCrk;David;21.01.2015\r\n"
+                     "5a;Hoffmann;Ida;30.06.2015\r\n6a;Kr\xC3\xBCger;Tom;02.02.2014\r\n"));
+  Kind<QComboBox>(import, "CbKlasse")->setCurrentIndex(0);
+  FensterbildSpeichern(import, bilder / "namensimport.png");
+  import.hide();
+
+  TKlassenmanager manager(platform, dienste, liste, andere);
+  manager.SetBasisPfad(daten);
+  manager.show();
+  Kind<QLineEdit>(manager, "Suche")->setText(QStringLiteral("mül"));
+  FensterbildSpeichern(manager, bilder / "klassen_suche.png");
 }
 
 }  // namespace
