@@ -14,6 +14,13 @@ namespace {
 
 constexpr std::string_view kEndung = ".LZK";
 
+// `pfad` with every separator written as kTrenner (Windows takes "/" too).
+AnsiString MitEinheitlichenTrennern(AnsiString pfad) {
+  for (char& c : pfad)
+    if (IstTrenner(c)) c = kTrenner;
+  return pfad;
+}
+
 // True when the directory of `pfad` holds another entry whose name equals
 // its name ignoring case.
 bool HatZwilling(Platform& platform, const AnsiString& pfad) {
@@ -87,7 +94,7 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
   const AnsiString quellordner = MitTrenner(von);
   const AnsiString zielordner = MitTrenner(nach);
   Verschiebebericht bericht;
-  if (GleichOhneFall(quellordner, zielordner)) {
+  if (GleichOhneFall(MitEinheitlichenTrennern(quellordner), MitEinheitlichenTrennern(zielordner))) {
     bericht.fehlgeschlagen = namen;
     return bericht;
   }

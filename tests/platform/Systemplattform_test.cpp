@@ -290,7 +290,12 @@ TEST_F(PlatformTest, ZeitenUebernehmenGivesACopyTheOriginalsTimes) {
   ASSERT_TRUE(platform.ZeitenUebernehmen(P("VORBILD"), ziel));
   EXPECT_TRUE(IstFehler(platform.ZeitenUebernehmen(P("fehlt"), ziel), Fehlerart::NichtGefunden));
   ASSERT_TRUE(platform.Schliessen(ziel));
+#ifdef _WIN32  // Wine keeps Windows times more coarsely than it is given them
+  const auto abstand = std::filesystem::last_write_time(dir / "ziel") - alt;
+  EXPECT_LT(std::chrono::abs(abstand), std::chrono::seconds(2));
+#else
   EXPECT_EQ(std::filesystem::last_write_time(dir / "ziel"), alt);
+#endif
   EXPECT_EQ(Lies("ziel"), "kopie");
 }
 

@@ -27,6 +27,16 @@ using Namen = std::vector<AnsiString>;
 // A fixed old modification time, so a copy that takes the clock's shows.
 const fs::file_time_type kAlt = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
 
+// The old time as read back: exact where the file system keeps it so, within
+// two seconds under Wine, which stores Windows times more coarsely.
+bool ZeitGleich(fs::file_time_type zeit) {
+#ifdef _WIN32
+  return zeit - kAlt < std::chrono::seconds(2) && kAlt - zeit < std::chrono::seconds(2);
+#else
+  return zeit == kAlt;
+#endif
+}
+
 class VerschiebenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,7 +57,7 @@ class VerschiebenTest : public ::testing::Test {
     EXPECT_FALSE(dir.Existiert(andere + "/" + datei)) << datei;
     if (!dir.Existiert(klasse + "/" + datei)) return;
     EXPECT_EQ(dir.Lies(klasse + "/" + datei), "Inhalt von " + datei + "\r\n");
-    EXPECT_EQ(fs::last_write_time(dir / (klasse + "/" + datei)), kAlt) << datei;
+    EXPECT_TRUE(ZeitGleich(fs::last_write_time(dir / (klasse + "/" + datei)))) << datei;
   }
 
   TempDir dir;
@@ -161,8 +171,10 @@ TEST_F(VerschiebenTest, AcrossFileSystemsANameMadeMeanwhileIsNotReplaced) {
   EXPECT_EQ(DateiVerschieben(platform, Von() + "/Anna.lzk", Nach() + "/Anna.lzk"),
             Verschiebeergebnis::vorhanden);
   EXPECT_EQ(dir.Lies("6a/aNNA.lzk"), "fremd");
+  // Looked at by listing: a file system that ignores case finds the twin
+  // under the copy's name too.
   EXPECT_EQ(dir.Eintraege("6a"), std::vector<std::string>{"aNNA.lzk"});
-  PruefeUnversehrt("Anna.lzk", "5a");
+  EXPECT_EQ(dir.Lies("5a/Anna.lzk"), "Inhalt von Anna.lzk\r\n");
 }
 
 TEST_F(VerschiebenTest, AReadOnlyFileStaysWhenItCannotBeRenamed) {
@@ -206,7 +218,7 @@ TEST_F(VerschiebenTest, MovesToARealOtherFileSystem) {
   EXPECT_EQ(bericht.verschoben, 1);
   EXPECT_FALSE(dir.Existiert("5a/Anna.lzk"));
   EXPECT_TRUE(fs::exists(anderer / "Anna.lzk"));
-  EXPECT_EQ(fs::last_write_time(anderer / "Anna.lzk"), kAlt);
+  EXPECT_TRUE(ZeitGleich(fs::last_write_time(anderer / "Anna.lzk")));
   fs::remove_all(anderer);
 #endif
 }
