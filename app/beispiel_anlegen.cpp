@@ -28,6 +28,10 @@ class Terminal : public Dialoge {
     Zeige(text);
     return false;
   }
+  int Wahl(const AnsiString& text, const std::vector<AnsiString>&, int, int abbruch) override {
+    Zeige(text);
+    return abbruch;
+  }
   std::optional<AnsiString> Eingabe(const AnsiString&, const AnsiString&,
                                     const AnsiString&) override {
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/Protokoll.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ Klassenanlage KlassenordnerAnlegen(Platform& platform, const AnsiString& basis,
   if (platform.VerzeichnisExistiert(pfad)) return Klassenanlage::vorhanden;
   if (basis.empty()) return Klassenanlage::ohneBasis;
   if (!platform.VerzeichnisAnlegen(pfad)) return Klassenanlage::fehlgeschlagen;
+  Protokoll::KlassenordnerAngelegt(platform, pfad);
   return Klassenanlage::angelegt;
 }
 
@@ -53,6 +55,7 @@ Klassenumbenennung KlassenordnerUmbenennen(Platform& platform, const AnsiString&
   if (!KlassennameZulaessig(neu)) return Klassenumbenennung::ungueltig;
   if (platform.VerzeichnisExistiert(basis + neu)) return Klassenumbenennung::vorhanden;
   if (!platform.Umbenennen(basis + alt, basis + neu)) return Klassenumbenennung::fehlgeschlagen;
+  Protokoll::KlassenordnerUmbenannt(platform, basis + alt, neu);
   return Klassenumbenennung::umbenannt;
 }
 
@@ -105,6 +108,7 @@ Klassenloeschung KlassenordnerLoeschen(Platform& platform, const AnsiString& ord
       if (Programmdateien(scan) > 0) ergebnis.dateien = ProgrammdateienLoeschen(platform, ordner);
       // Removing fails while anything is left in the folder: nothing else goes.
       ergebnis.ordnerEntfernt = platform.VerzeichnisEntfernen(ordner).ok();
+      if (ergebnis.ordnerEntfernt) Protokoll::KlassenordnerGeloescht(platform, ordner);
       break;
   }
   return ergebnis;

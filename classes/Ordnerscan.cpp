@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Meldungen.h"
+#include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
 
 namespace {
@@ -82,17 +83,23 @@ Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad
 
   Loeschzaehler zaehler;
   zaehler.gefunden = static_cast<int>(programmdateien.size());
-  for (const AnsiString& name : programmdateien)
-    if (platform.Loeschen(verzeichnis + name)) ++zaehler.geloescht;
+  for (const AnsiString& name : programmdateien) {
+    const SicherLoeschergebnis e = GesichertLoeschen(platform, verzeichnis + name);
+    if (e.art == Sicherloeschung::geloescht) ++zaehler.geloescht;
+    if (e.art == Sicherloeschung::nichtGesichert && zaehler.nichtGesichert.empty())
+      zaehler.nichtGesichert = e.grund;
+  }
   return zaehler;
 }
 
 AnsiString LoeschMeldung(const Loeschzaehler& zaehler) {
+  const AnsiString grund =
+      zaehler.nichtGesichert.empty() ? AnsiString() : "\r\r" + zaehler.nichtGesichert;
   if (zaehler.geloescht == zaehler.gefunden)
     return Dezimal(zaehler.geloescht) + " von " + Dezimal(zaehler.gefunden) +
-           Utf8ZuAnsi(" Quendal-Dateien gelöscht!");
+           Utf8ZuAnsi(" Quendal-Dateien gelöscht!") + grund;
   return "Nur " + Dezimal(zaehler.geloescht) + " von " + Dezimal(zaehler.gefunden) +
-         Utf8ZuAnsi(" Quendal-Dateien konnten gelöscht werden!");
+         Utf8ZuAnsi(" Quendal-Dateien konnten gelöscht werden!") + grund;
 }
 
 void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad) {

@@ -22,13 +22,18 @@ int GetLZKFiles(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebn
 struct Loeschzaehler {
   int gefunden = 0;   // program files found
   int geloescht = 0;  // of those, deleted
+  // Why the first file that stayed for want of a recovery copy stayed
+  // ("" when none did).
+  AnsiString nichtGesichert;
 };
 // Deletes every LZK, INI and USR file directly in `pfad` (nothing else, no
-// attribute changed, no retry); answers how many of how many went. A
+// attribute changed, no retry), each recoverably (GesichertLoeschen: a file
+// without a checked copy stays); answers how many of how many went. A
 // directory that cannot be listed gives 0 of 0.
 Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad);
 // The message of a deletion: "n von m Quendal-Dateien gelöscht!", or with
-// "Nur " in front and "konnten gelöscht werden!" when some stayed.
+// "Nur " in front and "konnten gelöscht werden!" when some stayed; then,
+// after an empty line, why a file had no recovery copy.
 AnsiString LoeschMeldung(const Loeschzaehler& zaehler);
 // ProgrammdateienLoeschen, then its LoeschMeldung in one message box.
 void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad);

@@ -5,6 +5,7 @@
 // every text. All texts are Windows-1252; line breaks are single CRs.
 
 #include <optional>
+#include <vector>
 
 #include "platform/AnsiString.h"
 
@@ -18,6 +19,11 @@ class Dialoge {
   // Confirmation box "Bestätigen" with "&Ja" and "&Nein"; `jaVorgabe` picks
   // the default button (Enter). True when Yes was pressed.
   virtual bool Frage(const AnsiString& text, bool jaVorgabe) = 0;
+  // Confirmation box "Bestätigen" with the buttons `knoepfe` (captions,
+  // "&" marks the key) in this order; Enter presses button `vorgabe`, Esc and
+  // the close box press button `abbruch`. The index of the button pressed.
+  virtual int Wahl(const AnsiString& text, const std::vector<AnsiString>& knoepfe, int vorgabe,
+                   int abbruch) = 0;
   // Input box with caption, prompt and preset text, "OK" and "Abbrechen".
   // The entered text on OK; nullopt when cancelled.
   virtual std::optional<AnsiString> Eingabe(const AnsiString& titel, const AnsiString& prompt,

@@ -209,7 +209,9 @@ constexpr Eintrag kEintraege[] = {
      "ab, die die Erweiterung *.LZK hat. Der Dateiname ist der Name des Schülers. Diese Dateien "
      "befinden sich in dem Verzeichnis, das in der Datei netzwerk.ini dafür angegeben wurde."},
     {M::HilfeSchuelerdateien2,
-     "Sie können diese Dateien löschen. Eine Wiederherstellung ist nicht möglich."},
+     "Sie können diese Dateien löschen. Gelöschte Dateien bleiben noch eine Zeit lang (anfangs 30 "
+     "Tage) erhalten und lassen sich mit \"Gelöschte Schülerdaten wiederherstellen ...\" "
+     "zurückholen."},
     {M::HilfeSchuelerdateien3,
      "Sie  können auch den Namen des Schülers ändern, der in der Datei eingetragen ist. Das ist "
      "einfach eine Umbenennung des Dateinamens. "},
@@ -243,8 +245,7 @@ constexpr bool NummernAufsteigend() {
 }
 static_assert(NummernAufsteigend());
 
-AnsiString ErstesDoppelkreuzErsetzen(M m, const AnsiString& einsatz) {
-  AnsiString text = MeldungAnsi(m);
+AnsiString ErstesDoppelkreuzErsetzen(AnsiString text, const AnsiString& einsatz) {
   const auto pos = text.find('#');
   if (pos != AnsiString::npos) text.replace(pos, 1, einsatz);
   return text;
@@ -262,10 +263,12 @@ std::string_view Meldung(M m) { return Meldung(static_cast<int>(m)); }
 AnsiString MeldungAnsi(M m) { return Utf8ZuAnsi(Meldung(m)); }
 
 AnsiString MeldungMitText(M m, const AnsiString& text) {
-  return ErstesDoppelkreuzErsetzen(m, text);
+  return ErstesDoppelkreuzErsetzen(MeldungAnsi(m), text);
 }
 
-AnsiString MeldungMitZahl(M m, int zahl) { return ErstesDoppelkreuzErsetzen(m, Dezimal(zahl)); }
+AnsiString MeldungMitZahl(M m, int zahl) {
+  return ErstesDoppelkreuzErsetzen(MeldungAnsi(m), Dezimal(zahl));
+}
 
 AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString> werte) {
   AnsiString ergebnis = Utf8ZuAnsi(text);
@@ -277,4 +280,8 @@ AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString
     pos += wert.size();
   }
   return ergebnis;
+}
+
+AnsiString Einsetzen(std::string_view text, const AnsiString& einsatz) {
+  return TextMitWerten(text, {einsatz});
 }

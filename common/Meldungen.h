@@ -198,3 +198,78 @@ inline constexpr std::string_view ImportEineSpalte =
 // `text` (UTF-8) in Windows-1252 with each "#" replaced by the next of
 // `werte`; a "#" without a value is kept.
 AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString> werte);
+
+// ---- Recovery area, change log and guarded saving --------------------------
+// Texts beyond the numbered catalogue, UTF-8 like the entries; "#" marks
+// where a text is put in (Einsetzen).
+namespace Wiederherstellungstexte {
+// The buttons of the closing question (entry 4): Esc keeps the program open.
+inline constexpr std::string_view kJa = "&Ja";
+inline constexpr std::string_view kNein = "&Nein";
+inline constexpr std::string_view kAbbrechen = "Abbrechen";
+
+// The change log: its actions, details and the failure note.
+inline constexpr std::string_view kSchuelerdateienAngelegt = "Schülerdateien angelegt";
+inline constexpr std::string_view kSchuelerdateiUmbenannt = "Schülerdatei umbenannt";
+inline constexpr std::string_view kDateiGeloescht = "Datei gelöscht";
+inline constexpr std::string_view kDateiWiederhergestellt = "Datei wiederhergestellt";
+inline constexpr std::string_view kSchuelerdateiVerschoben = "Schülerdatei verschoben";
+inline constexpr std::string_view kKlassenordnerAngelegt = "Klassenordner angelegt";
+inline constexpr std::string_view kKlassenordnerUmbenannt = "Klassenordner umbenannt";
+inline constexpr std::string_view kKlassenordnerGeloescht = "Klassenordner gelöscht";
+inline constexpr std::string_view kKlasseTxtGespeichert = "klasse.txt gespeichert";
+inline constexpr std::string_view kNetzwerkIniGespeichert = "netzwerk.ini gespeichert";
+inline constexpr std::string_view kAnzahl = "Anzahl: #";
+inline constexpr std::string_view kNeuerName = "neuer Name: #";
+inline constexpr std::string_view kNach = "nach: #";
+inline constexpr std::string_view kSicherung = "Sicherung: #";
+inline constexpr std::string_view kGeaendert = "geändert";
+inline constexpr std::string_view kProtokollFehler =
+    "Das Änderungsprotokoll (#) konnte nicht geschrieben werden. Die Änderungen selbst werden "
+    "trotzdem ausgeführt; dieser Hinweis erscheint nur einmal.";
+inline constexpr std::string_view kGrund = "Grund: #";
+
+// Deleting into the recovery area.
+inline constexpr std::string_view kNichtGesichert =
+    "Die Datei # wurde nicht gelöscht, denn es konnte keine Sicherungskopie zur Wiederherstellung "
+    "angelegt werden.";
+inline constexpr std::string_view kKeinAnwendungsdatenordner =
+    "Für dieses Benutzerkonto ist kein Anwendungsdatenordner bekannt.";
+inline constexpr std::string_view kInzwischenGeaendert =
+    "Die Datei wurde während des Sicherns von einem anderen Programm verändert.";
+
+// Saving a netzwerk.ini that someone else changed since it was read.
+inline constexpr std::string_view kNetzwerkIniGeaendert =
+    "Die Datei # wurde seit dem Laden von einem anderen Programm oder Benutzer geändert.\r\r"
+    "Überschreiben: Ihre Eingaben werden trotzdem gespeichert und ersetzen diese Änderungen.\r"
+    "Neu laden: Ihre Eingaben werden verworfen und die Datei wird neu geladen.\r"
+    "Abbrechen: Es wird nichts gespeichert.";
+inline constexpr std::string_view kNetzwerkIniGeloescht =
+    "Die Datei # wurde seit dem Laden von einem anderen Programm oder Benutzer gelöscht.\r\r"
+    "Überschreiben: Es wird trotzdem versucht, Ihre Eingaben zu speichern.\r"
+    "Neu laden: Ihre Eingaben werden verworfen.\r"
+    "Abbrechen: Es wird nichts gespeichert.";
+inline constexpr std::string_view kUeberschreiben = "&Überschreiben";
+
+// The window that restores deleted files.
+inline constexpr std::string_view kWiederherstellenTitel = "Wiederherstellen";
+inline constexpr std::string_view kWiederherstellenHinweis =
+    "Hier sehen Sie die Schülerdateien und anderen Quendal-Dateien, die mit diesem Programm "
+    "gelöscht wurden. Sie bleiben # Tage lang erhalten. Markieren Sie die gewünschten Dateien und "
+    "klicken Sie auf \"Wiederherstellen\", um sie an ihren ursprünglichen Ort zurückzulegen. Eine "
+    "vorhandene Datei wird dabei nie überschrieben.";
+inline constexpr std::string_view kAndererName =
+    "Die Datei # gibt es schon (in beliebiger Groß- und Kleinschreibung). Geben Sie einen anderen "
+    "Namen ohne Endung ein, oder klicken Sie auf \"Abbrechen\", um diese Datei zu überspringen.";
+inline constexpr std::string_view kNameUngueltig =
+    "Der Name für # ist ungültig: Er darf weder Pfad noch \"\\\" oder \"/\" enthalten. Geben Sie "
+    "einen anderen Namen ohne Endung ein, oder klicken Sie auf \"Abbrechen\", um diese Datei zu "
+    "überspringen.";
+inline constexpr std::string_view kNichtWiederhergestellt =
+    "Die Datei # konnte nicht wiederhergestellt werden.";
+inline constexpr std::string_view kWiederhergestellt = "# Datei(en) wurden wiederhergestellt.";
+inline constexpr std::string_view kNeuLaden = "Neu &laden";
+}  // namespace Wiederherstellungstexte
+
+// `text` (UTF-8) in Windows-1252 with its first "#" replaced by `einsatz`.
+AnsiString Einsetzen(std::string_view text, const AnsiString& einsatz);

@@ -2,6 +2,8 @@
 
 #include "common/Meldungen.h"
 #include "common/Passwortverschluesselung.h"
+#include "common/Protokoll.h"
+#include "common/Wiederherstellung.h"
 #include "config/Schreibtest.h"
 #include "platform/Codec.h"
 
@@ -16,6 +18,24 @@ constexpr const char* kUsername = "%USERNAME%";
 
 bool MitUsername(const AnsiString& pfad) {
   return FindeOhneFall(pfad, kUsername) != AnsiString::npos;
+}
+
+const char* EinAus(bool an) { return an ? "ON" : "OFF"; }
+
+// The settings whose values differ, as the file writes their keys.
+std::vector<Wertaenderung> Wertaenderungen(const TNetziniRecord& alt, const TNetziniRecord& neu) {
+  std::vector<Wertaenderung> liste;
+  const auto text = [&](const char* schluessel, const AnsiString& a, const AnsiString& n,
+                        bool geheim = false) {
+    if (Trimmen(a) != Trimmen(n)) liste.push_back({schluessel, Trimmen(a), Trimmen(n), geheim});
+  };
+  text("BENUTZE_EIGENE_DATEIEN", EinAus(alt.Benutze_eigene_dateien),
+       EinAus(neu.Benutze_eigene_dateien));
+  text("LZKVERZEICHNIS", alt.LZKVerzeichnis, neu.LZKVerzeichnis);
+  text("AUDIOPFAD", alt.AudioPfad, neu.AudioPfad);
+  text("PASSWORD", alt.Password, neu.Password, true);
+  text("NAMEN_SPERREN", EinAus(alt.Namen_Sperren), EinAus(neu.Namen_Sperren));
+  return liste;
 }
 
 }  // namespace
@@ -75,10 +95,29 @@ AnsiString StartverzeichnisWaehlen(Platform& platform) {
 
 bool Einstellungen::ProSchueler() const { return MitUsername(NetziniRecord.LZKVerzeichnis); }
 
+Dateistand DateistandLesen(Platform& platform, const AnsiString& pfad) {
+  Dateistand stand;
+  Eintragsdaten daten;
+  stand.vorhanden = platform.EintragAbfragen(pfad, daten).ok();
+  stand.verknuepfung = stand.vorhanden && daten.verknuepfung;
+  stand.lesbar = stand.vorhanden && platform.DateiLesen(pfad, stand.inhalt).ok();
+  return stand;
+}
+
+Dateivergleich DateistaendeVergleichen(const Dateistand& vorher, const Dateistand& jetzt) {
+  if (!jetzt.vorhanden)
+    return vorher.vorhanden ? Dateivergleich::geloescht : Dateivergleich::unveraendert;
+  if (!vorher.vorhanden || jetzt.verknuepfung != vorher.verknuepfung ||
+      jetzt.lesbar != vorher.lesbar || jetzt.inhalt != vorher.inhalt)
+    return Dateivergleich::geaendert;
+  return Dateivergleich::unveraendert;
+}
+
 Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeichnis) {
   LesePfad = MitTrenner(verzeichnis) + kDateiname;
   lesefehler_.clear();
   const bool vorhanden = platform.DateiExistiert(LesePfad);
+  stand_ = Dateistand{};
   if (vorhanden) {
     NDatei = IniZeilen{};
     const Ergebnis gelesen = NetziniLesen(platform, LesePfad, NDatei);
@@ -86,6 +125,11 @@ Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeich
       lesefehler_ = LesefehlerText(LesePfad, gelesen);
       return Ladeergebnis::Lesefehler;
     }
+    Eintragsdaten daten;
+    stand_.vorhanden = true;
+    stand_.verknuepfung = platform.EintragAbfragen(LesePfad, daten) && daten.verknuepfung;
+    stand_.lesbar = true;
+    stand_.inhalt = NDatei.gelesen;
   }
   // Without a usable file NDatei keeps the lines it had.
   if (!vorhanden || NDatei.zeilen.empty()) return Ladeergebnis::KeineDatei;
@@ -97,6 +141,7 @@ Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeich
 
 bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec,
                               bool mitNachfrage) {
+  neuGeladen_ = false;
   NetziniRecordAlt = NetziniRecord;
   if (mitNachfrage && !dialoge.Frage(MeldungAnsi(M::EingabenSpeichern), true)) return false;
   if (!lesefehler_.empty()) {
@@ -105,10 +150,51 @@ bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetzi
     return false;
   }
   const AnsiString verzeichnis = Verzeichnisteil(LesePfad);
+  const Dateistand jetzt = DateistandLesen(platform, LesePfad);
+  if (const Dateivergleich v = DateistaendeVergleichen(stand_, jetzt);
+      v != Dateivergleich::unveraendert) {
+    namespace T = Wiederherstellungstexte;
+    enum { kUeberschreiben, kNeuLaden, kAbbrechen };
+    const int antwort = dialoge.Wahl(
+        Einsetzen(
+            v == Dateivergleich::geloescht ? T::kNetzwerkIniGeloescht : T::kNetzwerkIniGeaendert,
+            LesePfad),
+        {Utf8ZuAnsi(T::kUeberschreiben), Utf8ZuAnsi(T::kNeuLaden), Utf8ZuAnsi(T::kAbbrechen)},
+        kAbbrechen, kAbbrechen);
+    if (antwort == kAbbrechen) return false;
+    if (antwort == kNeuLaden) {
+      geaendert = false;
+      neuGeladen_ = true;
+      Laden(platform, verzeichnis);
+      return false;
+    }
+  }
   if (!TesteSchreibzugriff(platform, dialoge, verzeichnis, true)) return false;
+  // The values as they stand on disk now, for the log.
+  const TNetziniRecord vorher = NetziniAuswerten(IniDekodieren(jetzt.inhalt));
   NetziniEintragen(rec, NDatei);
   if (!NetziniSchreiben(platform, dialoge, LesePfad, NDatei)) return false;
+  stand_ = DateistandLesen(platform, LesePfad);
+  // The version just replaced goes into the recovery area.
+  if (jetzt.lesbar) NetzwerkIniVersionSichern(platform, LesePfad, jetzt.inhalt);
+  Protokoll::NetzwerkIniGespeichert(platform, LesePfad, Wertaenderungen(vorher, rec));
   geaendert = false;
+  return true;
+}
+
+bool Einstellungen::VorDemSchliessen(Platform& platform, Dialoge& dialoge) {
+  if (!geaendert) return true;
+  namespace T = Wiederherstellungstexte;
+  enum { kJa, kNein, kAbbrechen };
+  const int antwort = dialoge.Wahl(
+      MeldungAnsi(M::EingabenSpeichern),
+      {Utf8ZuAnsi(T::kJa), Utf8ZuAnsi(T::kNein), Utf8ZuAnsi(T::kAbbrechen)}, kJa, kAbbrechen);
+  if (antwort == kAbbrechen) return false;
+  // As with the two-button question, the comparison base takes the edits.
+  if (antwort == kJa)
+    Speichern(platform, dialoge, NetziniRecord, false);
+  else
+    NetziniRecordAlt = NetziniRecord;
   return true;
 }
 

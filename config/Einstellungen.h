@@ -44,6 +44,23 @@ AnsiString LesefehlerText(const AnsiString& pfad, const Ergebnis& fehler);
 // process's current directory afterwards.
 AnsiString StartverzeichnisWaehlen(Platform& platform);
 
+// What a file was when it was read, to tell later whether someone else has
+// changed it since.
+struct Dateistand {
+  bool vorhanden = false;     // the entry existed
+  bool verknuepfung = false;  // it was a symbolic link (or reparse point)
+  bool lesbar = false;        // its bytes could be read
+  std::string inhalt;         // those bytes
+};
+// The state of the file at `pfad` now.
+Dateistand DateistandLesen(Platform& platform, const AnsiString& pfad);
+enum class Dateivergleich {
+  unveraendert,  // as read: same kind, same bytes (a mere new time changes nothing)
+  geaendert,     // other bytes, now a link, now unreadable, or there now and not before
+  geloescht      // there before, gone now
+};
+Dateivergleich DateistaendeVergleichen(const Dateistand& vorher, const Dateistand& jetzt);
+
 // What became of a directory typed or browsed for LZKVERZEICHNIS.
 enum class LzkAntwort {
   Keine,            // nothing changed
@@ -82,16 +99,30 @@ class Einstellungen {
   // Reads the netzwerk.ini of `verzeichnis` (LesePfad follows it in any case).
   // A usable file replaces NDatei, the settings and the comparison base and
   // clears `geaendert`; a missing one changes nothing else; an unreadable one
-  // empties NDatei and keeps the settings.
+  // empties NDatei and keeps the settings. What the file was is kept for the
+  // check before a save.
   Ladeergebnis Laden(Platform& platform, const AnsiString& verzeichnis);
   // Writes `rec` into the file at LesePfad, after the question entry 4 when
   // `mitNachfrage`. The comparison base takes the edited settings first,
   // whatever follows. Refuses (with a message) while the file could not be
   // read, and after a failed write test; the write test and the writer show
-  // their own messages. True when the file was written; `geaendert` is then
-  // cleared.
+  // their own messages. When the file on disk is no longer what was read
+  // (another program or admin changed, replaced or deleted it), asks first:
+  // overwrite, reload (the edits are dropped and the file is read again,
+  // NeuGeladen) or cancel. The version replaced is kept in the recovery area
+  // and the changed values are logged. True when the file was written;
+  // `geaendert` is then cleared.
   bool Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec,
                  bool mitNachfrage);
+  // The last Speichern dropped the edits and read the file again: the
+  // window shows it anew.
+  bool NeuGeladen() const { return neuGeladen_; }
+
+  // Closing with unsaved changes: entry 4 with the buttons Yes, No and
+  // Cancel (Enter: Yes, Esc: Cancel). Yes saves (a failed save has shown its
+  // message), No forgets the changes; either lets the program end (true).
+  // Cancel changes nothing and answers false: the program stays open.
+  bool VorDemSchliessen(Platform& platform, Dialoge& dialoge);
 
   // Computes the effective student-data directory from the settings: the
   // application-data folder + "Quendal" in own-files mode, else
@@ -128,4 +159,6 @@ class Einstellungen {
 
   AnsiString datenverzeichnis_;
   AnsiString lesefehler_;
+  Dateistand stand_;  // the file at LesePfad as last read or written
+  bool neuGeladen_ = false;
 };

@@ -10,6 +10,8 @@
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/Protokoll.h"
+#include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
 #include "students/Schuelerdatei.h"
@@ -216,9 +218,22 @@ std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString&
   return NachNamenSortiert(namen);
 }
 
-bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name) {
-  if (!NameZulaessig(name)) return false;
-  return platform.Loeschen(MitTrenner(pfad) + name + ".lzk").ok();
+bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name,
+                           AnsiString* meldung) {
+  AnsiString text = MeldungAnsi(M::SchuelerdateiNichtGeloescht);
+  if (NameZulaessig(name)) {
+    const AnsiString datei = MitTrenner(pfad) + name + ".lzk";
+    // A file gone already cannot be copied, and was not deleted here either.
+    if (!platform.DateiExistiert(datei)) {
+      if (meldung) *meldung = text;
+      return false;
+    }
+    const SicherLoeschergebnis ergebnis = GesichertLoeschen(platform, datei);
+    if (ergebnis.art == Sicherloeschung::geloescht) return true;
+    if (ergebnis.art == Sicherloeschung::nichtGesichert) text = ergebnis.grund;
+  }
+  if (meldung) *meldung = text;
+  return false;
 }
 
 AnsiString UmbenennEingabeBereinigen(const AnsiString& eingabe) {
@@ -240,6 +255,7 @@ Umbenennergebnis SchuelerdateiUmbenennen(Platform& platform, const AnsiString& p
   if (!NameZulaessig(aktuell) || !platform.Umbenennen(verzeichnis + aktuell + ".LZK", ziel)) {
     return Umbenennergebnis::fehlgeschlagen;
   }
+  Protokoll::SchuelerdateiUmbenannt(platform, verzeichnis + aktuell + ".LZK", neu + ".LZK");
   return Umbenennergebnis::umbenannt;
 }
 

@@ -15,9 +15,13 @@
 // is missing or cannot be listed.
 std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString& pfad);
 
-// Deletes pfad + name + ".lzk" (any case); false when that fails or the name
-// is not a bare name. pfad may end with a separator or not.
-bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name);
+// Deletes pfad + name + ".lzk" (any case) recoverably: a checked copy goes
+// into the recovery area first (GesichertLoeschen), and without one the file
+// stays. False when the file stays or the name is not a bare name; then
+// `meldung` (when given) receives what to tell the admin: entry 21, or why
+// no copy could be made. pfad may end with a separator or not.
+bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name,
+                           AnsiString* meldung = nullptr);
 
 enum class Umbenennergebnis {
   unveraendert,    // blank, or equal to the current name ignoring case: nothing to do

@@ -43,6 +43,10 @@ class StderrDialoge : public Dialoge {
     Zeigen("Frage", text);
     return false;
   }
+  int Wahl(const AnsiString& text, const std::vector<AnsiString>&, int, int abbruch) override {
+    Zeigen("Frage", text);
+    return abbruch;
+  }
   std::optional<AnsiString> Eingabe(const AnsiString&, const AnsiString& prompt,
                                     const AnsiString&) override {
     Zeigen("Eingabe", prompt);

@@ -8,8 +8,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "common/Meldungen.h"
+#include "common/Protokoll.h"
+#include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
@@ -277,6 +280,152 @@ TEST_F(EinstellungenTest, SavingTakesTheComparisonBaseFirstAndClearsTheFlagOnlyW
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"),
             "; a\r\nBENUTZE_EIGENE_DATEIEN=ON\r\nLZKVERZEICHNIS=\r\nAUDIOPFAD=\r\nPASSWORD=\r\n"
             "NAMEN_SPERREN=OFF\r\n");
+}
+
+// ---- A netzwerk.ini that someone else changed since it was read -------------
+
+TEST_F(EinstellungenTest, FileOnDiskComparedWithWhatWasRead) {
+  const std::string ini = "; a\r\nLZKVERZEICHNIS=/daten\r\n";
+  struct Fall {
+    const char* name;
+    std::function<void(const TempDir&)> danach;  // what happens to A/netzwerk.ini
+    Dateivergleich erwartet;
+  } faelle[] = {
+      {"unchanged", [](const TempDir&) {}, Dateivergleich::unveraendert},
+      {"same bytes written again, a new time",
+       [&](const TempDir& t) { t.Schreibe("A/netzwerk.ini", ini); }, Dateivergleich::unveraendert},
+      {"content changed, same size",
+       [](const TempDir& t) { t.Schreibe("A/netzwerk.ini", "; b\r\nLZKVERZEICHNIS=/daten\r\n"); },
+       Dateivergleich::geaendert},
+      {"line appended", [&](const TempDir& t) { t.Schreibe("A/netzwerk.ini", ini + "X=1\r\n"); },
+       Dateivergleich::geaendert},
+      {"deleted", [](const TempDir& t) { fs::remove(t / "A/netzwerk.ini"); },
+       Dateivergleich::geloescht},
+      {"replaced by a link to the same bytes",
+       [&](const TempDir& t) {
+         t.Schreibe("anders.ini", ini);
+         fs::remove(t / "A/netzwerk.ini");
+         fs::create_symlink(t / "anders.ini", t / "A/netzwerk.ini");
+       },
+       Dateivergleich::geaendert},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (std::string(f.name).find("link") != std::string::npos && kSystempfade == Pfadart::Windows)
+      continue;  // a link needs a privilege on Windows
+    TempDir t;
+    fs::create_directories(t / "A");
+    t.Schreibe("A/netzwerk.ini", ini);
+    Einstellungen e;
+    ASSERT_EQ(e.Laden(platform, t / "A"), Ladeergebnis::Geladen);
+    const Dateistand vorher = DateistandLesen(platform, e.LesePfad);
+    f.danach(t);
+    EXPECT_EQ(DateistaendeVergleichen(vorher, DateistandLesen(platform, e.LesePfad)), f.erwartet);
+  }
+  // A file that was not there at the load: there now is a change, still
+  // missing is none.
+  EXPECT_EQ(DateistaendeVergleichen({}, {}), Dateivergleich::unveraendert);
+  EXPECT_EQ(DateistaendeVergleichen({}, {true, false, true, "x"}), Dateivergleich::geaendert);
+}
+
+TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
+  namespace T = Wiederherstellungstexte;
+  fs::create_directories(tmp / "A");
+  const std::string geladen = "; a\r\nLZKVERZEICHNIS=/alt\r\nPASSWORD=#0A#\r\n";
+  const std::string fremd = "; vom Kollegen\r\nLZKVERZEICHNIS=/kollege\r\nPASSWORD=#0A#\r\n";
+  enum { kUeberschreiben, kNeuLaden, kAbbrechen };
+  for (const int antwort : {kAbbrechen, kNeuLaden, kUeberschreiben}) {
+    SCOPED_TRACE(antwort);
+    dialoge.Zuruecksetzen();
+    tmp.Schreibe("A/netzwerk.ini", geladen);
+    Einstellungen e;
+    ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
+    e.NetziniRecord.LZKVerzeichnis = "/neu";
+    e.NetziniRecord.Password = "#FF#";
+    e.Vergleichen();
+    tmp.Schreibe("A/netzwerk.ini", fremd);
+
+    dialoge.WaehleKnopf(antwort);
+    const bool geschrieben = e.Speichern(platform, dialoge, e.NetziniRecord, false);
+    ASSERT_EQ(dialoge.Boxen().size(), 1u);
+    const AufgezeichneteBox& box = dialoge.Boxen()[0];
+    EXPECT_EQ(box.art, AufgezeichneteBox::Wahl);
+    EXPECT_EQ(box.text, Einsetzen(T::kNetzwerkIniGeaendert, e.LesePfad));
+    EXPECT_EQ(box.knoepfe,
+              (std::vector<AnsiString>{Utf8ZuAnsi("&Überschreiben"), "Neu &laden", "Abbrechen"}));
+    EXPECT_EQ(box.vorgabeKnopf, kAbbrechen);
+    EXPECT_EQ(box.abbruchKnopf, kAbbrechen);
+    EXPECT_EQ(geschrieben, antwort == kUeberschreiben);
+    EXPECT_EQ(e.NeuGeladen(), antwort == kNeuLaden);
+    switch (antwort) {
+      case kAbbrechen:
+        EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
+        EXPECT_TRUE(e.geaendert);
+        EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, "/neu");
+        break;
+      case kNeuLaden:
+        EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
+        EXPECT_FALSE(e.geaendert);
+        EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, "/kollege");
+        break;
+      case kUeberschreiben: {
+        EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("LZKVERZEICHNIS=/neu\r\n"), std::string::npos);
+        EXPECT_FALSE(e.geaendert);
+        // The colleague's version is kept, and the log names the values
+        // replaced (the password only as changed).
+        const std::vector<AnsiString> versionen = NetzwerkIniVersionen(platform, e.LesePfad);
+        ASSERT_FALSE(versionen.empty());
+        std::string alt;
+        platform.Echt().DateiLesen(versionen.back(), alt);
+        EXPECT_EQ(alt, fremd);
+        const Protokollzeile z = Protokoll::Lesen(platform).at(0);
+        EXPECT_EQ(z.pfad, e.LesePfad);
+        EXPECT_EQ(z.einzelheiten,
+                  "LZKVERZEICHNIS: \"/kollege\" -> \"/neu\"; PASSWORD: " + Utf8ZuAnsi("geändert"));
+        // Saved once, the file is what was written: the next save asks nothing.
+        dialoge.Zuruecksetzen();
+        e.NetziniRecord.AudioPfad = "a";
+        EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord, false));
+        EXPECT_TRUE(dialoge.Boxen().empty());
+        break;
+      }
+    }
+  }
+}
+
+TEST_F(EinstellungenTest, SavingOverADeletedFileAsksAndOverwriteGivesTheUsualMessage) {
+  namespace T = Wiederherstellungstexte;
+  fs::create_directories(tmp / "A");
+  tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
+  Einstellungen e;
+  ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
+  e.EigeneDateienUmschalten();
+  fs::remove(tmp / "A/netzwerk.ini");
+  dialoge.WaehleKnopf(0);
+  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord, false));
+  ASSERT_EQ(dialoge.Boxen().size(), 2u);
+  EXPECT_EQ(dialoge.Boxen()[0].text, Einsetzen(T::kNetzwerkIniGeloescht, e.LesePfad));
+  EXPECT_EQ(dialoge.Boxen()[1].text.rfind(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt), 0), 0u);
+  EXPECT_FALSE(tmp.Existiert("A/netzwerk.ini"));
+}
+
+TEST_F(EinstellungenTest, ClosingWithChangesYesSavesNoForgetsCancelKeepsOpen) {
+  fs::create_directories(tmp / "A");
+  tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
+  for (const int knopf : {2, 1, 0}) {
+    SCOPED_TRACE(knopf);
+    Einstellungen e;
+    ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
+    EXPECT_TRUE(e.VorDemSchliessen(platform, dialoge));  // nothing to save: no question
+    e.EigeneDateienUmschalten();
+    e.Vergleichen();
+    dialoge.Zuruecksetzen();
+    dialoge.WaehleKnopf(knopf);
+    EXPECT_EQ(e.VorDemSchliessen(platform, dialoge), knopf != 2);
+    EXPECT_EQ(dialoge.Boxen().size(), 1u);
+    EXPECT_EQ(e.geaendert, knopf != 0);
+    EXPECT_EQ(tmp.Lies("A/netzwerk.ini").find("=ON") != std::string::npos, knopf == 0);
+  }
 }
 
 TEST_F(EinstellungenTest, StartDirectoryBeforeVistaIsTheFirstExistingFixedOne) {

@@ -255,7 +255,9 @@ TEST(TestPlatform, KurzSchreibenWritesThePrefixThroughTheRealFile) {
 TEST(TestPlatform, EnvironmentComesFromTheSetValuesOnly) {
   TestPlatform p;
   EXPECT_EQ(p.Benutzername(), "lehrer");
-  EXPECT_EQ(p.AnwendungsdatenOrdner(), "");
+  // Its own fresh directory, so recovery copies and the log stay in the test.
+  EXPECT_TRUE(p.Echt().VerzeichnisExistiert(p.AnwendungsdatenOrdner()));
+  EXPECT_NE(p.AnwendungsdatenOrdner(), TestPlatform().AnwendungsdatenOrdner());
   EXPECT_TRUE(p.IstAdministrator());
   EXPECT_EQ(p.BetriebssystemVersion(), 0);
   EXPECT_EQ(p.ProgrammeVerzeichnisse(), std::vector<AnsiString>{});

@@ -10,15 +10,46 @@ void ScriptedDialoge::Fehler(const AnsiString& text) {
   boxen_.push_back({AufgezeichneteBox::Fehler, text, {}, {}, false});
 }
 
-bool ScriptedDialoge::Frage(const AnsiString& text, bool jaVorgabe) {
-  boxen_.push_back({AufgezeichneteBox::Frage, text, {}, {}, jaVorgabe});
+int ScriptedDialoge::NaechsteAntwort(const AnsiString& text) {
   if (fragen_.empty()) {
     ADD_FAILURE() << "unexpected question: " << text;
-    return false;
+    return kEsc;
   }
-  const std::optional<bool> antwort = fragen_.front();
+  const int antwort = fragen_.front();
   fragen_.pop_front();
-  return antwort.value_or(jaVorgabe);
+  return antwort;
+}
+
+bool ScriptedDialoge::Frage(const AnsiString& text, bool jaVorgabe) {
+  boxen_.push_back({AufgezeichneteBox::Frage, text, {}, {}, jaVorgabe});
+  switch (const int antwort = NaechsteAntwort(text)) {
+    case kJa:
+      return true;
+    case kNein:
+    case kEsc:
+      return false;
+    case kStandard:
+      return jaVorgabe;
+    default:
+      return antwort == 0;
+  }
+}
+
+int ScriptedDialoge::Wahl(const AnsiString& text, const std::vector<AnsiString>& knoepfe,
+                          int vorgabe, int abbruch) {
+  boxen_.push_back({AufgezeichneteBox::Wahl, text, {}, {}, false, knoepfe, vorgabe, abbruch});
+  switch (const int antwort = NaechsteAntwort(text)) {
+    case kJa:
+      return 0;
+    case kNein:
+      return 1;
+    case kEsc:
+      return abbruch;
+    case kStandard:
+      return vorgabe;
+    default:
+      return antwort;
+  }
 }
 
 std::optional<AnsiString> ScriptedDialoge::Eingabe(const AnsiString& titel,

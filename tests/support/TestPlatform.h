@@ -6,6 +6,9 @@
 //  - answers environment, user, administrator, Windows facts and the clock
 //    from values the test sets (defaults: user "lehrer", APPDATA unset,
 //    administrator, version 0, no program-files folder, 01.02.2026 08:09:10),
+//  - names a fresh temporary directory of its own as the application-data
+//    folder (where the recovery area and the change log go) unless the test
+//    sets another one,
 //  - owns a generator seeded with a fixed value.
 
 #include <functional>
@@ -15,6 +18,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Systemplattform.h"
+#include "support/TempDir.h"
 
 enum class Op {
   DateiLesen,
@@ -121,7 +125,8 @@ class TestPlatform : public Platform {
   std::map<int, std::size_t> kurz_;  // absolute Schreiben call number -> bytes
   std::map<AnsiString, std::optional<AnsiString>> umgebung_;
   AnsiString benutzer_ = "lehrer";
-  AnsiString appdata_;
+  TempDir eigeneAnwendungsdaten_;
+  AnsiString appdata_ = eigeneAnwendungsdaten_.ansi();
   bool admin_ = true;
   int version_ = 0;
   std::vector<AnsiString> programme_;

@@ -18,6 +18,7 @@
 
 #include "classes/Klassenordner.h"
 #include "common/Meldungen.h"
+#include "common/Protokoll.h"
 #include "students/Schuelerverwaltung.h"
 #include "students/Verschieben.h"
 #include "ui/common/Fensterbau.h"
@@ -28,6 +29,7 @@
 #include "ui/common/Readme.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
+#include "ui/common/Wiederherstellen.h"
 #include "ui/common/Zugang.h"
 #include "ui/students/Schueler.h"
 
@@ -231,7 +233,13 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   Faerben(Btn_Loeschen, QPalette::ButtonText, Qt::red);
   Btn_LZK =
       Knopf(this, "Btn_LZK", QStringLiteral("Vorhandene Schülerdaten ..."), 251, 261, 198, 25);
-  Status = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 156, true);
+  Status = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 128, true);
+  // Files deleted here (and in the student manager) can be put back.
+  BTN_Wiederherstellen = Knopf(this, "BTN_Wiederherstellen", QStringLiteral("Wiederherstellen ..."),
+                               251, 436, 198, 25);
+  BTN_Wiederherstellen->setToolTip(QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."));
+  BTN_Wiederherstellen->setAccessibleName(
+      QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."));
   Status->setFont(SystemSchrift("Arial", 13));
   Btn_Verschieben =
       Knopf(this, "Btn_Verschieben", VonUtf8(MWechsel::AlleVerschieben), 251, 466, 198, 25);
@@ -243,6 +251,8 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
 
   connect(BTN_NeueKlasse, &QPushButton::clicked, this, &TKlassenmanager::NeuenKlassenordnerAnlegen);
   connect(BTN_Close, &QPushButton::clicked, this, &TKlassenmanager::FensterSchliessen);
+  connect(BTN_Wiederherstellen, &QPushButton::clicked, this,
+          &TKlassenmanager::WiederherstellenOeffnen);
   connect(Label5, &LinkLabel::clicked, this, &TKlassenmanager::NeuenKlassenordnerAnlegen);
   connect(Label7, &LinkLabel::clicked, this, &TKlassenmanager::KlassenordnerHilfeZeigen);
   connect(Btn_Umbenennen, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenUmbenennen);
@@ -268,13 +278,13 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
 
   // Tab order follows the reading order of the window.
   setTabOrder(BTN_NeueKlasse, BTN_Close);
-  setTabOrder(BTN_Close, Label7);
   setTabOrder(Label7, StringGrid1);
   setTabOrder(StringGrid1, Label5);
   setTabOrder(Label5, Btn_Umbenennen);
   setTabOrder(Btn_Umbenennen, Btn_Loeschen);
   setTabOrder(Btn_Loeschen, Btn_LZK);
-  setTabOrder(Btn_LZK, Btn_Verschieben);
+  setTabOrder(Btn_LZK, BTN_Wiederherstellen);
+  setTabOrder(BTN_Wiederherstellen, Btn_Verschieben);
   setTabOrder(BTN_Close, Suche);
   setTabOrder(Suche, Trefferliste);
   setTabOrder(Trefferliste, Label7);
@@ -367,6 +377,7 @@ void TKlassenmanager::NeuenKlassenordnerAnlegen() {
   const Klassenanlage ergebnis = KlassenordnerAnlegen(platform_, BasisPfad, name);
   Melden(dienste_, AnlageMeldung(ergebnis, BasisPfad, name));
   if (ergebnis != Klassenanlage::angelegt) return;
+  ProtokollfehlerMelden(dienste_);
   klassenliste_.Hinzufuegen(name);
   SucheVergessen();
   SetButtons();
@@ -379,6 +390,7 @@ void TKlassenmanager::AusgewaehltenUmbenennen() {
   const Klassenumbenennung ergebnis = KlassenordnerUmbenennen(platform_, BasisPfad, alt, neu);
   Melden(dienste_, UmbenennMeldung(ergebnis, neu));
   if (ergebnis != Klassenumbenennung::umbenannt) return;
+  ProtokollfehlerMelden(dienste_);
   klassenliste_.Entfernen(alt);
   klassenliste_.Hinzufuegen(neu);
   SucheVergessen();
@@ -399,6 +411,7 @@ void TKlassenmanager::AusgewaehltenLoeschen() {
   const Klassenloeschung ergebnis = KlassenordnerLoeschen(platform_, ordner, scan);
   SucheVergessen();
   if (ergebnis.dateien) dienste_.Info(LoeschMeldung(*ergebnis.dateien));
+  ProtokollfehlerMelden(dienste_);
   if (fall == Loeschfall::fremdesUndEigene) {
     // The folder stays; the status shows what is left in it.
     Scannen(ordner);
@@ -518,6 +531,15 @@ bool TKlassenmanager::eventFilter(QObject* objekt, QEvent* event) {
     }
   }
   return QDialog::eventFilter(objekt, event);
+}
+
+void TKlassenmanager::WiederherstellenOeffnen() {
+  TWiederherstellen fenster(platform_, dienste_, this);
+  dienste_.ZeigeModal(fenster);
+  if (!fenster.EtwasWiederhergestellt()) return;
+  // A class folder deleted with its files may be back.
+  GetDirs(platform_, BasisPfad, klassenliste_);
+  SetButtons();
 }
 
 void TKlassenmanager::FensterSchliessen() { reject(); }

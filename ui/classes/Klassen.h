@@ -67,6 +67,8 @@ class TKlassenmanager : public QDialog {
   // Opens the student manager on the class of the match, the student selected.
   void TrefferOeffnen(QListWidgetItem* eintrag);
   void FensterSchliessen();
+  // The window of deleted files; the class list is read again when any came back.
+  void WiederherstellenOeffnen();
   void KlassenordnerHilfeZeigen();
 
  protected:
@@ -95,6 +97,7 @@ class TKlassenmanager : public QDialog {
   QToolBar* ToolBar1;
   QPushButton* BTN_NeueKlasse;
   QPushButton* BTN_Close;
+  QPushButton* BTN_Wiederherstellen;
   QFrame* Shape1;
   QLabel* Label1;
   QLabel* Label2;

@@ -49,6 +49,23 @@ bool QtFensterdienste::Frage(const AnsiString& text, bool jaVorgabe) {
   return box.clickedButton() == ja;
 }
 
+int QtFensterdienste::Wahl(const AnsiString& text, const std::vector<AnsiString>& knoepfe,
+                           int vorgabe, int abbruch) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"),
+                  MitZeilenumbruechen(VonAnsi(text)), QMessageBox::NoButton, Eltern());
+  box.setTextFormat(Qt::PlainText);
+  std::vector<QPushButton*> gebaut;
+  for (const AnsiString& knopf : knoepfe)
+    gebaut.push_back(box.addButton(VonAnsi(knopf), QMessageBox::ActionRole));
+  const auto index = [&](int i) { return static_cast<std::size_t>(i); };
+  box.setDefaultButton(gebaut.at(index(vorgabe)));
+  box.setEscapeButton(gebaut.at(index(abbruch)));
+  box.exec();
+  for (std::size_t i = 0; i < gebaut.size(); ++i)
+    if (box.clickedButton() == gebaut[i]) return static_cast<int>(i);
+  return abbruch;
+}
+
 std::optional<AnsiString> QtFensterdienste::Eingabe(const AnsiString& titel,
                                                     const AnsiString& prompt,
                                                     const AnsiString& vorgabe) {

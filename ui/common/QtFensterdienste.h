@@ -12,6 +12,8 @@ class QtFensterdienste : public Fensterdienste {
   void Info(const AnsiString& text) override;
   void Fehler(const AnsiString& text) override;
   bool Frage(const AnsiString& text, bool jaVorgabe) override;
+  int Wahl(const AnsiString& text, const std::vector<AnsiString>& knoepfe, int vorgabe,
+           int abbruch) override;
   std::optional<AnsiString> Eingabe(const AnsiString& titel, const AnsiString& prompt,
                                     const AnsiString& vorgabe) override;
   int ZeigeModal(QDialog& fenster) override;

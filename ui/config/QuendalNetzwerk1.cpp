@@ -8,6 +8,8 @@
 
 #include "classes/Ordnerscan.h"
 #include "common/Meldungen.h"
+#include "common/Protokoll.h"
+#include "common/Wiederherstellung.h"
 #include "config/Schreibtest.h"
 #include "config/Statuszeilen.h"
 #include "ui/classes/Klassen.h"
@@ -15,6 +17,7 @@
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Passwort.h"
 #include "ui/common/Programmfenster.h"
+#include "ui/common/Protokollfenster.h"
 #include "ui/common/Readme.h"
 #include "ui/common/Texte.h"
 #include "ui/common/UmbruchLabel.h"
@@ -32,6 +35,8 @@ void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) {
 void TQuenetz::StartzustandHerstellen() {
   // The settings, NDatei, Klassenliste_ and the effective directory start
   // empty, at the defaults or unchanged as constructed.
+  // Deleted files older than the recovery period go for good.
+  AlteSicherungenEntfernen(platform_, Aufbewahrungstage(platform_));
   const AnsiString start = StartverzeichnisWaehlen(platform_);
   {
     // The first load follows explicitly below.
@@ -65,12 +70,12 @@ void TQuenetz::StarthinweiseZeigen() {
 }
 
 void TQuenetz::closeEvent(QCloseEvent* e) {
-  VorDemSchliessenSpeichern();
+  // Cancel (or Esc) at the save question keeps the program and the edits.
+  if (!einstellungen_.VorDemSchliessen(platform_, dienste_)) {
+    e->ignore();
+    return;
+  }
   e->accept();
-}
-
-void TQuenetz::VorDemSchliessenSpeichern() {
-  if (einstellungen_.geaendert) Speichern(einstellungen_.NetziniRecord, true);
 }
 
 void TQuenetz::Beenden() { close(); }
@@ -128,12 +133,18 @@ void TQuenetz::PfadAenderung() {
 // ---- Saving -----------------------------------------------------------------
 
 bool TQuenetz::Speichern(const TNetziniRecord& rec, bool mitNachfrage) {
-  if (!einstellungen_.Speichern(platform_, dienste_, rec, mitNachfrage)) return false;
+  const bool gespeichert = einstellungen_.Speichern(platform_, dienste_, rec, mitNachfrage);
+  ProtokollfehlerMelden(dienste_);
+  if (!gespeichert) return false;
   Button_Speichern->setEnabled(false);
   return true;
 }
 
-void TQuenetz::EinstellungenSpeichern() { Speichern(einstellungen_.NetziniRecord, false); }
+void TQuenetz::EinstellungenSpeichern() {
+  Speichern(einstellungen_.NetziniRecord, false);
+  // The admin chose to drop the edits for the file as another changed it.
+  if (einstellungen_.NeuGeladen()) PfadAenderung();
+}
 
 // ---- Settings panel ---------------------------------------------------------
 
@@ -273,9 +284,9 @@ void TQuenetz::KlassenVerwalten() {
   const AnsiString red = einstellungen_.Datenverzeichnis();
   GetDirs(red);
   fenster_.Klassenmanager().Zeigen(red);
-  // Reload without asking: unsaved settings give way to the file's.
+  // The reload asks the save question first while there are unsaved
+  // changes (PfadAenderung), so no edit is replaced by the file's unasked.
   Set_Netini_Labels(einstellungen_.NetziniRecord);
-  AenderungenVerwerfen();
   PfadAenderung();
   DirectoryListBox1->Aktualisieren();
 }
@@ -294,3 +305,8 @@ void TQuenetz::SchreibzugriffTesten() {
 }
 
 void TQuenetz::HilfeZeigen(const QString& thema) { fenster_.Hilfe().Zeigen(thema); }
+
+void TQuenetz::ProtokollZeigen() {
+  TProtokoll protokoll(platform_, this);
+  dienste_.ZeigeModal(protokoll);
+}

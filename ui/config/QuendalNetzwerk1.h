@@ -79,6 +79,8 @@ class TQuenetz : public QWidget {
   void SchuelerVerwalten();
   void SchuelerOhneNetzwerkIniVerwalten();
   void SchreibzugriffTesten();
+  // Shows the change log.
+  void ProtokollZeigen();
   // The "Hilfe" links: loads `thema` into the help window and shows it.
   void HilfeZeigen(const QString& thema);
 
@@ -88,7 +90,6 @@ class TQuenetz : public QWidget {
 
  private:
   void StartzustandHerstellen();
-  void VorDemSchliessenSpeichern();
   void SteuerelementeAnlegen();
   // Names, descriptions and keys for assistive technology and the keyboard.
   void ZugangEinrichten();
@@ -117,6 +118,7 @@ class TQuenetz : public QWidget {
   QPushButton* Button_Speichern;
   QPushButton* Button_Kopieren;
   QPushButton* Button_Einfuegen;
+  QPushButton* Button_Protokoll;
   QPushButton* Button_Exit;
   QWidget* Shape2;
   QLabel* Label1;

@@ -137,6 +137,8 @@ void TQuenetz::SteuerelementeAnlegen() {
   Button_Einfuegen->setGeometry(314, 1, 160, 31);
   Button_Einfuegen->hide();
   Button_Einfuegen->setEnabled(false);
+  Button_Protokoll = Knopf(Panel1, "Button_Protokoll", QStringLiteral("Protokoll ..."), true);
+  Button_Protokoll->setGeometry(530, 1, 130, 31);
   Button_Exit = Knopf(Panel1, "Button_Exit", QStringLiteral("Beenden"), true);
   Button_Exit->setGeometry(670, 1, 118, 31);
 
@@ -242,11 +244,27 @@ void TQuenetz::SteuerelementeAnlegen() {
             "Label14", "SchuelerText", "SchuelerLabel", QStringLiteral("Schüler verwalten ..."));
 
   // Tab order: the top bar, the left column, then the panels top to bottom.
-  QWidget* reihenfolge[] = {
-      Button_Speichern, Button_Kopieren,    Button_Einfuegen, Button_Exit,     DriveComboBox1,
-      Label12,          DirectoryListBox1,  Label5,           Button1Pan1,     Label8,
-      LZK_Edit,         LZKPfad_Button,     Label10,          Password_Button, SchreibtestLabel,
-      Label3,           KlassenordnerLabel, Label14,          SchuelerLabel,   Nix_Label_Schueler2};
+  QWidget* reihenfolge[] = {Button_Speichern,
+                            Button_Kopieren,
+                            Button_Einfuegen,
+                            Button_Protokoll,
+                            Button_Exit,
+                            DriveComboBox1,
+                            Label12,
+                            DirectoryListBox1,
+                            Label5,
+                            Button1Pan1,
+                            Label8,
+                            LZK_Edit,
+                            LZKPfad_Button,
+                            Label10,
+                            Password_Button,
+                            SchreibtestLabel,
+                            Label3,
+                            KlassenordnerLabel,
+                            Label14,
+                            SchuelerLabel,
+                            Nix_Label_Schueler2};
   for (std::size_t i = 1; i < std::size(reihenfolge); ++i)
     setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 
@@ -254,6 +272,7 @@ void TQuenetz::SteuerelementeAnlegen() {
   connect(Button_Kopieren, &QPushButton::clicked, this, [this] { EinstellungenKopieren(); });
   connect(Button_Einfuegen, &QPushButton::clicked, this, [this] { EinstellungenEinfuegen(); });
   connect(Button_Exit, &QPushButton::clicked, this, [this] { Beenden(); });
+  connect(Button_Protokoll, &QPushButton::clicked, this, [this] { ProtokollZeigen(); });
   connect(Button1Pan1, &QPushButton::clicked, this, [this] { EigeneDateienUmschalten(); });
   connect(LZK_Edit, &LinkLabel::clicked, this, [this] { LzkVerzeichnisEingeben(); });
   connect(LZKPfad_Button, &QPushButton::clicked, this, [this] { LzkVerzeichnisAuswaehlen(); });

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/Meldungen.h"
+#include "common/Protokoll.h"
 #include "config/Schreibtest.h"
 #include "platform/Codec.h"
 #include "ui/common/Fensterbau.h"
@@ -161,6 +162,9 @@ void TFNeueSchueler::ListeSpeichern() {
                     " (Fehler-Nr. " + Dezimal(ergebnis.fehler) + ")");
     return;
   }
+  // Logged here, not in the writer, which also serves tools without a log.
+  Protokoll::KlasseTxtGespeichert(platform_, SPfad + "klasse.txt");
+  ProtokollfehlerMelden(dienste_);
   Btn_Liste->setVisible(false);
 }
 
@@ -236,7 +240,9 @@ void TFNeueSchueler::ListeAnlegen() {
   // the same, and each one that cannot be created is counted.
   TesteSchreibzugriff(platform_, dienste_, SPfad, true);
   const AnlegeZaehler zaehler = SchuelerdateienAnlegen(platform_, SPfad, zeilen);
+  if (zaehler.angelegt > 0) Protokoll::SchuelerdateienAngelegt(platform_, SPfad, zaehler.angelegt);
   bestand_ = Verzeichnisbestand::Lesen(platform_, SPfad);
   VorschauAktualisieren();
   dienste_.Info(AnlegeMeldung(zaehler));
+  ProtokollfehlerMelden(dienste_);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/Meldungen.h"
+#include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
@@ -24,6 +25,7 @@
 #include "ui/common/Readme.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
+#include "ui/common/Wiederherstellen.h"
 #include "ui/common/Zugang.h"
 #include "ui/students/NeueSchueler.h"
 
@@ -59,10 +61,15 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   Button1->setAutoDefault(false);
   Label14 = new LinkLabel(QStringLiteral("Hilfe"), leiste);
   Label14->setObjectName(QStringLiteral("Label14"));
+  Label_Wiederherstellen =
+      new LinkLabel(QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."), leiste);
+  Label_Wiederherstellen->setObjectName(QStringLiteral("Label_Wiederherstellen"));
   auto* leistenLayout = new QHBoxLayout(leiste);
   leistenLayout->setContentsMargins(10, 6, 14, 6);
   leistenLayout->addWidget(Button1);
   leistenLayout->addStretch(1);
+  leistenLayout->addWidget(Label_Wiederherstellen);
+  leistenLayout->addSpacing(16);
   leistenLayout->addWidget(Label14);
 
   // The band that names the directory.
@@ -148,11 +155,14 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
 
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
   connect(Label14, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
+  connect(Label_Wiederherstellen, &LinkLabel::clicked, this, &TFSchueler::WiederherstellenOeffnen);
   connect(SListe, &QTableWidget::currentCellChanged, this, [this] { ZusammenfassungZeigen(); });
   // Ctrl+click changes the selection without moving to another row, and a
   // click moves the current row before it selects.
   connect(SListe, &QTableWidget::itemSelectionChanged, this, [this] { ZusammenfassungZeigen(); });
   Label14->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Schülerdateien")));
+  Label_Wiederherstellen->setAccessibleDescription(
+      QStringLiteral("Zeigt die gelöschten Dateien und legt sie an ihren Ort zurück"));
   F1Hilfe(this, [this](QWidget*) { SchuelerdateienHilfeZeigen(); });
   connect(S_Neu, &QPushButton::clicked, this, &TFSchueler::NeueSchuelerOeffnen);
   connect(S_Umbenennen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenUmbenennen);
@@ -269,8 +279,11 @@ void TFSchueler::AusgewaehltenLoeschen() {
           Utf8ZuAnsi("Möchten Sie die Schülerdatei \"") + name + Utf8ZuAnsi("\" wirklich löschen?"),
           false))
     return;
-  if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name))
-    dienste_.Info(MeldungAnsi(M::SchuelerdateiNichtGeloescht));
+  // The file goes into the recovery area first; without a copy it stays,
+  // and the message says why.
+  AnsiString meldung;
+  if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name, &meldung)) dienste_.Info(meldung);
+  ProtokollfehlerMelden(dienste_);
   SetSchuelerVerwaltung(SchuelerPfad);
   ZusammenfassungZeigen();
 }
@@ -340,6 +353,7 @@ void TFSchueler::AusgewaehltenUmbenennen() {
         namen_[zeile] = neu;
         SListe->item(zeile, 0)->setText(VonAnsi(neu));
         ZusammenfassungZeigen();
+        ProtokollfehlerMelden(dienste_);
         return;
     }
     return;
@@ -352,6 +366,14 @@ void TFSchueler::NeueSchuelerOeffnen() {
     neue.ListeSetzen(*liste);
   neue.setNeueSchueler(SchuelerPfad);
   dienste_.ZeigeModal(neue);
+  SetSchuelerVerwaltung(SchuelerPfad);
+  ZusammenfassungZeigen();
+}
+
+void TFSchueler::WiederherstellenOeffnen() {
+  TWiederherstellen fenster(platform_, dienste_, this);
+  dienste_.ZeigeModal(fenster);
+  if (!fenster.EtwasWiederhergestellt()) return;
   SetSchuelerVerwaltung(SchuelerPfad);
   ZusammenfassungZeigen();
 }

@@ -48,6 +48,8 @@ class TFSchueler : public QDialog {
   void AusgewaehlteVerschieben();
   void NeueSchuelerOeffnen();
   void SchuelerdateienHilfeZeigen();
+  // The window of deleted files; the list is read again when any came back.
+  void WiederherstellenOeffnen();
 
  protected:
   // Each showing builds the summary of the selected row anew from its file.
@@ -71,6 +73,7 @@ class TFSchueler : public QDialog {
 
   QPushButton* Button1;
   LinkLabel* Label14;
+  LinkLabel* Label_Wiederherstellen;
   QLabel* Label1;
   QTableWidget* SListe;
   QPushButton* S_Neu;

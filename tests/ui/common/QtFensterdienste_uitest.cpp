@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -61,4 +62,23 @@ TEST(QtFensterdiensteBoxen, NamesWithMarkupAreShownAsPlainText) {
   });
   EXPECT_EQ(dienste.Eingabe("Umbenennen", "<i>1a</i>", "1a"), std::optional<AnsiString>("2b"));
   EXPECT_TRUE(nurText);
+}
+
+TEST(QtFensterdiensteBoxen, ChoiceShowsItsButtonsInOrderAndEscPressesTheCancelButton) {
+  QtFensterdienste dienste;
+  QStringList knoepfe;
+  QString vorgabe;
+  AmModalenFenster([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons()) knoepfe.push_back(b->text());
+    vorgabe = box->defaultButton()->text();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dienste.Wahl("Speichern?", {"&Ja", "&Nein", "Abbrechen"}, 0, 2), 2);
+  EXPECT_EQ(knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(vorgabe, "&Ja");
+
+  AmModalenFenster([&](QWidget* w) { Knopf(w, QStringLiteral("&Nein"))->click(); });
+  EXPECT_EQ(dienste.Wahl("Speichern?", {"&Ja", "&Nein", "Abbrechen"}, 0, 2), 1);
 }

@@ -342,6 +342,53 @@ TEST_F(QuenetzFenster, ClosingWithChangesAsksOnceYesSavesNoDoesNot) {
   }
 }
 
+TEST_F(QuenetzFenster, ClosingQuestionOffersCancelAndEscKeepsTheProgramAndTheEdits) {
+  const std::string a = Installation("A", Ini(""));
+  Start(a);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");
+  for (const bool esc : {true, false}) {
+    SCOPED_TRACE(esc);
+    esc ? dienste.DrueckeEsc() : dienste.WaehleKnopf(2);
+    Klick("Button_Exit");
+    EXPECT_TRUE(quenetz->isVisible());
+    const AufgezeichneteBox& box = dienste.Boxen().back();
+    EXPECT_EQ(box.art, AufgezeichneteBox::Wahl);
+    EXPECT_EQ(box.text, MeldungAnsi(M::EingabenSpeichern));
+    EXPECT_EQ(box.knoepfe, (std::vector<AnsiString>{"&Ja", "&Nein", "Abbrechen"}));
+    EXPECT_EQ(box.vorgabeKnopf, 0);  // Enter saves, as before
+    EXPECT_EQ(box.abbruchKnopf, 2);
+    EXPECT_TRUE(quenetz->einstellungen().geaendert);
+    EXPECT_TRUE(Aktiv("Button_Speichern"));
+    EXPECT_EQ(Text("L3Pan1"), "ON");
+  }
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
+  // Asked again, Enter saves and the program ends.
+  dienste.AntworteStandard();
+  Klick("Button_Exit");
+  EXPECT_FALSE(quenetz->isVisible());
+  EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
+}
+
+TEST_F(QuenetzFenster, ReloadAfterTheClassManagerAsksToSaveAndYesKeepsTheEdits) {
+  const std::string daten = Verz("Daten");
+  const std::string neu = Verz("Neu");
+  const std::string prog = Installation("P", Ini(daten));
+  Start(prog);
+  dienste.Zuruecksetzen();
+  dienste.GibEin(neu);
+  Klick("LZK_Edit");
+  dienste.AntworteJa();
+  Klick("KlassenordnerLabel");
+  EXPECT_EQ(dienste.GezeigteFenster().back(), "Klassenmanager");
+  ASSERT_EQ(dienste.Boxen().size(), 2u);
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::EingabenSpeichern));
+  // Saved, then loaded again from the file.
+  EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("LZKVERZEICHNIS=" + neu + "\r\n"), std::string::npos);
+  EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(neu));
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+}
+
 // ---- The directory tree ---------------------------------------------------------
 
 TEST_F(QuenetzFenster, TreeShowsTheChainAndSortedVisibleSubdirectoriesAndOpensOnOneClick) {
@@ -737,10 +784,14 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
     fs::rename(tmp / "P/Umbenennen", tmp / "P/Umbenannt");
     return QDialog::Rejected;
   });
-  // The unsaved value has no %USERNAME%: no warning for it.
+  // The unsaved value has no %USERNAME%: no warning for it. The reload asks
+  // the save question first; No gives the file's settings again.
+  dienste.AntworteNein();
   Klick("KlassenordnerLabel");
-  EXPECT_EQ(dienste.Boxen().size(), 1u);
-  // The file's settings again, without a question.
+  ASSERT_EQ(dienste.Boxen().size(), 2u);
+  EXPECT_EQ(dienste.Boxen()[1].art, AufgezeichneteBox::Frage);
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::EingabenSpeichern));
+  EXPECT_TRUE(dienste.Boxen()[1].jaVorgabe);
   EXPECT_FALSE(quenetz->einstellungen().geaendert);
   EXPECT_FALSE(Aktiv("Button_Speichern"));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(prog + "/%USERNAME%"));

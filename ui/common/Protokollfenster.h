@@ -1,0 +1,30 @@
+#pragma once
+// The window "Protokoll": the change log, newest first, narrowed by a text
+// typed into its filter field. Created when it is opened.
+
+#include <QDialog>
+#include <vector>
+
+#include "common/Protokoll.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class TProtokoll : public QDialog {
+  Q_OBJECT
+ public:
+  TProtokoll(Platform& platform, QWidget* parent = nullptr);
+  // Shows the lines that hold the filter text (all for an empty one).
+  void Filtern();
+
+ private:
+  std::vector<Protokollzeile> zeilen_;
+
+  QLabel* Label_Filter;
+  QLineEdit* Filter;
+  QTableWidget* Liste;
+  QLabel* Label_Datei;
+  QPushButton* Btn_Schliessen;
+};
