@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Meldungen.h"
+#include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
@@ -153,6 +154,24 @@ TEST_F(OrdnerscanTest, DeletionReportsWhatWasLeft) {
   EXPECT_EQ(dialoge.Texte(),
             Namen{Utf8ZuAnsi("Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!")});
   EXPECT_EQ(dir.Eintraege().size(), 2u);
+}
+
+TEST_F(OrdnerscanTest, DeletedFilesCanBePutBackAndAFileWithoutACopyStays) {
+  Dateien({"a.lzk", "b.ini", "fremd.txt"});
+  // Every copy of the second file fails: it stays, and the message says why.
+  platform.FehlerBei(Op::Ersetzen, 2, EIO);
+  DelLZKFiles(platform, dialoge, dir.ansi());
+  ASSERT_EQ(dialoge.Texte().size(), 1u);
+  const AnsiString nur = Utf8ZuAnsi("Nur 1 von 2 Quendal-Dateien konnten gelöscht werden!");
+  EXPECT_EQ(dialoge.Texte()[0].substr(0, nur.size() + 2), nur + "\r\r");
+  EXPECT_NE(dialoge.Texte()[0].find(Ergebnis{EIO}.Grund()), AnsiString::npos);
+  EXPECT_EQ(dir.Eintraege().size(), 2u);  // the one not copied, and fremd.txt
+  // The one deleted lies whole in the recovery area.
+  const std::vector<Sicherung> liste = SicherungenLesen(platform);
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(Wiederherstellen(platform, liste[0], liste[0].Dateiname()),
+            Wiederherstellung::wiederhergestellt);
+  EXPECT_EQ(dir.Eintraege(), (Namen{"a.lzk", "b.ini", "fremd.txt"}));
 }
 
 TEST_F(OrdnerscanTest, DeletingNothing) {

@@ -370,6 +370,23 @@ TEST_F(QuenetzFenster, ClosingQuestionOffersCancelAndEscKeepsTheProgramAndTheEdi
   EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
 }
 
+TEST_F(QuenetzFenster, SavingAFileChangedByAnotherAsksAndReloadShowsItsSettings) {
+  const std::string a = Installation("A", Ini(""));
+  Start(a);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");
+  tmp.Schreibe("A/netzwerk.ini", Ini("", false, "kollege") + "NEU=1\r\n");
+  dienste.WaehleKnopf(1);  // reload
+  Klick("Button_Speichern");
+  ASSERT_EQ(dienste.Boxen().size(), 1u);
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Wahl);
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini("", false, "kollege") + "NEU=1\r\n");
+  EXPECT_EQ(Text("L3Pan1"), "OFF");
+  EXPECT_EQ(Text("LabelPassword"), "*******");
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(Aktiv("Button_Speichern"));
+}
+
 TEST_F(QuenetzFenster, ReloadAfterTheClassManagerAsksToSaveAndYesKeepsTheEdits) {
   const std::string daten = Verz("Daten");
   const std::string neu = Verz("Neu");
