@@ -18,9 +18,11 @@
 #include <memory>
 
 #include "common/Meldungen.h"
+#include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "students/Namensimport.h"
 #include "students/Schuelerdatei.h"
+#include "students/Schuelerverwaltung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Bildschirmfoto.h"
@@ -31,6 +33,8 @@
 #include "ui/classes/Klassen.h"
 #include "ui/common/Klassenwahl.h"
 #include "ui/students/Namensimport.h"
+#include "ui/common/Protokollfenster.h"
+#include "ui/common/Wiederherstellen.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
 
@@ -133,6 +137,18 @@ TEST(Bilder, StudentWindowsWithOneClass) {
                                        "Mia Schulz\nNoah Becker\nSophie Wagner\nZoë Öztürk\n"
                                        "Maximilian Alexander von Hohenberg-Lindenau\n"));
   FensterbildSpeichern(neue, std::filesystem::path(ziel) / "neue_schueler.png");
+  neue.hide();
+
+  // Two students deleted, then the restore window and the change log.
+  ASSERT_TRUE(SchuelerdateiLoeschen(platform, klasse, "Emma Wei\xDF"));
+  platform.SetzeJetzt({2026, 2, 1, 8, 14, 0});
+  ASSERT_TRUE(SchuelerdateiLoeschen(platform, klasse, "Noah Becker"));
+  TWiederherstellen wiederherstellen(platform, dienste);
+  FensterbildSpeichern(wiederherstellen, std::filesystem::path(ziel) / "wiederherstellen.png");
+  wiederherstellen.hide();
+  Protokoll::SchuelerdateienAngelegt(platform, klasse, 12);
+  TProtokoll protokoll(platform);
+  FensterbildSpeichern(protokoll, std::filesystem::path(ziel) / "protokoll.png");
 }
 
 }  // namespace

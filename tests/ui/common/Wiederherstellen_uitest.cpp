@@ -160,6 +160,8 @@ TEST_F(WiederherstellenFenster, ClassFolderDeletedWithItsStudentsComesBackInTheM
     QTest::mouseClick(Kind<QPushButton>(d, "Btn_Wiederherstellen"), Qt::LeftButton);
     return QDialog::Rejected;
   });
+  // In the tool bar itself, not in its overflow menu.
+  ASSERT_TRUE(Kind<QPushButton>(manager, "BTN_Wiederherstellen")->isVisible());
   QTest::mouseClick(Kind<QPushButton>(manager, "BTN_Wiederherstellen"), Qt::LeftButton);
   EXPECT_EQ(dienste.Texte().back(), Einsetzen(T::kWiederhergestellt, "2"));
   EXPECT_EQ(tmp.Eintraege("1a"), (std::vector<std::string>{"Anna.lzk", "Ben.lzk"}));
