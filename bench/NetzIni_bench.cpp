@@ -20,6 +20,9 @@ class StilleDialoge : public Dialoge {
   void Info(const AnsiString&) override {}
   void Fehler(const AnsiString&) override {}
   bool Frage(const AnsiString&, bool) override { return false; }
+  int Wahl(const AnsiString&, const std::vector<AnsiString>&, int, int abbruch) override {
+    return abbruch;
+  }
   std::optional<AnsiString> Eingabe(const AnsiString&, const AnsiString&,
                                     const AnsiString&) override {
     return std::nullopt;
