@@ -7,6 +7,7 @@
 #include "classes/Klassenliste.h"
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
 
@@ -123,6 +124,8 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
     }
     switch (DateiVerschieben(platform, quellordner + datei->second, zielordner + datei->second)) {
       case Verschiebeergebnis::verschoben:
+        Protokoll::SchuelerdateiVerschoben(platform, quellordner + datei->second,
+                                           zielordner + datei->second);
         ++bericht.verschoben;
         belegt.insert(schluessel);
         dateien.erase(datei);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Protokoll.h"
+#include "platform/Codec.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +79,11 @@ TEST_F(VerschiebenTest, MovesTheChosenFilesKeepingNamesContentAndTimes) {
   PruefeUnversehrt("Ben.LZK", "6a");
   PruefeUnversehrt("carl.Lzk", "5a");
   EXPECT_EQ(dir.Eintraege("5a"), (std::vector<std::string>{"carl.Lzk", "klasse.txt"}));
+  // Each move is logged with both places.
+  const std::vector<Protokollzeile> log = Protokoll::Lesen(platform);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].aktion, Utf8ZuAnsi("Schülerdatei verschoben"));
+  EXPECT_EQ(log[0].einzelheiten.rfind("nach: " + MitTrenner(Nach()), 0), 0u);
 }
 
 TEST_F(VerschiebenTest, NeverReplacesANameInAnyCase) {
