@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@
 #include "support/TestPlatform.h"
 
 namespace {
+
+// A path written with "/" as the platform writes it.
+AnsiString Nativ(AnsiString pfad) {
+  std::replace(pfad.begin(), pfad.end(), '/', kTrenner);
+  return pfad;
+}
 
 namespace T = Wiederherstellungstexte;
 
@@ -53,9 +60,10 @@ TEST_F(ProtokollTest, EveryChangeOnDiskIsOneLineNewestFirst) {
   ASSERT_EQ(Wiederherstellen(platform, SicherungenLesen(platform).at(0), "Anne.LZK"),
             Wiederherstellung::wiederhergestellt);
   schritt();
-  Protokoll::SchuelerdateienAngelegt(platform, basis + "2a/", 3);
-  Protokoll::SchuelerdateiVerschoben(platform, basis + "2a/Anne.LZK", basis + "3a/Anne.LZK");
-  Protokoll::KlasseTxtGespeichert(platform, basis + "2a/klasse.txt");
+  Protokoll::SchuelerdateienAngelegt(platform, Nativ(basis + "2a/"), 3);
+  Protokoll::SchuelerdateiVerschoben(platform, Nativ(basis + "2a/Anne.LZK"),
+                                     Nativ(basis + "3a/Anne.LZK"));
+  Protokoll::KlasseTxtGespeichert(platform, Nativ(basis + "2a/klasse.txt"));
   Protokoll::NetzwerkIniGespeichert(
       platform, basis + "netzwerk.ini",
       {{"LZKVERZEICHNIS", "C:\\alt", "D:\\neu"}, {"PASSWORD", "#0A1B#", "#9F8E#", true}});
@@ -69,13 +77,14 @@ TEST_F(ProtokollTest, EveryChangeOnDiskIsOneLineNewestFirst) {
   const Erwartet erwartet[] = {
       {"netzwerk.ini gespeichert", basis + "netzwerk.ini",
        "LZKVERZEICHNIS: \"C:\\alt\" -> \"D:\\neu\"; PASSWORD: " + Utf8ZuAnsi("geändert")},
-      {"klasse.txt gespeichert", basis + "2a/klasse.txt", ""},
-      {"Schülerdatei verschoben", basis + "2a/Anne.LZK", "nach: " + basis + "3a/Anne.LZK"},
-      {"Schülerdateien angelegt", basis + "2a/", "Anzahl: 3"},
-      {"Datei wiederhergestellt", basis + "2a/Anne.LZK", ""},
+      {"klasse.txt gespeichert", Nativ(basis + "2a/klasse.txt"), ""},
+      {"Schülerdatei verschoben", Nativ(basis + "2a/Anne.LZK"),
+       "nach: " + Nativ(basis + "3a/Anne.LZK")},
+      {"Schülerdateien angelegt", Nativ(basis + "2a/"), "Anzahl: 3"},
+      {"Datei wiederhergestellt", Nativ(basis + "2a/Anne.LZK"), ""},
       {"Klassenordner gelöscht", basis + "2a", ""},
-      {"Datei gelöscht", basis + "2a/Anne.lzk", ""},  // details: where the copy lies
-      {"Schülerdatei umbenannt", basis + "2a/Anna.LZK", "neuer Name: Anne.LZK"},
+      {"Datei gelöscht", Nativ(basis + "2a/Anne.lzk"), ""},  // details: where the copy lies
+      {"Schülerdatei umbenannt", Nativ(basis + "2a/Anna.LZK"), "neuer Name: Anne.LZK"},
       {"Klassenordner umbenannt", basis + "1a", "neuer Name: 2a"},
       {"Klassenordner angelegt", basis + "1a", ""},
   };
@@ -131,10 +140,11 @@ TEST_F(ProtokollTest, ALogThatCannotBeWrittenNeverStopsTheChangeAndIsReportedOnc
   ProtokollfehlerMelden(dialoge);
   ASSERT_EQ(dialoge.Boxen().size(), 1u);
   EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Fehler);
-  EXPECT_EQ(
-      dialoge.Boxen()[0].text.rfind(
-          Einsetzen(T::kProtokollFehler, tmp.ansi() + "appdata/QuendalNetzwerk/protokoll.txt"), 0),
-      0u);
+  EXPECT_EQ(dialoge.Boxen()[0].text.rfind(
+                Einsetzen(T::kProtokollFehler,
+                          Nativ(tmp.ansi() + "appdata/QuendalNetzwerk/protokoll.txt")),
+                0),
+            0u);
   // A write failure of the log file itself, in a fresh run.
   Protokoll::FehlerZuruecksetzen();
   platform.SetzeAnwendungsdaten(tmp.ansi() + "daten");

@@ -71,7 +71,7 @@ TEST_F(VerschiebenTest, MovesTheChosenFilesKeepingNamesContentAndTimes) {
   for (const char* d : {"Anna.lzk", "Ben.LZK", "carl.Lzk"}) Datei("5a", d);
   dir.Schreibe("5a/klasse.txt", "Anna\r\n");
   const Verschiebebericht bericht =
-      SchuelerdateienVerschieben(platform, Von(), Nach() + "/", {"anna", "Ben"});
+      SchuelerdateienVerschieben(platform, Von(), MitTrenner(Nach()), {"anna", "Ben"});
   EXPECT_EQ(bericht.verschoben, 2);
   EXPECT_TRUE(bericht.vorhanden.empty());
   EXPECT_TRUE(bericht.fehlgeschlagen.empty());
