@@ -194,6 +194,14 @@ class Platform {
   // APPDATA, else $XDG_DATA_HOME, else ~/.local/share (Windows: APPDATA, else
   // the roaming application-data folder the shell names).
   virtual AnsiString AnwendungsdatenOrdner() = 0;
+  // The folder for the user's own settings of programs: $XDG_CONFIG_HOME,
+  // else ~/.config (Windows: APPDATA, else the roaming application-data
+  // folder the shell names). "" when no home directory is known.
+  virtual AnsiString KonfigurationsOrdner() = 0;
+  // This machine's name as the host knows it, without a domain part (POSIX:
+  // the host name up to its first "."; Windows: the computer name). "" when
+  // the system gives none.
+  virtual AnsiString Rechnername() = 0;
   // POSIX: effective user root, or member of group sudo, wheel or admin.
   // Windows: the Administrators group is among the groups of the thread's (else
   // the process's) access token, whether enabled or deny-only: a member counts

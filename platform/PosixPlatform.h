@@ -42,6 +42,8 @@ class PosixPlatform : public Platform {
   AnsiString Umgebung(const AnsiString& name) override;
   AnsiString Benutzername() override;
   AnsiString AnwendungsdatenOrdner() override;
+  AnsiString KonfigurationsOrdner() override;
+  AnsiString Rechnername() override;
   bool IstAdministrator() override;
   int BetriebssystemVersion() override;
   std::vector<AnsiString> ProgrammeVerzeichnisse() override;

@@ -686,9 +686,10 @@ AnsiString PosixPlatform::Benutzername() {
   return {};
 }
 
-AnsiString PosixPlatform::AnwendungsdatenOrdner() {
-  for (const char* variable : {"APPDATA", "XDG_DATA_HOME"})
-    if (const char* ordner = std::getenv(variable); ordner && *ordner) return NameAusNativ(ordner);
+namespace {
+
+// $HOME, else the home directory of the user's account; "" for none (or "/").
+AnsiString Heimverzeichnis() {
   const char* heimRoh = std::getenv("HOME");
   AnsiString heim = heimRoh ? NameAusNativ(heimRoh) : AnsiString();
   if (heim.empty()) {
@@ -699,7 +700,30 @@ AnsiString PosixPlatform::AnwendungsdatenOrdner() {
   }
   while (heim.size() > 1 && heim.back() == '/') heim.pop_back();
   if (heim == "/") heim.clear();
-  return heim + "/.local/share";
+  return heim;
+}
+
+}  // namespace
+
+AnsiString PosixPlatform::AnwendungsdatenOrdner() {
+  for (const char* variable : {"APPDATA", "XDG_DATA_HOME"})
+    if (const char* ordner = std::getenv(variable); ordner && *ordner) return NameAusNativ(ordner);
+  return Heimverzeichnis() + "/.local/share";
+}
+
+AnsiString PosixPlatform::KonfigurationsOrdner() {
+  if (const char* ordner = std::getenv("XDG_CONFIG_HOME"); ordner && *ordner)
+    return NameAusNativ(ordner);
+  const AnsiString heim = Heimverzeichnis();
+  return heim.empty() ? AnsiString() : heim + "/.config";
+}
+
+AnsiString PosixPlatform::Rechnername() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return {};
+  std::string_view kurz = name;
+  kurz = kurz.substr(0, kurz.find('.'));
+  return NameAusNativ(kurz);
 }
 
 bool PosixPlatform::IstAdministrator() {

@@ -617,6 +617,15 @@ AnsiString WindowsPlatform::AnwendungsdatenOrdner() {
   return ordner;
 }
 
+AnsiString WindowsPlatform::KonfigurationsOrdner() { return AnwendungsdatenOrdner(); }
+
+AnsiString WindowsPlatform::Rechnername() {
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD laenge = MAX_COMPUTERNAME_LENGTH + 1;
+  if (!GetComputerNameW(name, &laenge)) return {};
+  return Schmal(std::wstring(name, laenge));
+}
+
 bool WindowsPlatform::IstAdministrator() {
   HANDLE token = nullptr;
   if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) {

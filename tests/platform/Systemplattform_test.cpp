@@ -616,6 +616,27 @@ TEST(PlatformUmgebung, VariablesUserAndApplicationData) {
 #endif
 }
 
+TEST(PlatformUmgebung, ConfigurationFolderFollowsTheSystemsConvention) {
+  Systemplattform platform;
+#ifdef _WIN32
+  Umgebungswert a("APPDATA", "D:\\Profile\\lehrer");
+  EXPECT_EQ(platform.KonfigurationsOrdner(), "D:\\Profile\\lehrer");
+#else
+  Umgebungswert heim("HOME", "/home/lehrer/");
+  Umgebungswert a("APPDATA", "/srv/appdata");  // application data only
+  {
+    Umgebungswert x("XDG_CONFIG_HOME", "/xdg/konfig");
+    EXPECT_EQ(platform.KonfigurationsOrdner(), "/xdg/konfig");
+  }
+  Umgebungswert x("XDG_CONFIG_HOME", "");
+  EXPECT_EQ(platform.KonfigurationsOrdner(), "/home/lehrer/.config");
+#endif
+  // The host's own name, never with a domain part.
+  const AnsiString rechner = platform.Rechnername();
+  EXPECT_FALSE(rechner.empty());
+  EXPECT_EQ(rechner.find('.'), AnsiString::npos) << rechner;
+}
+
 TEST(PlatformUmgebung, FactsOfThisSystem) {
   Systemplattform platform;
 #ifdef _WIN32

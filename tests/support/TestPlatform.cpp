@@ -185,3 +185,7 @@ AnsiString TestPlatform::Umgebung(const AnsiString& name) {
 AnsiString TestPlatform::Benutzername() { return benutzer_; }
 
 AnsiString TestPlatform::AnwendungsdatenOrdner() { return appdata_; }
+
+AnsiString TestPlatform::KonfigurationsOrdner() { return konfiguration_; }
+
+AnsiString TestPlatform::Rechnername() { return rechner_; }

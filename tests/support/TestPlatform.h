@@ -4,7 +4,8 @@
 //  - makes the Nth call of an operation fail with a chosen error number,
 //  - lets the Nth Schreiben write only part of the bytes,
 //  - answers environment, user, administrator, Windows facts and the clock
-//    from values the test sets (defaults: user "lehrer", APPDATA unset,
+//    from values the test sets (defaults: user "lehrer", APPDATA and the
+//    configuration folder unset, host "schulserver",
 //    administrator, version 0, no program-files folder, 01.02.2026 08:09:10),
 //  - names a fresh temporary directory of its own as the application-data
 //    folder (where the recovery area and the change log go) unless the test
@@ -63,6 +64,8 @@ class TestPlatform : public Platform {
   void SetzeUmgebung(const AnsiString& name, std::optional<AnsiString> wert);
   void SetzeBenutzer(const AnsiString& name) { benutzer_ = name; }
   void SetzeAnwendungsdaten(const AnsiString& ordner) { appdata_ = ordner; }
+  void SetzeKonfiguration(const AnsiString& ordner) { konfiguration_ = ordner; }
+  void SetzeRechnername(const AnsiString& name) { rechner_ = name; }
   void SetzeAdministrator(bool admin) { admin_ = admin; }
   void SetzeWindows(int version, const AnsiString& programme) {
     SetzeWindows(version, programme.empty() ? std::vector<AnsiString>{}
@@ -106,6 +109,8 @@ class TestPlatform : public Platform {
   AnsiString Umgebung(const AnsiString& name) override;
   AnsiString Benutzername() override;
   AnsiString AnwendungsdatenOrdner() override;
+  AnsiString KonfigurationsOrdner() override;
+  AnsiString Rechnername() override;
   bool IstAdministrator() override { return admin_; }
   int BetriebssystemVersion() override { return version_; }
   std::vector<AnsiString> ProgrammeVerzeichnisse() override { return programme_; }
@@ -127,6 +132,8 @@ class TestPlatform : public Platform {
   AnsiString benutzer_ = "lehrer";
   TempDir eigeneAnwendungsdaten_;
   AnsiString appdata_ = eigeneAnwendungsdaten_.ansi();
+  AnsiString konfiguration_;
+  AnsiString rechner_ = "schulserver";
   bool admin_ = true;
   int version_ = 0;
   std::vector<AnsiString> programme_;

@@ -1,0 +1,63 @@
+#pragma once
+// The tool's own settings: an INI file "QuendalNetzwerk/einstellungen.ini" in
+// the administrator's configuration folder (never among the student data).
+// Sections "[Name]" hold lines "Schluessel=Wert"; section names and keys are
+// compared ignoring ASCII case, blanks around them do not count, lines
+// starting with ";" or "#" are comments. The file is UTF-8; in memory its text
+// is 8-bit as every path of the program (see NameAusNativ), so a path holding
+// characters Windows-1252 lacks survives the round trip.
+//
+// Every part of the tool keeps its settings in a section of its own and
+// writes only that section; lines of other sections, comments and unknown
+// keys stay as they are.
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Platform.h"
+
+// The file's path: the configuration folder, "QuendalNetzwerk", the file
+// name; "" when the platform knows no configuration folder.
+AnsiString WerkzeugeinstellungenPfad(Platform& platform);
+
+using Einstellungszeilen = std::vector<std::pair<AnsiString, AnsiString>>;
+
+class Werkzeugeinstellungen {
+ public:
+  // Reads the file at WerkzeugeinstellungenPfad. A missing file (or folder)
+  // reads as empty settings and succeeds; a file that cannot be read fails
+  // and leaves the settings empty.
+  Ergebnis Laden(Platform& platform);
+  // Takes the file's bytes (UTF-8, a byte-order mark is skipped).
+  void Auswerten(std::string_view bytes);
+
+  // The value of `schluessel` in `abschnitt` (the first when it occurs more
+  // than once), trimmed; `vorgabe` when there is none.
+  AnsiString Wert(std::string_view abschnitt, std::string_view schluessel,
+                  std::string_view vorgabe = {}) const;
+  // The value as a whole decimal number; `vorgabe` when it is missing or is
+  // no such number (or does not fit).
+  long long Zahl(std::string_view abschnitt, std::string_view schluessel, long long vorgabe) const;
+  // Every key of `abschnitt` with its value, in file order.
+  Einstellungszeilen Abschnitt(std::string_view abschnitt) const;
+
+  // Replaces the keys of `abschnitt` by `werte`, in that order (the section
+  // is added at the end when it is missing). Comments in it stay.
+  void AbschnittSetzen(std::string_view abschnitt, const Einstellungszeilen& werte);
+  // The bytes the file gets.
+  std::string Text() const;
+  // Writes the file safely (a failure leaves the old file byte for byte),
+  // creating the folder first. Fails when no configuration folder is known.
+  // On failure `fehlerOrt` (when given) names the path that failed.
+  Ergebnis Speichern(Platform& platform, AnsiString* fehlerOrt = nullptr) const;
+
+ private:
+  std::vector<AnsiString> zeilen_;
+};
+
+// Reads the file anew, replaces the keys of `abschnitt` and writes it safely:
+// what other parts of the tool wrote meanwhile stays. A file that exists but
+// cannot be read is not written over.
+Ergebnis AbschnittSchreiben(Platform& platform, std::string_view abschnitt,
+                            const Einstellungszeilen& werte, AnsiString* fehlerOrt = nullptr);
