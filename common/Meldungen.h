@@ -273,3 +273,70 @@ inline constexpr std::string_view kNeuLaden = "Neu &laden";
 
 // `text` (UTF-8) in Windows-1252 with its first "#" replaced by `einsatz`.
 AnsiString Einsetzen(std::string_view text, const AnsiString& einsatz);
+
+// ---- Path mappings between the workstations' paths and this machine --------
+// Texts beside the numbered catalogue (UTF-8); "#" is replaced by MitEinsatz.
+namespace Zuordnungstexte {
+inline constexpr std::string_view AufDiesemRechner = "(auf diesem Rechner: #)";
+inline constexpr std::string_view OrdnerFehlt = "(auf diesem Rechner: # – dieser Ordner fehlt)";
+inline constexpr std::string_view NichtZugeordnet =
+    "Dieser Pfad der Arbeitsstationen ist hier nicht zugeordnet.";
+inline constexpr std::string_view Verweigert =
+    "Dieser Pfad führt mit \"..\" aus seinem zugeordneten Ordner heraus und wird hier nicht "
+    "verwendet.";
+inline constexpr std::string_view Eingetragen =
+    "Der gewählte Ordner # wird als Pfad der Arbeitsstationen eingetragen.";
+inline constexpr std::string_view Unerreichbar =
+    "Achtung: Dieser Ordner liegt in keiner Freigabe. Die Arbeitsstationen (Windows) können ihn "
+    "nicht erreichen.";
+inline constexpr std::string_view Link = "Pfadzuordnungen ...";
+inline constexpr std::string_view Fenstertitel = "Pfadzuordnungen";
+inline constexpr std::string_view SambaNichtGelesen =
+    "Die Samba-Konfiguration # wurde nicht gelesen: ";
+inline constexpr std::string_view IncludeNichtGelesen = "include # wurde nicht gelesen: ";
+inline constexpr std::string_view IncludePlatzhalter =
+    "include # wurde übersprungen: der Pfad enthält %-Platzhalter.";
+inline constexpr std::string_view Homes =
+    "[homes] (#) wurde übersprungen: die persönlichen Freigaben hängen vom angemeldeten Benutzer "
+    "ab.";
+inline constexpr std::string_view Printers =
+    "[printers] (#) wurde übersprungen: Druckerfreigaben enthalten keine Schülerdaten.";
+inline constexpr std::string_view SharePlatzhalter =
+    "Die Freigabe # wurde übersprungen: ihr Pfad enthält %-Platzhalter.";
+inline constexpr std::string_view Zeile = "#, Zeile ";
+// The window "Pfadzuordnungen".
+inline constexpr std::string_view Samba = "Aus der Samba-Konfiguration # (nur lesen):";
+inline constexpr std::string_view SpalteArbeitsstationen = "Pfad der Arbeitsstationen";
+inline constexpr std::string_view SpalteHier = "Auf diesem Rechner";
+inline constexpr std::string_view SpalteQuelle = "Quelle";
+inline constexpr std::string_view Fehlt = "# (Ordner fehlt)";
+inline constexpr std::string_view Eigene =
+    "Eigene Zuordnungen (z. B. Laufwerksbuchstaben oder weitere Server):";
+inline constexpr std::string_view Hinzufuegen = "Hinzufügen ...";
+inline constexpr std::string_view Bearbeiten = "Bearbeiten ...";
+inline constexpr std::string_view Entfernen = "Entfernen";
+inline constexpr std::string_view Schliessen = "Schließen";
+inline constexpr std::string_view Eingabetitel = "Pfadzuordnung";
+inline constexpr std::string_view FrageArbeitsstationen =
+    "Pfad der Arbeitsstationen (z. B. P: oder \\\\schulserver\\lzk):";
+inline constexpr std::string_view FrageHier =
+    "Ordner auf diesem Rechner (z. B. /srv/samba/lzk) oder ein anderer Pfad der "
+    "Arbeitsstationen:";
+inline constexpr std::string_view KeinArbeitsstationspfad =
+    "# ist kein Pfad der Arbeitsstationen. Geben Sie ein Laufwerk (z. B. P:) oder einen "
+    "Netzwerkpfad (z. B. \\\\schulserver\\lzk) an.";
+inline constexpr std::string_view EntfernenFrage = "Die Zuordnung # entfernen?";
+inline constexpr std::string_view NichtGespeichert =
+    "Die Pfadzuordnungen konnten nicht in # gespeichert werden: ";
+inline constexpr std::string_view Testen = "Pfad der Arbeitsstationen testen:";
+inline constexpr std::string_view FuehrtZu = "Führt auf diesem Rechner zu: #";
+inline constexpr std::string_view FuehrtZuFehlt =
+    "Führt auf diesem Rechner zu: # (dieser Ordner fehlt)";
+inline constexpr std::string_view Unveraendert =
+    "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet.";
+}  // namespace Zuordnungstexte
+
+// The path mappings' texts fill their "#" as Einsetzen does.
+inline AnsiString MitEinsatz(std::string_view utf8, const AnsiString& einsatz) {
+  return Einsetzen(utf8, einsatz);
+}

@@ -135,6 +135,7 @@ Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeich
   if (!vorhanden || NDatei.zeilen.empty()) return Ladeergebnis::KeineDatei;
   NetziniRecord = NetziniAuswerten(NDatei);
   NetziniRecordAlt = NetziniRecord;
+  umgeschrieben_.clear();
   geaendert = false;
   return Ladeergebnis::Geladen;
 }
@@ -210,7 +211,46 @@ void Einstellungen::DatenverzeichnisBestimmen(Platform& platform, const AnsiStri
   } else {
     text = verzeichnis;
   }
-  datenverzeichnis_ = UsernameErsetzen(text, platform.Benutzername());
+  DatenverzeichnisSetzen(UsernameErsetzen(text, platform.Benutzername()));
+}
+
+void Einstellungen::DatenverzeichnisSetzen(AnsiString text) {
+  datenverzeichnis_ = std::move(text);
+  ort_ = zuordnungen_.Aufloesen(datenverzeichnis_);
+}
+
+Einstellungen::Zuordnungshinweis Einstellungen::Hinweis(Platform& platform) const {
+  namespace T = Zuordnungstexte;
+  switch (ort_.art) {
+    case Zuordnungsart::NichtZugeordnet:
+      return {Utf8ZuAnsi(T::NichtZugeordnet), true};
+    case Zuordnungsart::Verweigert:
+      return {Utf8ZuAnsi(T::Verweigert), true};
+    case Zuordnungsart::Zugeordnet: {
+      AnsiString text = MitEinsatz(
+          platform.VerzeichnisExistiert(ort_.pfad) ? T::AufDiesemRechner : T::OrdnerFehlt,
+          ort_.pfad);
+      if (!umgeschrieben_.empty() && !EigeneDateien() &&
+          zuordnungen_.Zurueck(umgeschrieben_) == NetziniRecord.LZKVerzeichnis)
+        text = MitEinsatz(T::Eingetragen, umgeschrieben_) + " " + text;
+      return {text, false};
+    }
+    case Zuordnungsart::Lokal:
+      break;
+  }
+  // Where the workstations' paths are mapped, a folder of this machine
+  // given as LZKVERZEICHNIS is one they cannot reach.
+  if (!zuordnungen_.Leer() && !EigeneDateien() && !NetziniRecord.LZKVerzeichnis.empty())
+    return {Utf8ZuAnsi(T::Unerreichbar), false};
+  return {};
+}
+
+AnsiString Einstellungen::FuerArbeitsstationen(const AnsiString& lokal) {
+  umgeschrieben_.clear();
+  const std::optional<AnsiString> zurueck = zuordnungen_.Zurueck(lokal);
+  if (!zurueck) return lokal;
+  umgeschrieben_ = lokal;
+  return *zurueck;
 }
 
 void Einstellungen::EigeneDateienUmschalten() {
@@ -236,22 +276,26 @@ LzkAntwort Einstellungen::LzkEingabe(Platform& platform, const std::optional<Ans
     return LzkAntwort::Stammverzeichnis;
   }
   // A path with %USERNAME% names a directory per student; it need not exist.
-  if (!platform.VerzeichnisExistiert(neu) && !MitUsername(neu)) return LzkAntwort::Keine;
-  LzkSetzen(platform, neu, verzeichnis);
+  // A workstations' path exists where it leads to.
+  const Aufloesung ort = zuordnungen_.Aufloesen(neu);
+  if (!platform.VerzeichnisExistiert(ort.pfad) && !MitUsername(neu)) return LzkAntwort::Keine;
+  LzkSetzen(platform, ort.art == Zuordnungsart::Lokal ? FuerArbeitsstationen(neu) : neu,
+            verzeichnis);
   return LzkAntwort::Uebernommen;
 }
 
 LzkAntwort Einstellungen::LzkGewaehlt(Platform& platform, const AnsiString& pfad) {
   if (IstStammverzeichnis(pfad)) return LzkAntwort::Stammverzeichnis;
   if (pfad.empty() || !platform.VerzeichnisExistiert(pfad)) return LzkAntwort::Keine;
-  NetziniRecord.LZKVerzeichnis = pfad;
+  NetziniRecord.LZKVerzeichnis = FuerArbeitsstationen(pfad);
   return LzkAntwort::Uebernommen;
 }
 
 void Einstellungen::LzkSetzen(Platform& platform, const AnsiString& wert,
                               const AnsiString& verzeichnis) {
   // Unlike DatenverzeichnisBestimmen, the selected directory serves as it is.
-  datenverzeichnis_ = wert.empty() ? verzeichnis : UsernameErsetzen(wert, platform.Benutzername());
+  DatenverzeichnisSetzen(wert.empty() ? verzeichnis
+                                      : UsernameErsetzen(wert, platform.Benutzername()));
   NetziniRecord.LZKVerzeichnis = wert;
   geaendert = true;
 }

@@ -10,6 +10,7 @@
 
 #include "common/Dialoge.h"
 #include "config/NetzIni.h"
+#include "config/Pfadzuordnungen.h"
 #include "platform/Platform.h"
 
 // "C:" and "C:\" as the Windows systems typed them, and the root of this
@@ -87,6 +88,25 @@ class Einstellungen {
   // The effective student-data directory as last computed ("" at first): the
   // directory the status panel, its links and the write test work on.
   const AnsiString& Datenverzeichnis() const { return datenverzeichnis_; }
+  // Where the effective directory lies on this machine: the folder the
+  // status panel reads, the managers and the write test work on. A
+  // workstations' path resolved through the mappings; "" while it cannot be
+  // resolved (see Ort()).
+  const AnsiString& Arbeitsverzeichnis() const { return ort_.pfad; }
+  // How the effective directory was resolved.
+  const Aufloesung& Ort() const { return ort_; }
+  // The hint the status panel shows below the effective directory: where it
+  // lies here, that it is not mapped (then `zuordnen`: the link to the
+  // mappings belongs beside it), that it lies outside every share, or "".
+  struct Zuordnungshinweis {
+    AnsiString text;
+    bool zuordnen = false;
+  };
+  Zuordnungshinweis Hinweis(Platform& platform) const;
+  // The path mappings in use; the effective directory is resolved anew at
+  // its next computation.
+  void ZuordnungenSetzen(Pfadzuordnungen zuordnungen) { zuordnungen_ = std::move(zuordnungen); }
+  const Pfadzuordnungen& Zuordnungen() const { return zuordnungen_; }
   // The message while the file at LesePfad exists but could not be read;
   // "" otherwise. Such a file is never saved over.
   const AnsiString& Lesefehler() const { return lesefehler_; }
@@ -146,18 +166,28 @@ class Einstellungen {
   // again; an existing directory or one with "%USERNAME%" (which need not
   // exist) is taken; anything else is dropped. A value set marks the settings
   // changed outright and gives the effective directory (`verzeichnis` for a
-  // blank value).
+  // blank value). A workstations' path exists when the folder it leads to
+  // does; a local folder inside a mapping is taken as the workstations' path.
   LzkAntwort LzkEingabe(Platform& platform, const std::optional<AnsiString>& antwort,
                         const AnsiString& verzeichnis);
   // The folder browser's choice ("" when cancelled): an existing directory
   // becomes LZKVERZEICHNIS (compare and recompute afterwards), a drive root is
-  // refused, anything else changes nothing.
+  // refused, anything else changes nothing. A folder inside a mapping is
+  // stored as the workstations reach it.
   LzkAntwort LzkGewaehlt(Platform& platform, const AnsiString& pfad);
 
  private:
   void LzkSetzen(Platform& platform, const AnsiString& wert, const AnsiString& verzeichnis);
+  // The local folder `lokal` as the workstations reach it, when a mapping
+  // covers it (remembered for the hint); else `lokal`.
+  AnsiString FuerArbeitsstationen(const AnsiString& lokal);
+  void DatenverzeichnisSetzen(AnsiString text);
 
   AnsiString datenverzeichnis_;
+  Aufloesung ort_;
+  Pfadzuordnungen zuordnungen_;
+  // The local folder last chosen that was stored as the workstations' path.
+  AnsiString umgeschrieben_;
   AnsiString lesefehler_;
   Dateistand stand_;  // the file at LesePfad as last read or written
   bool neuGeladen_ = false;
