@@ -291,6 +291,7 @@ inline constexpr std::string_view Unerreichbar =
     "nicht erreichen.";
 inline constexpr std::string_view Link = "Pfadzuordnungen ...";
 inline constexpr std::string_view Fenstertitel = "Pfadzuordnungen";
+inline constexpr std::string_view Knopf = "Pfade ...";
 inline constexpr std::string_view SambaNichtGelesen =
     "Die Samba-Konfiguration # wurde nicht gelesen: ";
 inline constexpr std::string_view IncludeNichtGelesen = "include # wurde nicht gelesen: ";

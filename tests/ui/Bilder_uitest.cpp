@@ -19,6 +19,7 @@
 
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
+#include "config/Pfadzuordnungen.h"
 #include "platform/Codec.h"
 #include "students/Namensimport.h"
 #include "students/Schuelerdatei.h"
@@ -32,9 +33,10 @@
 #include "ui/Fenstersatz.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/Klassenwahl.h"
-#include "ui/students/Namensimport.h"
 #include "ui/common/Protokollfenster.h"
 #include "ui/common/Wiederherstellen.h"
+#include "ui/config/Pfadzuordnungen.h"
+#include "ui/students/Namensimport.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
 
@@ -149,6 +151,56 @@ TEST(Bilder, StudentWindowsWithOneClass) {
   Protokoll::SchuelerdateienAngelegt(platform, klasse, 12);
   TProtokoll protokoll(platform);
   FensterbildSpeichern(protokoll, std::filesystem::path(ziel) / "protokoll.png");
+}
+
+TEST(Bilder, OnTheSchoolServerWithPathMappings) {
+  const char* ziel = std::getenv("QN_BILDER");
+  if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
+  if (kSystempfade == Pfadart::Windows) GTEST_SKIP() << "nothing is mapped on Windows";
+  const fs::path bilder = fs::absolute(ziel);
+  const fs::path zurueck = fs::current_path();
+
+  TempDir dir;
+  TestPlatform platform;
+  ScriptedFensterdienste dienste;
+  platform.SetzeKonfiguration(dir.ansi() + "konfig");
+  const AnsiString freigabe = dir.ansi() + "srv/samba/lzk";
+  const AnsiString daten = freigabe + "/Mathe5/";
+  for (const char* k : {"Klasse 5a", "Klasse 5b"})
+    ASSERT_TRUE(platform.VerzeichnisAnlegen(daten + k));
+  for (const char* name : {"Anna Bauer", "Ben Schröder"})
+    ASSERT_EQ(SchuelerdateiAnlegen(platform, daten, Utf8ZuAnsi(name)), Anlegeergebnis::angelegt);
+  dir.Schreibe("smb.conf",
+               "[global]\n netbios name = SCHULSERVER\n netbios aliases = lzk\n"
+               "[lzk]\n path = " +
+                   freigabe +
+                   "\n[archiv]\n path = /srv/archiv\n"
+                   "[homes]\n path = /home/%U\n");
+  ASSERT_TRUE(
+      AbschnittSchreiben(platform, kAbschnittSamba, {{"Konfiguration", dir.ansi() + "smb.conf"}}));
+  ASSERT_TRUE(EigeneZuordnungenSpeichern(platform, {{"P:", "\\\\schulserver\\lzk", ""}}));
+  const AnsiString programm = dir.ansi() + "Mathematik 5";
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(programm));
+  dir.Schreibe("Mathematik 5/netzwerk.ini",
+               "[Netzwerk]\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\n"
+               "LZKVERZEICHNIS=\\\\schulserver\\lzk\\Mathe5\r\nPASSWORD=\r\n");
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(dir.ansi() + "Deutsch 6"));
+  dir.Schreibe("Deutsch 6/netzwerk.ini",
+               "[Netzwerk]\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\n"
+               "LZKVERZEICHNIS=Q:\\Deutsch\r\nPASSWORD=\r\n");
+
+  fs::current_path(programm);
+  auto satz = std::make_unique<Fenstersatz>(platform, dienste);
+  TQuenetz* quenetz = &satz->Hauptfenster();
+  FensterbildSpeichern(*quenetz, bilder / "hauptfenster_server.png");
+  quenetz->SetzeVerzeichnis(dir.ansi() + "Deutsch 6");
+  FensterbildSpeichern(*quenetz, bilder / "hauptfenster_nicht_zugeordnet.png");
+  quenetz->hide();
+
+  TPfadzuordnungen fenster(platform, dienste);
+  Kind<QLineEdit>(fenster, "TestEdit")->setText(QStringLiteral("P:\\Mathe5\\Klasse 5a"));
+  FensterbildSpeichern(fenster, bilder / "pfadzuordnungen.png");
+  fs::current_path(zurueck);
 }
 
 }  // namespace

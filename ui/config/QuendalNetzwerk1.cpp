@@ -21,6 +21,7 @@
 #include "ui/common/Readme.h"
 #include "ui/common/Texte.h"
 #include "ui/common/UmbruchLabel.h"
+#include "ui/config/Pfadzuordnungen.h"
 #include "ui/config/Verzeichnisliste.h"
 #include "ui/students/Schueler.h"
 
@@ -45,6 +46,7 @@ void TQuenetz::StartzustandHerstellen() {
   }
   LaufwerkAnzeigen();
   Label_Nixda->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::VerzeichnisOhneNetzwerkIni))));
+  einstellungen_.ZuordnungenSetzen(Pfadzuordnungen::Laden(platform_));
   PfadAenderung();
   Button_Speichern->setEnabled(false);
   einstellungen_.Verwerfen();
@@ -230,13 +232,24 @@ void TQuenetz::SetRedLabelCaption() {
 }
 
 void TQuenetz::RedLabelZeigen() {
-  const AnsiString& red = einstellungen_.Datenverzeichnis();
-  RedLabel->setText(VonAnsi(red));
-  SchreibtestLabel->setEnabled(!red.empty());
+  RedLabel->setText(VonAnsi(einstellungen_.Datenverzeichnis()));
+  SchreibtestLabel->setEnabled(!einstellungen_.Arbeitsverzeichnis().empty());
+  const Einstellungen::Zuordnungshinweis hinweis = einstellungen_.Hinweis(platform_);
+  ZuordnungLabel->setText(VonAnsi(hinweis.text));
+  ZuordnungLabel->setVisible(!hinweis.text.empty());
+  ZuordnungLink->setVisible(hinweis.zuordnen);
+}
+
+bool TQuenetz::OhneOrdnerHier() {
+  if (!einstellungen_.Arbeitsverzeichnis().empty() || einstellungen_.Datenverzeichnis().empty())
+    return false;
+  dienste_.Info(einstellungen_.Hinweis(platform_).text);
+  return true;
 }
 
 void TQuenetz::SetSchuelerText() {
-  SchuelerTextZeigen(AnzahlLZKFiles(platform_, einstellungen_.Datenverzeichnis()));
+  const AnsiString& ordner = einstellungen_.Arbeitsverzeichnis();
+  SchuelerTextZeigen(ordner.empty() ? 0 : AnzahlLZKFiles(platform_, ordner));
 }
 
 void TQuenetz::SchuelerTextZeigen(int anzahl) {
@@ -246,14 +259,14 @@ void TQuenetz::SchuelerTextZeigen(int anzahl) {
 }
 
 void TQuenetz::StatuszeilenZeigen() {
-  const AnsiString& red = einstellungen_.Datenverzeichnis();
-  if (einstellungen_.EigeneDateien() || red.empty()) {
+  const AnsiString& ordner = einstellungen_.Arbeitsverzeichnis();
+  if (einstellungen_.EigeneDateien() || ordner.empty()) {
     SetSchuelerText();
     SetKlassenText();
     return;
   }
   // A large student-data directory is listed once for both lines.
-  SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, red, Klassenliste_));
+  SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, ordner, Klassenliste_));
   KlassenTextZeigen(false);
 }
 
@@ -265,7 +278,12 @@ void TQuenetz::KlassenTextZeigen(bool lesen) {
   KlassenordnerLabel->setVisible(zeigen);
   if (zeigen) {
     NetIniTopLabel->setText(VonAnsi(MeldungMitText(M::NetzwerkIniEinsehen, Verzeichnis())));
-    if (lesen) GetDirs(einstellungen_.Datenverzeichnis());
+    if (lesen) {
+      // A workstations' path that leads nowhere here has no class folders.
+      if (einstellungen_.Arbeitsverzeichnis().empty() && !einstellungen_.Datenverzeichnis().empty())
+        Klassenliste_.Leeren();
+      GetDirs(einstellungen_.Arbeitsverzeichnis());
+    }
     Kls_label->setText(VonAnsi(KlassenZeile(Klassenliste_)));
   } else {
     // In own-files mode the heading must not name a directory shown before.
@@ -280,8 +298,9 @@ void TQuenetz::GetDirs(const AnsiString& pfad) {
 }
 
 void TQuenetz::KlassenVerwalten() {
+  if (OhneOrdnerHier()) return;
   if (einstellungen_.ProSchueler()) dienste_.Info(MeldungAnsi(M::UsernameOhneKlassenordner));
-  const AnsiString red = einstellungen_.Datenverzeichnis();
+  const AnsiString red = einstellungen_.Arbeitsverzeichnis();
   GetDirs(red);
   fenster_.Klassenmanager().Zeigen(red);
   // The reload asks the save question first while there are unsaved
@@ -291,7 +310,9 @@ void TQuenetz::KlassenVerwalten() {
   DirectoryListBox1->Aktualisieren();
 }
 
-void TQuenetz::SchuelerVerwalten() { SchuelerverwaltungZeigen(einstellungen_.Datenverzeichnis()); }
+void TQuenetz::SchuelerVerwalten() {
+  if (!OhneOrdnerHier()) SchuelerverwaltungZeigen(einstellungen_.Arbeitsverzeichnis());
+}
 
 void TQuenetz::SchuelerOhneNetzwerkIniVerwalten() { SchuelerverwaltungZeigen(Verzeichnis()); }
 
@@ -301,7 +322,19 @@ void TQuenetz::SchuelerverwaltungZeigen(const AnsiString& pfad) {
 }
 
 void TQuenetz::SchreibzugriffTesten() {
-  TesteSchreibzugriff(platform_, dienste_, einstellungen_.Datenverzeichnis(), false);
+  if (!OhneOrdnerHier())
+    TesteSchreibzugriff(platform_, dienste_, einstellungen_.Arbeitsverzeichnis(), false);
+}
+
+void TQuenetz::PfadzuordnungenZeigen() {
+  TPfadzuordnungen fenster(platform_, dienste_, this);
+  dienste_.ZeigeModal(fenster);
+  einstellungen_.ZuordnungenSetzen(Pfadzuordnungen::Laden(platform_));
+  // Only the display follows: nothing of netzwerk.ini changes by a mapping.
+  if (!Pan_LZK->isHidden()) {
+    SetRedLabelCaption();
+    StatuszeilenZeigen();
+  }
 }
 
 void TQuenetz::HilfeZeigen(const QString& thema) { fenster_.Hilfe().Zeigen(thema); }

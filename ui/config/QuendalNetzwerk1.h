@@ -81,6 +81,9 @@ class TQuenetz : public QWidget {
   void SchreibzugriffTesten();
   // Shows the change log.
   void ProtokollZeigen();
+  // The window "Pfadzuordnungen"; afterwards the mappings are read anew and
+  // the status panel follows them.
+  void PfadzuordnungenZeigen();
   // The "Hilfe" links: loads `thema` into the help window and shows it.
   void HilfeZeigen(const QString& thema);
 
@@ -98,10 +101,13 @@ class TQuenetz : public QWidget {
   // Places the word-wrapped labels by the height their texts need, so that
   // no text is cut off; rows below a taller text move down.
   void Anordnen();
+  // True when the effective directory is a workstations' path that leads to
+  // no folder here; then the reason has been shown.
+  bool OhneOrdnerHier();
   // Opens the student manager on `pfad` (nothing when it is empty).
   void SchuelerverwaltungZeigen(const AnsiString& pfad);
-  // Shows the effective student-data directory in RedLabel; the write test
-  // is offered only for a directory.
+  // Shows the effective student-data directory in RedLabel and where it lies
+  // on this machine; the write test is offered only for a folder found here.
   void RedLabelZeigen();
 
   // The settings panel's heading while it names no directory.
@@ -119,6 +125,7 @@ class TQuenetz : public QWidget {
   QPushButton* Button_Kopieren;
   QPushButton* Button_Einfuegen;
   QPushButton* Button_Protokoll;
+  QPushButton* Button_Zuordnungen;
   QPushButton* Button_Exit;
   QWidget* Shape2;
   QLabel* Label1;
@@ -151,6 +158,8 @@ class TQuenetz : public QWidget {
   QLabel* LBL_LZK_ist_jetzt;
   LinkLabel* SchreibtestLabel;
   UmbruchLabel* RedLabel;
+  UmbruchLabel* ZuordnungLabel;
+  LinkLabel* ZuordnungLink;
   QLabel* Label9;
   LinkLabel* Label3;
   UmbruchLabel* Kls_label;

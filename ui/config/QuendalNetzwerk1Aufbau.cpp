@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "common/Meldungen.h"
 #include "config/Verzeichnisse.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/LinkLabel.h"
@@ -137,8 +138,14 @@ void TQuenetz::SteuerelementeAnlegen() {
   Button_Einfuegen->setGeometry(314, 1, 160, 31);
   Button_Einfuegen->hide();
   Button_Einfuegen->setEnabled(false);
+  // The change log and the path mappings share the room left of "Beenden".
   Button_Protokoll = Knopf(Panel1, "Button_Protokoll", QStringLiteral("Protokoll ..."), true);
-  Button_Protokoll->setGeometry(530, 1, 130, 31);
+  Button_Protokoll->setGeometry(476, 1, 110, 31);
+  // The path mappings are the tool's own settings; Windows reaches the
+  // workstations' paths itself and maps nothing.
+  Button_Zuordnungen = Knopf(Panel1, "Button_Zuordnungen", VonUtf8(Zuordnungstexte::Knopf), true);
+  Button_Zuordnungen->setGeometry(588, 1, 80, 31);
+  Button_Zuordnungen->setVisible(kSystempfade != Pfadart::Windows);
   Button_Exit = Knopf(Panel1, "Button_Exit", QStringLiteral("Beenden"), true);
   Button_Exit->setGeometry(670, 1, 118, 31);
 
@@ -227,6 +234,11 @@ void TQuenetz::SteuerelementeAnlegen() {
                            QStringLiteral("Aktuelles bzw. neues Lernzielkontrollverzeichnis:"));
   SchreibtestLabel = Link(Pan_LZK, "SchreibtestLabel", QStringLiteral("Schreibzugriff testen ..."));
   RedLabel = Umbruch(Pan_LZK, "RedLabel", Qt::darkRed);
+  // Where a workstations' path lies on this machine, or why it is not used.
+  ZuordnungLabel = Umbruch(Pan_LZK, "ZuordnungLabel");
+  ZuordnungLabel->hide();
+  ZuordnungLink = Link(Pan_LZK, "ZuordnungLink", VonUtf8(Zuordnungstexte::Link));
+  ZuordnungLink->hide();
   // Two rows of the same build: a red heading with its help link, the
   // counts, and the link to the manager.
   const auto reihe = [this](const char* kopfName, const QString& kopf, const char* hilfeName,
@@ -248,6 +260,7 @@ void TQuenetz::SteuerelementeAnlegen() {
                             Button_Kopieren,
                             Button_Einfuegen,
                             Button_Protokoll,
+                            Button_Zuordnungen,
                             Button_Exit,
                             DriveComboBox1,
                             Label12,
@@ -260,6 +273,7 @@ void TQuenetz::SteuerelementeAnlegen() {
                             Label10,
                             Password_Button,
                             SchreibtestLabel,
+                            ZuordnungLink,
                             Label3,
                             KlassenordnerLabel,
                             Label14,
@@ -273,6 +287,8 @@ void TQuenetz::SteuerelementeAnlegen() {
   connect(Button_Einfuegen, &QPushButton::clicked, this, [this] { EinstellungenEinfuegen(); });
   connect(Button_Exit, &QPushButton::clicked, this, [this] { Beenden(); });
   connect(Button_Protokoll, &QPushButton::clicked, this, [this] { ProtokollZeigen(); });
+  connect(Button_Zuordnungen, &QPushButton::clicked, this, [this] { PfadzuordnungenZeigen(); });
+  connect(ZuordnungLink, &LinkLabel::clicked, this, [this] { PfadzuordnungenZeigen(); });
   connect(Button1Pan1, &QPushButton::clicked, this, [this] { EigeneDateienUmschalten(); });
   connect(LZK_Edit, &LinkLabel::clicked, this, [this] { LzkVerzeichnisEingeben(); });
   connect(LZKPfad_Button, &QPushButton::clicked, this, [this] { LzkVerzeichnisAuswaehlen(); });
@@ -377,6 +393,17 @@ void TQuenetz::Anordnen() {
   const int hRot = std::max(22, bedarf(RedLabel, 494));
   setze(RedLabel, 25, 63 + p, 494, hRot);
   p += std::max(0, hRot - 27);
+  // The mapping line, when there is one, pushes the rows below it down.
+  if (!ZuordnungLabel->isHidden()) {
+    const int y = 63 + p + 27;
+    const int hZuordnung = bedarf(ZuordnungLabel, 494);
+    setze(ZuordnungLabel, 25, y - 4, 494, hZuordnung);
+    p += hZuordnung;
+    if (!ZuordnungLink->isHidden()) {
+      link(ZuordnungLink, 384, y - 2 + hZuordnung, 521);
+      p += ZuordnungLink->height();
+    }
+  }
   setze(Label9, 25, 93 + p);
   hilfe(Label3, 443, 92 + p, false);
   // The link to the class-folder manager stays below the class-folder line.

@@ -45,6 +45,9 @@ void TQuenetz::ZugangEinrichten() {
   Button_Einfuegen->setAccessibleDescription(
       QStringLiteral("Übernimmt die gemerkten Einstellungen in diese netzwerk.ini"));
   Button_Exit->setAccessibleDescription(QStringLiteral("Beendet das Programm (Strg+Q)"));
+  Button_Zuordnungen->setAccessibleDescription(
+      QStringLiteral("Zeigt, welche Pfade der Arbeitsstationen zu welchen Ordnern dieses Rechners "
+                     "führen"));
 
   // On Linux a combo box's accessible name is its value; its label comes
   // through the label relation, from a label that is not shown.
@@ -72,6 +75,7 @@ void TQuenetz::ZugangEinrichten() {
            QStringLiteral("Setzt oder entfernt das Passwort"));
 
   Beschriften(LBL_LZK_ist_jetzt, RedLabel);
+  ZuordnungLink->setAccessibleDescription(QStringLiteral("Öffnet das Fenster Pfadzuordnungen"));
   Beschriften(Label9, Kls_label);
   Beschriften(Label13, SchuelerText);
   SchreibtestLabel->setAccessibleDescription(

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <cerrno>
 #include <filesystem>
@@ -16,6 +18,7 @@
 
 #include "common/Meldungen.h"
 #include "common/Passwortverschluesselung.h"
+#include "config/Pfadzuordnungen.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
@@ -26,6 +29,7 @@
 #include "ui/common/Readme.h"
 #include "ui/common/Texte.h"
 #include "ui/common/UmbruchLabel.h"
+#include "ui/config/Pfadzuordnungen.h"
 #include "ui/config/Verzeichnisliste.h"
 #include "ui/students/Schueler.h"
 
@@ -915,3 +919,207 @@ TEST_F(QuenetzFenster, SaveWhoseTemporaryFileIsRefusedNamesTheDirectory) {
 }
 
 }  // namespace
+
+// ---- Workstations' paths on the school's server ----------------------------------
+
+// A server whose Samba shares tmp/srv/lzk as \\schulserver\lzk, with the
+// student data of one class set in Mathe5, and the tool's settings pointing
+// at that smb.conf.
+class QuenetzAufDemServer : public QuenetzFenster {
+ protected:
+  void SetUp() override {
+    QuenetzFenster::SetUp();
+    if (kSystempfade == Pfadart::Windows)
+      GTEST_SKIP() << "Windows reaches the workstations' paths itself: nothing is mapped there";
+    platform.SetzeKonfiguration(tmp.ansi() + "konfig");
+    freigabe = Verz("srv/lzk");
+    daten = Verz("srv/lzk/Mathe5");
+    Verz("srv/lzk/Mathe5/5a");
+    Verz("srv/lzk/Mathe5/5b");
+    tmp.Schreibe("srv/lzk/Mathe5/Anna.LZK", "x");
+    tmp.Schreibe("smb.conf",
+                 "[global]\n netbios name = schulserver\n[lzk]\n path = " + freigabe + "\n");
+    ASSERT_TRUE(AbschnittSchreiben(platform, kAbschnittSamba,
+                                   {{"Konfiguration", tmp.ansi() + "smb.conf"}}));
+  }
+  QString Auf(const std::string& pfad) {
+    return VonAnsi(MitEinsatz(Zuordnungstexte::AufDiesemRechner, pfad));
+  }
+  std::string freigabe, daten;
+};
+
+TEST_F(QuenetzAufDemServer, StatusPanelAndLinksWorkOnTheFolderTheWorkstationsPathLeadsTo) {
+  const std::string ini = Ini("\\\\SchulServer\\LZK\\Mathe5");
+  const std::string prog = Installation("P", ini);
+  Start(prog);
+  dienste.Zuruecksetzen();
+  EXPECT_EQ(Text("RedLabel"), "\\\\SchulServer\\LZK\\Mathe5");
+  EXPECT_TRUE(Sichtbar("ZuordnungLabel"));
+  EXPECT_EQ(Text("ZuordnungLabel"), Auf(daten));
+  EXPECT_FALSE(Sichtbar("ZuordnungLink"));
+  EXPECT_EQ(Text("Kls_label"),
+            VonAnsi(MeldungMitZahl(M::AnzahlKlassenordner, 2)) + "  [5a],  [5b],");
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
+
+  Klick("SchreibtestLabel");
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag(M::SchreibzugriffOk)});
+  EXPECT_FALSE(tmp.Existiert("srv/lzk/Mathe5/$quendtmp.tmp"));
+  dienste.BeimNaechstenFenster([&](QDialog& fenster) {
+    EXPECT_EQ(fenster.objectName(), "Klassenmanager");
+    EXPECT_EQ(satz->Klassenmanager().Basis(), daten + "/");
+    return QDialog::Rejected;
+  });
+  Klick("KlassenordnerLabel");
+  Klick("SchuelerLabel");
+  EXPECT_EQ(dienste.GezeigteFenster().back(), "FSchueler");
+  // Nothing of netzwerk.ini changes by a mapping.
+  EXPECT_EQ(tmp.Lies("P/netzwerk.ini"), ini);
+}
+
+TEST_F(QuenetzAufDemServer, UnmappedPathSaysSoAndTheMappingWindowMakesItResolve) {
+  const std::string ini = Ini("P:\\Mathe5");
+  const std::string prog = Installation("P", ini);
+  Start(prog);
+  dienste.Zuruecksetzen();
+  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Zuordnungstexte::NichtZugeordnet));
+  EXPECT_TRUE(Sichtbar("ZuordnungLink"));
+  EXPECT_EQ(Text("Kls_label"), Eintrag(M::KeineKlassenordner));
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::KeineSchuelerdateien));
+  EXPECT_FALSE(Aktiv("SchreibtestLabel"));
+  // The managers do not open on a path that leads nowhere here.
+  Klick("KlassenordnerLabel");
+  Klick("SchuelerLabel");
+  EXPECT_EQ(BoxTexte(), std::vector<QString>(2, VonUtf8(Zuordnungstexte::NichtZugeordnet)));
+  EXPECT_EQ(dienste.GezeigteFenster().back(), "Liesmich");
+
+  // The drive letter stands for the share.
+  dienste.Zuruecksetzen();
+  dienste.BeimNaechstenFenster([&](QDialog& fenster) {
+    EXPECT_EQ(fenster.objectName(), "Pfadzuordnungen");
+    dienste.GibEin("P:");
+    dienste.GibEin("\\\\schulserver\\lzk");
+    QTest::mouseClick(Kind<QPushButton>(fenster, "Btn_Hinzufuegen"), Qt::LeftButton);
+    return QDialog::Accepted;
+  });
+  Klick("ZuordnungLink");
+  EXPECT_EQ(Text("ZuordnungLabel"), Auf(daten));
+  EXPECT_FALSE(Sichtbar("ZuordnungLink"));
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
+  EXPECT_TRUE(Aktiv("SchreibtestLabel"));
+  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_EQ(tmp.Lies("P/netzwerk.ini"), ini);
+
+  // ".." never leads out of the mapped folder.
+  const std::string heraus = Installation("Q", Ini("\\\\schulserver\\lzk\\..\\..\\P"));
+  Gehe(heraus);
+  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Zuordnungstexte::Verweigert));
+  EXPECT_EQ(Text("Kls_label"), Eintrag(M::KeineKlassenordner));
+}
+
+TEST_F(QuenetzAufDemServer, ChoosingALocalFolderStoresTheWorkstationsPathOrWarns) {
+  const std::string prog = Installation("P", Ini(""));
+  const std::string anders = Verz("anders");
+  Start(prog);
+  dienste.Zuruecksetzen();
+  dienste.WaehleOrdner(QString::fromStdString(daten));
+  Klick("LZKPfad_Button");
+  EXPECT_EQ(Text("LZK_Edit"), "\\\\schulserver\\lzk\\Mathe5");
+  EXPECT_EQ(Text("RedLabel"), "\\\\schulserver\\lzk\\Mathe5");
+  EXPECT_EQ(Text("ZuordnungLabel"),
+            VonAnsi(MitEinsatz(Zuordnungstexte::Eingetragen, daten)) + " " + Auf(daten));
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
+  Klick("Button_Speichern");
+  EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("LZKVERZEICHNIS=\\\\schulserver\\lzk\\Mathe5\r\n"),
+            std::string::npos);
+
+  // Typed, the same; a workstations' path is taken when its folder exists.
+  dienste.GibEin(daten + "/5a");
+  Klick("LZK_Edit");
+  EXPECT_EQ(Text("LZK_Edit"), "\\\\schulserver\\lzk\\Mathe5\\5a");
+  dienste.GibEin("\\\\schulserver\\lzk\\Mathe5\\fehlt");
+  Klick("LZK_Edit");
+  EXPECT_EQ(Text("LZK_Edit"), "\\\\schulserver\\lzk\\Mathe5\\5a");
+  dienste.GibEin("\\\\SCHULSERVER\\lzk\\Mathe5\\5b");
+  Klick("LZK_Edit");
+  EXPECT_EQ(Text("LZK_Edit"), "\\\\SCHULSERVER\\lzk\\Mathe5\\5b");
+
+  // Outside every share: written as it is, with the warning.
+  dienste.WaehleOrdner(QString::fromStdString(anders));
+  Klick("LZKPfad_Button");
+  EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(anders));
+  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Zuordnungstexte::Unerreichbar));
+  for (const auto& box : dienste.Boxen()) EXPECT_EQ(box.art, AufgezeichneteBox::Eingabe);
+}
+
+TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
+  tmp.Schreibe("smb.conf", "[global]\n netbios name = schulserver\n[lzk]\n path = " + freigabe +
+                               "\n[alt]\n path = /gibt/es/nicht\n[homes]\n path = /home/%U\n");
+  TPfadzuordnungen fenster(platform, dienste);
+  auto* samba = Kind<QTableWidget>(fenster, "SambaTabelle");
+  ASSERT_EQ(samba->rowCount(), 2);
+  EXPECT_EQ(samba->item(0, 0)->text(), "\\\\schulserver\\lzk");
+  EXPECT_EQ(samba->item(0, 1)->text(), QString::fromStdString(freigabe));
+  EXPECT_EQ(samba->item(0, 2)->text(), QString::fromStdString(tmp / "smb.conf") + ", Zeile 4");
+  EXPECT_EQ(samba->item(1, 1)->text(), "/gibt/es/nicht (Ordner fehlt)");
+  EXPECT_TRUE(Kind<QPlainTextEdit>(fenster, "Hinweise")->toPlainText().startsWith("[homes]"));
+  auto* eigene = Kind<QTableWidget>(fenster, "EigeneTabelle");
+  EXPECT_EQ(eigene->rowCount(), 0);
+  EXPECT_FALSE(Kind<QPushButton>(fenster, "Btn_Entfernen")->isEnabled());
+
+  // Add: the first side must be a workstations' path.
+  dienste.GibEin("/kein/arbeitsstationspfad");
+  fenster.Hinzufuegen();
+  EXPECT_EQ(
+      VonAnsi(dienste.Boxen().back().text),
+      VonAnsi(MitEinsatz(Zuordnungstexte::KeinArbeitsstationspfad, "/kein/arbeitsstationspfad")));
+  dienste.GibEin("P:");
+  dienste.GibEin("\\\\schulserver\\lzk");
+  fenster.Hinzufuegen();
+  dienste.GibEin("Q:");
+  dienste.GibEin("/srv/woanders");
+  fenster.Hinzufuegen();
+  ASSERT_EQ(eigene->rowCount(), 2);
+  EXPECT_EQ(eigene->item(1, 1)->text(), "/srv/woanders (Ordner fehlt)");
+
+  auto* test = Kind<QLineEdit>(fenster, "TestEdit");
+  auto* ergebnis = Kind<QLabel>(fenster, "TestErgebnis");
+  const struct {
+    std::string eingabe;
+    QString erwartet;
+  } faelle[] = {
+      {"p:\\Mathe5", VonAnsi(MitEinsatz(Zuordnungstexte::FuehrtZu, daten))},
+      {"P:\\Mathe6", VonAnsi(MitEinsatz(Zuordnungstexte::FuehrtZuFehlt, freigabe + "/Mathe6"))},
+      {"R:\\x", VonUtf8(Zuordnungstexte::NichtZugeordnet)},
+      {"P:\\..", VonUtf8(Zuordnungstexte::Verweigert)},
+      {"/srv", VonUtf8(Zuordnungstexte::Unveraendert)},
+  };
+  for (const auto& f : faelle) {
+    test->setText(QString::fromStdString(f.eingabe));
+    EXPECT_EQ(ergebnis->text(), f.erwartet) << f.eingabe;
+  }
+
+  // Edit the selected pair; remove asks first, with No as default.
+  eigene->selectRow(1);
+  dienste.GibEin("Q:");
+  dienste.GibEin(freigabe);
+  fenster.Bearbeiten();
+  EXPECT_EQ(eigene->item(1, 1)->text(), QString::fromStdString(freigabe));
+  dienste.AntworteNein();
+  fenster.Entfernen();
+  EXPECT_EQ(eigene->rowCount(), 2);
+  EXPECT_FALSE(dienste.Boxen().back().jaVorgabe);
+  eigene->selectRow(0);
+  dienste.AntworteJa();
+  fenster.Entfernen();
+  Werkzeugeinstellungen e;
+  ASSERT_TRUE(e.Laden(platform));
+  EXPECT_EQ(EigeneZuordnungen(e), (std::vector<Pfadzuordnung>{{"Q:", freigabe, ""}}));
+
+  // A failed save says so, and the list shows what is on disk.
+  platform.FehlerBei(Op::Ersetzen, 1, EIO);
+  dienste.GibEin("R:");
+  dienste.GibEin("/srv/r");
+  fenster.Hinzufuegen();
+  EXPECT_EQ(dienste.Boxen().back().art, AufgezeichneteBox::Fehler);
+  EXPECT_EQ(eigene->rowCount(), 1);
+}

@@ -1,0 +1,231 @@
+#include "ui/config/Pfadzuordnungen.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "common/Meldungen.h"
+#include "ui/common/Fensterbau.h"
+#include "ui/common/Fensterdienste.h"
+#include "ui/common/Schriften.h"
+#include "ui/common/Texte.h"
+
+namespace T = Zuordnungstexte;
+
+namespace {
+
+QTableWidget* Tabelle(QWidget* eltern, const char* name, const QStringList& spalten) {
+  auto* t = new QTableWidget(0, static_cast<int>(spalten.size()), eltern);
+  t->setObjectName(name);
+  t->setHorizontalHeaderLabels(spalten);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->verticalHeader()->hide();
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+  t->horizontalHeader()->setStretchLastSection(true);
+  return t;
+}
+
+void Zeilen(QTableWidget* t, const std::vector<QStringList>& zeilen) {
+  t->setRowCount(static_cast<int>(zeilen.size()));
+  for (int i = 0; i < t->rowCount(); ++i)
+    for (int j = 0; j < zeilen[static_cast<std::size_t>(i)].size(); ++j)
+      t->setItem(i, j, new QTableWidgetItem(zeilen[static_cast<std::size_t>(i)][j]));
+  t->resizeColumnsToContents();
+}
+
+QLabel* Beschriftung(QWidget* eltern, const char* name) {
+  auto* l = new QLabel(eltern);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->setWordWrap(true);
+  return l;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, std::string_view text) {
+  auto* b = new QPushButton(VonUtf8(text), eltern);
+  b->setObjectName(name);
+  return b;
+}
+
+}  // namespace
+
+TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, QWidget* parent)
+    : QDialog(parent), platform_(platform), dienste_(dienste) {
+  FesterDialog(this, QStringLiteral("Pfadzuordnungen"), VonUtf8(T::Fenstertitel));
+  setFont(Schrift(QStringLiteral("Tahoma"), 11));
+  const QStringList spalten = {VonUtf8(T::SpalteArbeitsstationen), VonUtf8(T::SpalteHier)};
+
+  SambaLabel = Beschriftung(this, "SambaLabel");
+  Fett(SambaLabel);
+  SambaTabelle = Tabelle(this, "SambaTabelle", spalten + QStringList{VonUtf8(T::SpalteQuelle)});
+  Hinweise = new QPlainTextEdit(this);
+  Hinweise->setObjectName("Hinweise");
+  Hinweise->setReadOnly(true);
+  Hinweise->setFixedHeight(64);
+
+  EigeneLabel = Beschriftung(this, "EigeneLabel");
+  EigeneLabel->setText(VonUtf8(T::Eigene));
+  Fett(EigeneLabel);
+  EigeneTabelle = Tabelle(this, "EigeneTabelle", spalten);
+  Btn_Hinzufuegen = Knopf(this, "Btn_Hinzufuegen", T::Hinzufuegen);
+  Btn_Bearbeiten = Knopf(this, "Btn_Bearbeiten", T::Bearbeiten);
+  Btn_Entfernen = Knopf(this, "Btn_Entfernen", T::Entfernen);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(Btn_Hinzufuegen);
+  knoepfe->addWidget(Btn_Bearbeiten);
+  knoepfe->addWidget(Btn_Entfernen);
+  knoepfe->addStretch();
+
+  TestLabel = Beschriftung(this, "TestLabel");
+  TestLabel->setText(VonUtf8(T::Testen));
+  Fett(TestLabel);
+  TestEdit = new QLineEdit(this);
+  TestEdit->setObjectName("TestEdit");
+  TestLabel->setBuddy(TestEdit);
+  TestErgebnis = Beschriftung(this, "TestErgebnis");
+  TestErgebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  BTN_Close = Knopf(this, "BTN_Close", T::Schliessen);
+  auto* unten = new QHBoxLayout;
+  unten->addStretch();
+  unten->addWidget(BTN_Close);
+
+  auto* spalte = new QVBoxLayout(this);
+  for (QWidget* w : {static_cast<QWidget*>(SambaLabel), static_cast<QWidget*>(SambaTabelle),
+                     static_cast<QWidget*>(Hinweise), static_cast<QWidget*>(EigeneLabel),
+                     static_cast<QWidget*>(EigeneTabelle)})
+    spalte->addWidget(w);
+  spalte->addLayout(knoepfe);
+  spalte->addSpacing(8);
+  spalte->addWidget(TestLabel);
+  spalte->addWidget(TestEdit);
+  spalte->addWidget(TestErgebnis);
+  spalte->addLayout(unten);
+  setFixedSize(680, 600);
+
+  connect(Btn_Hinzufuegen, &QPushButton::clicked, this, [this] { Hinzufuegen(); });
+  connect(Btn_Bearbeiten, &QPushButton::clicked, this, [this] { Bearbeiten(); });
+  connect(Btn_Entfernen, &QPushButton::clicked, this, [this] { Entfernen(); });
+  connect(EigeneTabelle, &QTableWidget::cellDoubleClicked, this, [this] { Bearbeiten(); });
+  connect(TestEdit, &QLineEdit::textChanged, this, [this] { Testen(); });
+  connect(BTN_Close, &QPushButton::clicked, this, &QDialog::accept);
+  Laden();
+}
+
+QString TPfadzuordnungen::Ordner(const AnsiString& hier) {
+  if (IstArbeitsstationspfad(hier) || platform_.VerzeichnisExistiert(hier)) return VonAnsi(hier);
+  return VonAnsi(MitEinsatz(T::Fehlt, hier));
+}
+
+void TPfadzuordnungen::Laden() {
+  Werkzeugeinstellungen einstellungen;
+  einstellungen.Laden(platform_);
+  eigene_ = EigeneZuordnungen(einstellungen);
+  SambaAuswertung samba;
+  alle_ = Pfadzuordnungen::Laden(platform_, &samba);
+  SambaLabel->setText(VonAnsi(MitEinsatz(T::Samba, SambaKonfiguration(einstellungen))));
+
+  std::vector<QStringList> zeilen;
+  for (const Pfadzuordnung& z : samba.zuordnungen)
+    zeilen.push_back({VonAnsi(z.arbeitsstationen), Ordner(z.hier), VonAnsi(z.quelle)});
+  Zeilen(SambaTabelle, zeilen);
+  QStringList hinweise;
+  for (const AnsiString& h : samba.hinweise) hinweise << VonAnsi(h);
+  Hinweise->setPlainText(hinweise.join('\n'));
+  Hinweise->setVisible(!hinweise.isEmpty());
+
+  zeilen.clear();
+  for (const Pfadzuordnung& z : eigene_)
+    zeilen.push_back({VonAnsi(z.arbeitsstationen), Ordner(z.hier)});
+  Zeilen(EigeneTabelle, zeilen);
+  const bool auswahl = !eigene_.empty();
+  if (auswahl && EigeneTabelle->currentRow() < 0) EigeneTabelle->selectRow(0);
+  Btn_Bearbeiten->setEnabled(auswahl);
+  Btn_Entfernen->setEnabled(auswahl);
+  Testen();
+}
+
+std::optional<Pfadzuordnung> TPfadzuordnungen::Erfragen(const Pfadzuordnung& vorlage) {
+  const auto links = dienste_.Eingabe(
+      Utf8ZuAnsi(T::Eingabetitel), Utf8ZuAnsi(T::FrageArbeitsstationen), vorlage.arbeitsstationen);
+  if (!links || Trimmen(*links).empty()) return std::nullopt;
+  const AnsiString arbeitsstationen = Trimmen(*links);
+  if (!IstArbeitsstationspfad(arbeitsstationen)) {
+    dienste_.Info(MitEinsatz(T::KeinArbeitsstationspfad, arbeitsstationen));
+    return std::nullopt;
+  }
+  const auto rechts =
+      dienste_.Eingabe(Utf8ZuAnsi(T::Eingabetitel), Utf8ZuAnsi(T::FrageHier), vorlage.hier);
+  if (!rechts || Trimmen(*rechts).empty()) return std::nullopt;
+  return Pfadzuordnung{arbeitsstationen, Trimmen(*rechts), {}};
+}
+
+void TPfadzuordnungen::Hinzufuegen() {
+  const auto neu = Erfragen({});
+  if (!neu) return;
+  std::vector<Pfadzuordnung> eigene = eigene_;
+  eigene.push_back(*neu);
+  Speichern(eigene);
+  EigeneTabelle->selectRow(static_cast<int>(eigene_.size()) - 1);
+}
+
+void TPfadzuordnungen::Bearbeiten() {
+  const int zeile = EigeneTabelle->currentRow();
+  if (zeile < 0 || zeile >= static_cast<int>(eigene_.size())) return;
+  const auto neu = Erfragen(eigene_[static_cast<std::size_t>(zeile)]);
+  if (!neu || *neu == eigene_[static_cast<std::size_t>(zeile)]) return;
+  std::vector<Pfadzuordnung> eigene = eigene_;
+  eigene[static_cast<std::size_t>(zeile)] = *neu;
+  Speichern(eigene);
+}
+
+void TPfadzuordnungen::Entfernen() {
+  const int zeile = EigeneTabelle->currentRow();
+  if (zeile < 0 || zeile >= static_cast<int>(eigene_.size())) return;
+  const Pfadzuordnung& z = eigene_[static_cast<std::size_t>(zeile)];
+  if (!dienste_.Frage(MitEinsatz(T::EntfernenFrage, z.arbeitsstationen + " = " + z.hier), false))
+    return;
+  std::vector<Pfadzuordnung> eigene = eigene_;
+  eigene.erase(eigene.begin() + zeile);
+  Speichern(eigene);
+}
+
+void TPfadzuordnungen::Speichern(const std::vector<Pfadzuordnung>& eigene) {
+  AnsiString ort;
+  if (const Ergebnis e = EigeneZuordnungenSpeichern(platform_, eigene, &ort); !e)
+    dienste_.Fehler(MitEinsatz(T::NichtGespeichert, ort) + e.Grund());
+  Laden();
+}
+
+void TPfadzuordnungen::Testen() {
+  const AnsiString pfad = Trimmen(ZuAnsi(TestEdit->text()));
+  if (pfad.empty()) {
+    TestErgebnis->clear();
+    return;
+  }
+  const Aufloesung a = alle_.Aufloesen(pfad);
+  AnsiString text;
+  switch (a.art) {
+    case Zuordnungsart::Lokal:
+      text = Utf8ZuAnsi(T::Unveraendert);
+      break;
+    case Zuordnungsart::Zugeordnet:
+      text = MitEinsatz(platform_.VerzeichnisExistiert(a.pfad) ? T::FuehrtZu : T::FuehrtZuFehlt,
+                        a.pfad);
+      break;
+    case Zuordnungsart::NichtZugeordnet:
+      text = Utf8ZuAnsi(T::NichtZugeordnet);
+      break;
+    case Zuordnungsart::Verweigert:
+      text = Utf8ZuAnsi(T::Verweigert);
+      break;
+  }
+  TestErgebnis->setText(VonAnsi(text));
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The window "Pfadzuordnungen": the pairs of workstations' path and path on
+// this machine read from Samba (read-only, with where each was read), the
+// administrator's own pairs (added, edited and removed here, saved at once
+// into the tool's settings file), and a field to try where a workstations'
+// path leads.
+
+#include <QDialog>
+
+#include "config/Pfadzuordnungen.h"
+#include "platform/Platform.h"
+
+class Fensterdienste;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+class TPfadzuordnungen : public QDialog {
+  Q_OBJECT
+ public:
+  TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, QWidget* parent = nullptr);
+
+  // Reads the settings file and the Samba configuration anew and shows them.
+  void Laden();
+  // The handlers of the buttons and the test field.
+  void Hinzufuegen();
+  void Bearbeiten();
+  void Entfernen();
+  void Testen();
+
+ private:
+  // Asks for both sides of a pair, preset with `vorlage`; nullopt when a box
+  // is cancelled or left blank, or the first side is no workstations' path.
+  std::optional<Pfadzuordnung> Erfragen(const Pfadzuordnung& vorlage);
+  // Saves the own pairs; on failure says so and reloads what is on disk.
+  void Speichern(const std::vector<Pfadzuordnung>& eigene);
+  // A local folder as shown in the tables: marked when it is missing.
+  QString Ordner(const AnsiString& hier);
+
+  Platform& platform_;
+  Fensterdienste& dienste_;
+  std::vector<Pfadzuordnung> eigene_;
+  Pfadzuordnungen alle_;
+
+  QLabel* SambaLabel;
+  QTableWidget* SambaTabelle;
+  QPlainTextEdit* Hinweise;
+  QLabel* EigeneLabel;
+  QTableWidget* EigeneTabelle;
+  QPushButton* Btn_Hinzufuegen;
+  QPushButton* Btn_Bearbeiten;
+  QPushButton* Btn_Entfernen;
+  QLabel* TestLabel;
+  QLineEdit* TestEdit;
+  QLabel* TestErgebnis;
+  QPushButton* BTN_Close;
+};
