@@ -13,7 +13,9 @@
 #include "common/Meldungen.h"
 #include "common/Passwortverschluesselung.h"
 #include "config/NetzIni.h"
+#include "config/Pfadzuordnungen.h"
 #include "platform/Codec.h"
+#include "platform/SicherSchreiben.h"
 #include "platform/Systemplattform.h"
 #include "students/Schuelerdatei.h"
 
@@ -60,6 +62,38 @@ bool Anlegen(Platform& platform, const AnsiString& verzeichnis,
   return true;
 }
 
+// The sample Samba configuration sharing `freigabe` as "lzk", and the
+// tool's settings pointing at it. False when a file cannot be written.
+bool SambaAnlegen(Platform& platform, const AnsiString& ziel, const AnsiString& freigabe) {
+  const AnsiString konfiguration = ziel + "samba/smb.conf";
+  const std::string text =
+      "; Samba auf dem Beispiel-Schulserver\n"
+      "[global]\n"
+      "   workgroup = SCHULE\n"
+      "   netbios name = SCHULSERVER\n"
+      "\n"
+      "; Die Schülerdaten der Lernprogramme\n"
+      "[lzk]\n"
+      "   path = " +
+      NameZuNativ(freigabe) +
+      "\n"
+      "   read only = no\n"
+      "\n"
+      "[homes]\n"
+      "   path = /home/%U\n";
+  if (!platform.VerzeichnisAnlegen(ziel + "samba") ||
+      !DateiSicherSchreiben(platform, konfiguration, text))
+    return false;
+  // Only a configuration folder of the copy is written to.
+  if (!BeginntOhneFall(platform.KonfigurationsOrdner(), ziel)) {
+    std::fprintf(stderr, "XDG_CONFIG_HOME liegt nicht in %s: keine Einstellungsdatei angelegt\n",
+                 AnsiZuUtf8(ziel).c_str());
+    return true;
+  }
+  return AbschnittSchreiben(platform, kAbschnittSamba, {{"Konfiguration", konfiguration}}) &&
+         EigeneZuordnungenSpeichern(platform, {{"P:", "\\\\schulserver\\lzk", ""}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,7 +104,9 @@ int main(int argc, char** argv) {
   Systemplattform platform;
   Terminal terminal;
   const AnsiString ziel = MitTrenner(Utf8ZuAnsi(argv[1]));
-  const AnsiString daten = ziel + Utf8ZuAnsi("Schülerdaten");
+  const bool server = kSystempfade != Pfadart::Windows;
+  const AnsiString freigabe = ziel + "srv/samba/lzk";
+  const AnsiString daten = (server ? MitTrenner(freigabe) : ziel) + Utf8ZuAnsi("Schülerdaten");
 
   const Klasse klassen[] = {
       {"", {"Anna Bauer", "Ben Schröder"}},
@@ -98,6 +134,13 @@ int main(int argc, char** argv) {
   }
   TNetziniRecord rec = NetziniAuswerten(zeilen);
   rec.LZKVerzeichnis = daten;
+  if (server) {
+    if (!SambaAnlegen(platform, ziel, freigabe)) {
+      std::fprintf(stderr, "Kann die Samba-Konfiguration nicht anlegen\n");
+      return 1;
+    }
+    rec.LZKVerzeichnis = Utf8ZuAnsi("\\\\schulserver\\lzk\\Schülerdaten");
+  }
   rec.Password = PasswortVerschluesseln("lehrer", 16, platform.Zufallsgenerator());
   NetziniEintragen(rec, zeilen);
   return NetziniSchreiben(platform, terminal, ini, zeilen) ? 0 : 1;

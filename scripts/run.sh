@@ -10,8 +10,13 @@ scripts/install-deps.sh
 QN_ZIELE="QuendalNetzwerk beispiel_anlegen" scripts/build.sh
 work="$(mktemp -d -t quendal-beispiel-XXXXXX)"
 cp -a docs/beispiel/. "$work/"
-# Student data made by the tool's own operations; LZKVERZEICHNIS of the
-# learning program is set to the copy's student-data directory.
+# The tool's own settings live in a configuration folder inside the copy,
+# so the user's own (~/.config) is never touched.
+export XDG_CONFIG_HOME="$work/.config"
+# Student data made by the tool's own operations, in a folder the copy's
+# sample smb.conf shares as \\SCHULSERVER\lzk; LZKVERZEICHNIS of the learning
+# program names it as the workstations do, and the tool's settings point at
+# that smb.conf, so the tool finds the folder on this machine.
 "$repo/build/app/beispiel_anlegen" "$work"
 echo "Beispielinstallation: $work"
 exec "$repo/build/app/QuendalNetzwerk" "$work/Lernprogramm"
