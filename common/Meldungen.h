@@ -326,6 +326,13 @@ inline constexpr std::string_view FrageHier =
 inline constexpr std::string_view KeinArbeitsstationspfad =
     "# ist kein Pfad der Arbeitsstationen. Geben Sie ein Laufwerk (z. B. P:) oder einen "
     "Netzwerkpfad (z. B. \\\\schulserver\\lzk) an.";
+inline constexpr std::string_view KeinOrdnerHier =
+    "# ist weder ein Ordner dieses Rechners (vollständig, beginnend mit /) noch ein Pfad der "
+    "Arbeitsstationen.";
+inline constexpr std::string_view SambaAendern = "Andere Datei ...";
+inline constexpr std::string_view SambaTitel = "Samba-Konfiguration";
+inline constexpr std::string_view SambaFrage =
+    "Welche Samba-Konfiguration soll gelesen werden? (leer: /etc/samba/smb.conf)";
 inline constexpr std::string_view EntfernenFrage = "Die Zuordnung # entfernen?";
 inline constexpr std::string_view NichtGespeichert =
     "Die Pfadzuordnungen konnten nicht in # gespeichert werden: ";

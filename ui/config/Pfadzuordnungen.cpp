@@ -64,6 +64,10 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
 
   SambaLabel = Beschriftung(this, "SambaLabel");
   Fett(SambaLabel);
+  Btn_Samba = Knopf(this, "Btn_Samba", T::SambaAendern);
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(SambaLabel, 1);
+  kopf->addWidget(Btn_Samba);
   SambaTabelle = Tabelle(this, "SambaTabelle", spalten + QStringList{VonUtf8(T::SpalteQuelle)});
   Hinweise = new QPlainTextEdit(this);
   Hinweise->setObjectName("Hinweise");
@@ -98,9 +102,9 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   unten->addWidget(BTN_Close);
 
   auto* spalte = new QVBoxLayout(this);
-  for (QWidget* w : {static_cast<QWidget*>(SambaLabel), static_cast<QWidget*>(SambaTabelle),
-                     static_cast<QWidget*>(Hinweise), static_cast<QWidget*>(EigeneLabel),
-                     static_cast<QWidget*>(EigeneTabelle)})
+  spalte->addLayout(kopf);
+  for (QWidget* w : {static_cast<QWidget*>(SambaTabelle), static_cast<QWidget*>(Hinweise),
+                     static_cast<QWidget*>(EigeneLabel), static_cast<QWidget*>(EigeneTabelle)})
     spalte->addWidget(w);
   spalte->addLayout(knoepfe);
   spalte->addSpacing(8);
@@ -110,6 +114,7 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   spalte->addLayout(unten);
   setFixedSize(680, 600);
 
+  connect(Btn_Samba, &QPushButton::clicked, this, [this] { SambaDateiWaehlen(); });
   connect(Btn_Hinzufuegen, &QPushButton::clicked, this, [this] { Hinzufuegen(); });
   connect(Btn_Bearbeiten, &QPushButton::clicked, this, [this] { Bearbeiten(); });
   connect(Btn_Entfernen, &QPushButton::clicked, this, [this] { Entfernen(); });
@@ -128,6 +133,7 @@ void TPfadzuordnungen::Laden() {
   Werkzeugeinstellungen einstellungen;
   einstellungen.Laden(platform_);
   eigene_ = EigeneZuordnungen(einstellungen);
+  sambaDatei_ = einstellungen.Wert(kAbschnittSamba, "Konfiguration");
   SambaAuswertung samba;
   alle_ = Pfadzuordnungen::Laden(platform_, &samba);
   SambaLabel->setText(VonAnsi(MitEinsatz(T::Samba, SambaKonfiguration(einstellungen))));
@@ -164,7 +170,13 @@ std::optional<Pfadzuordnung> TPfadzuordnungen::Erfragen(const Pfadzuordnung& vor
   const auto rechts =
       dienste_.Eingabe(Utf8ZuAnsi(T::Eingabetitel), Utf8ZuAnsi(T::FrageHier), vorlage.hier);
   if (!rechts || Trimmen(*rechts).empty()) return std::nullopt;
-  return Pfadzuordnung{arbeitsstationen, Trimmen(*rechts), {}};
+  const AnsiString hier = Trimmen(*rechts);
+  // A relative folder would depend on where the tool was started.
+  if (!IstArbeitsstationspfad(hier) && !IstTrenner(hier[0])) {
+    dienste_.Info(MitEinsatz(T::KeinOrdnerHier, hier));
+    return std::nullopt;
+  }
+  return Pfadzuordnung{arbeitsstationen, hier, {}};
 }
 
 void TPfadzuordnungen::Hinzufuegen() {
@@ -199,8 +211,22 @@ void TPfadzuordnungen::Entfernen() {
 
 void TPfadzuordnungen::Speichern(const std::vector<Pfadzuordnung>& eigene) {
   AnsiString ort;
-  if (const Ergebnis e = EigeneZuordnungenSpeichern(platform_, eigene, &ort); !e)
-    dienste_.Fehler(MitEinsatz(T::NichtGespeichert, ort) + e.Grund());
+  Gespeichert(EigeneZuordnungenSpeichern(platform_, eigene, &ort), ort);
+}
+
+void TPfadzuordnungen::SambaDateiWaehlen() {
+  const auto antwort =
+      dienste_.Eingabe(Utf8ZuAnsi(T::SambaTitel), Utf8ZuAnsi(T::SambaFrage), sambaDatei_);
+  if (!antwort || Trimmen(*antwort) == sambaDatei_) return;
+  const AnsiString datei = Trimmen(*antwort);
+  Einstellungszeilen werte;
+  if (!datei.empty()) werte.emplace_back("Konfiguration", datei);
+  AnsiString ort;
+  Gespeichert(AbschnittSchreiben(platform_, kAbschnittSamba, werte, &ort), ort);
+}
+
+void TPfadzuordnungen::Gespeichert(const Ergebnis& e, const AnsiString& ort) {
+  if (!e) dienste_.Fehler(MitEinsatz(T::NichtGespeichert, ort) + e.Grund());
   Laden();
 }
 

@@ -29,6 +29,8 @@ class TPfadzuordnungen : public QDialog {
   void Bearbeiten();
   void Entfernen();
   void Testen();
+  // Asks for the Samba configuration to read ("" for the default one).
+  void SambaDateiWaehlen();
 
  private:
   // Asks for both sides of a pair, preset with `vorlage`; nullopt when a box
@@ -36,15 +38,19 @@ class TPfadzuordnungen : public QDialog {
   std::optional<Pfadzuordnung> Erfragen(const Pfadzuordnung& vorlage);
   // Saves the own pairs; on failure says so and reloads what is on disk.
   void Speichern(const std::vector<Pfadzuordnung>& eigene);
+  // Says so when writing the settings file failed.
+  void Gespeichert(const Ergebnis& e, const AnsiString& ort);
   // A local folder as shown in the tables: marked when it is missing.
   QString Ordner(const AnsiString& hier);
 
   Platform& platform_;
   Fensterdienste& dienste_;
   std::vector<Pfadzuordnung> eigene_;
+  AnsiString sambaDatei_;  // as named in the settings ("" for the default)
   Pfadzuordnungen alle_;
 
   QLabel* SambaLabel;
+  QPushButton* Btn_Samba;
   QTableWidget* SambaTabelle;
   QPlainTextEdit* Hinweise;
   QLabel* EigeneLabel;

@@ -1076,6 +1076,11 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
   dienste.GibEin("\\\\schulserver\\lzk");
   fenster.Hinzufuegen();
   dienste.GibEin("Q:");
+  dienste.GibEin("srv/relativ");
+  fenster.Hinzufuegen();
+  EXPECT_EQ(VonAnsi(dienste.Boxen().back().text),
+            VonAnsi(MitEinsatz(Zuordnungstexte::KeinOrdnerHier, "srv/relativ")));
+  dienste.GibEin("Q:");
   dienste.GibEin("/srv/woanders");
   fenster.Hinzufuegen();
   ASSERT_EQ(eigene->rowCount(), 2);
@@ -1122,4 +1127,16 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
   fenster.Hinzufuegen();
   EXPECT_EQ(dienste.Boxen().back().art, AufgezeichneteBox::Fehler);
   EXPECT_EQ(eigene->rowCount(), 1);
+
+  // Another Samba configuration, and back to the default one.
+  tmp.Schreibe("andere.conf", "[global]\nnetbios name = anders\n[x]\npath = /x\n");
+  dienste.GibEin(tmp.ansi() + "andere.conf");
+  fenster.SambaDateiWaehlen();
+  ASSERT_EQ(samba->rowCount(), 1);
+  EXPECT_EQ(samba->item(0, 0)->text(), "\\\\anders\\x");
+  EXPECT_EQ(eigene->rowCount(), 1);
+  dienste.GibEin("");
+  fenster.SambaDateiWaehlen();
+  ASSERT_TRUE(e.Laden(platform));
+  EXPECT_EQ(SambaKonfiguration(e), kSambaStandard);
 }
