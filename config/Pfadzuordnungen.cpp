@@ -97,7 +97,7 @@ bool Klettert(const std::vector<AnsiString>& teile, std::size_t ab) {
 
 // ---- Reading smb.conf -------------------------------------------------------
 
-// Keys as Samba compares them: letter case and blanks do not count.
+// Keys as Samba compares them: letter case, blanks and "_" do not count.
 AnsiString Schluessel(std::string_view text) {
   AnsiString s;
   for (char c : text)
