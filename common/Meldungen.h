@@ -275,7 +275,7 @@ inline constexpr std::string_view kNeuLaden = "Neu &laden";
 AnsiString Einsetzen(std::string_view text, const AnsiString& einsatz);
 
 // ---- Path mappings between the workstations' paths and this machine --------
-// Texts beside the numbered catalogue (UTF-8); "#" is replaced by MitEinsatz.
+// Texts beside the numbered catalogue (UTF-8); "#" is replaced by Einsetzen.
 namespace Zuordnungstexte {
 inline constexpr std::string_view AufDiesemRechner = "(auf diesem Rechner: #)";
 inline constexpr std::string_view OrdnerFehlt = "(auf diesem Rechner: # – dieser Ordner fehlt)";
@@ -344,7 +344,3 @@ inline constexpr std::string_view Unveraendert =
     "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet.";
 }  // namespace Zuordnungstexte
 
-// The path mappings' texts fill their "#" as Einsetzen does.
-inline AnsiString MitEinsatz(std::string_view utf8, const AnsiString& einsatz) {
-  return Einsetzen(utf8, einsatz);
-}

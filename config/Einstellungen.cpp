@@ -227,12 +227,12 @@ Einstellungen::Zuordnungshinweis Einstellungen::Hinweis(Platform& platform) cons
     case Zuordnungsart::Verweigert:
       return {Utf8ZuAnsi(T::Verweigert), true};
     case Zuordnungsart::Zugeordnet: {
-      AnsiString text = MitEinsatz(
-          platform.VerzeichnisExistiert(ort_.pfad) ? T::AufDiesemRechner : T::OrdnerFehlt,
-          ort_.pfad);
+      AnsiString text =
+          Einsetzen(platform.VerzeichnisExistiert(ort_.pfad) ? T::AufDiesemRechner : T::OrdnerFehlt,
+                    ort_.pfad);
       if (!umgeschrieben_.empty() && !EigeneDateien() &&
           zuordnungen_.Zurueck(umgeschrieben_) == NetziniRecord.LZKVerzeichnis)
-        text = MitEinsatz(T::Eingetragen, umgeschrieben_) + " " + text;
+        text = Einsetzen(T::Eingetragen, umgeschrieben_) + " " + text;
       return {text, false};
     }
     case Zuordnungsart::Lokal:

@@ -140,12 +140,12 @@ struct Sambaleser {
         return true;
       }
       logisch += zeile;
-      Zeile(Trimmen(logisch), MitEinsatz(T::Zeile, pfad) + Dezimal(anfang), pfad, tiefe);
+      Zeile(Trimmen(logisch), Einsetzen(T::Zeile, pfad) + Dezimal(anfang), pfad, tiefe);
       logisch.clear();
       return true;
     });
     if (!logisch.empty())
-      Zeile(Trimmen(logisch), MitEinsatz(T::Zeile, pfad) + Dezimal(anfang), pfad, tiefe);
+      Zeile(Trimmen(logisch), Einsetzen(T::Zeile, pfad) + Dezimal(anfang), pfad, tiefe);
     return {};
   }
 
@@ -179,14 +179,14 @@ struct Sambaleser {
                  int tiefe) {
     if (wert.empty()) return;
     if (wert.find('%') != AnsiString::npos) {
-      aus.hinweise.push_back(MitEinsatz(T::IncludePlatzhalter, wert + " (" + quelle + ")"));
+      aus.hinweise.push_back(Einsetzen(T::IncludePlatzhalter, wert + " (" + quelle + ")"));
       return;
     }
     // A relative name is taken from the including file's folder.
     const AnsiString pfad = IstTrenner(wert[0]) ? wert : Verzeichnisteil(datei) + wert;
     if (tiefe >= kIncludeTiefe || gelesen.count(pfad)) return;
     if (const Ergebnis e = Datei(pfad, tiefe + 1); !e)
-      aus.hinweise.push_back(MitEinsatz(T::IncludeNichtGelesen, wert + " (" + quelle + ")") +
+      aus.hinweise.push_back(Einsetzen(T::IncludeNichtGelesen, wert + " (" + quelle + ")") +
                              e.Grund());
   }
 
@@ -215,12 +215,12 @@ struct Sambaleser {
     const std::vector<AnsiString> server = Servernamen();
     for (const Sambaabschnitt& a : abschnitte) {
       if (GleichOhneFall(a.name, "homes")) {
-        aus.hinweise.push_back(MitEinsatz(T::Homes, a.quelle));
+        aus.hinweise.push_back(Einsetzen(T::Homes, a.quelle));
       } else if (GleichOhneFall(a.name, "printers")) {
-        aus.hinweise.push_back(MitEinsatz(T::Printers, a.quelle));
+        aus.hinweise.push_back(Einsetzen(T::Printers, a.quelle));
       } else if (a.pfad.find('%') != AnsiString::npos || a.name.find('%') != AnsiString::npos) {
         aus.hinweise.push_back(
-            MitEinsatz(T::SharePlatzhalter, "[" + a.name + "] (" + a.pfadQuelle + ")"));
+            Einsetzen(T::SharePlatzhalter, "[" + a.name + "] (" + a.pfadQuelle + ")"));
       } else if (!a.pfad.empty()) {
         for (const AnsiString& s : server)
           aus.zuordnungen.push_back({"\\\\" + s + "\\" + a.name, a.pfad, a.pfadQuelle});
@@ -297,7 +297,7 @@ Pfadzuordnungen Pfadzuordnungen::Laden(Platform& platform, SambaAuswertung* samb
       !(konfiguration == kSambaStandard && gelesen.fehler.Ist(Fehlerart::NichtGefunden)))
     gelesen.hinweise.insert(
         gelesen.hinweise.begin(),
-        MitEinsatz(T::SambaNichtGelesen, konfiguration) + gelesen.fehler.Grund());
+        Einsetzen(T::SambaNichtGelesen, konfiguration) + gelesen.fehler.Grund());
   liste.insert(liste.end(), gelesen.zuordnungen.begin(), gelesen.zuordnungen.end());
   if (samba) *samba = std::move(gelesen);
   return Pfadzuordnungen(std::move(liste));

@@ -126,7 +126,7 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
 
 QString TPfadzuordnungen::Ordner(const AnsiString& hier) {
   if (IstArbeitsstationspfad(hier) || platform_.VerzeichnisExistiert(hier)) return VonAnsi(hier);
-  return VonAnsi(MitEinsatz(T::Fehlt, hier));
+  return VonAnsi(Einsetzen(T::Fehlt, hier));
 }
 
 void TPfadzuordnungen::Laden() {
@@ -136,7 +136,7 @@ void TPfadzuordnungen::Laden() {
   sambaDatei_ = einstellungen.Wert(kAbschnittSamba, "Konfiguration");
   SambaAuswertung samba;
   alle_ = Pfadzuordnungen::Laden(platform_, &samba);
-  SambaLabel->setText(VonAnsi(MitEinsatz(T::Samba, SambaKonfiguration(einstellungen))));
+  SambaLabel->setText(VonAnsi(Einsetzen(T::Samba, SambaKonfiguration(einstellungen))));
 
   std::vector<QStringList> zeilen;
   for (const Pfadzuordnung& z : samba.zuordnungen)
@@ -164,7 +164,7 @@ std::optional<Pfadzuordnung> TPfadzuordnungen::Erfragen(const Pfadzuordnung& vor
   if (!links || Trimmen(*links).empty()) return std::nullopt;
   const AnsiString arbeitsstationen = Trimmen(*links);
   if (!IstArbeitsstationspfad(arbeitsstationen)) {
-    dienste_.Info(MitEinsatz(T::KeinArbeitsstationspfad, arbeitsstationen));
+    dienste_.Info(Einsetzen(T::KeinArbeitsstationspfad, arbeitsstationen));
     return std::nullopt;
   }
   const auto rechts =
@@ -173,7 +173,7 @@ std::optional<Pfadzuordnung> TPfadzuordnungen::Erfragen(const Pfadzuordnung& vor
   const AnsiString hier = Trimmen(*rechts);
   // A relative folder would depend on where the tool was started.
   if (!IstArbeitsstationspfad(hier) && !IstTrenner(hier[0])) {
-    dienste_.Info(MitEinsatz(T::KeinOrdnerHier, hier));
+    dienste_.Info(Einsetzen(T::KeinOrdnerHier, hier));
     return std::nullopt;
   }
   return Pfadzuordnung{arbeitsstationen, hier, {}};
@@ -202,7 +202,7 @@ void TPfadzuordnungen::Entfernen() {
   const int zeile = EigeneTabelle->currentRow();
   if (zeile < 0 || zeile >= static_cast<int>(eigene_.size())) return;
   const Pfadzuordnung& z = eigene_[static_cast<std::size_t>(zeile)];
-  if (!dienste_.Frage(MitEinsatz(T::EntfernenFrage, z.arbeitsstationen + " = " + z.hier), false))
+  if (!dienste_.Frage(Einsetzen(T::EntfernenFrage, z.arbeitsstationen + " = " + z.hier), false))
     return;
   std::vector<Pfadzuordnung> eigene = eigene_;
   eigene.erase(eigene.begin() + zeile);
@@ -226,7 +226,7 @@ void TPfadzuordnungen::SambaDateiWaehlen() {
 }
 
 void TPfadzuordnungen::Gespeichert(const Ergebnis& e, const AnsiString& ort) {
-  if (!e) dienste_.Fehler(MitEinsatz(T::NichtGespeichert, ort) + e.Grund());
+  if (!e) dienste_.Fehler(Einsetzen(T::NichtGespeichert, ort) + e.Grund());
   Laden();
 }
 
@@ -243,8 +243,8 @@ void TPfadzuordnungen::Testen() {
       text = Utf8ZuAnsi(T::Unveraendert);
       break;
     case Zuordnungsart::Zugeordnet:
-      text = MitEinsatz(platform_.VerzeichnisExistiert(a.pfad) ? T::FuehrtZu : T::FuehrtZuFehlt,
-                        a.pfad);
+      text = Einsetzen(platform_.VerzeichnisExistiert(a.pfad) ? T::FuehrtZu : T::FuehrtZuFehlt,
+                       a.pfad);
       break;
     case Zuordnungsart::NichtZugeordnet:
       text = Utf8ZuAnsi(T::NichtZugeordnet);

@@ -943,7 +943,7 @@ class QuenetzAufDemServer : public QuenetzFenster {
                                    {{"Konfiguration", tmp.ansi() + "smb.conf"}}));
   }
   QString Auf(const std::string& pfad) {
-    return VonAnsi(MitEinsatz(Zuordnungstexte::AufDiesemRechner, pfad));
+    return VonAnsi(Einsetzen(Zuordnungstexte::AufDiesemRechner, pfad));
   }
   std::string freigabe, daten;
 };
@@ -1026,7 +1026,7 @@ TEST_F(QuenetzAufDemServer, ChoosingALocalFolderStoresTheWorkstationsPathOrWarns
   EXPECT_EQ(Text("LZK_Edit"), "\\\\schulserver\\lzk\\Mathe5");
   EXPECT_EQ(Text("RedLabel"), "\\\\schulserver\\lzk\\Mathe5");
   EXPECT_EQ(Text("ZuordnungLabel"),
-            VonAnsi(MitEinsatz(Zuordnungstexte::Eingetragen, daten)) + " " + Auf(daten));
+            VonAnsi(Einsetzen(Zuordnungstexte::Eingetragen, daten)) + " " + Auf(daten));
   EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
   Klick("Button_Speichern");
   EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("LZKVERZEICHNIS=\\\\schulserver\\lzk\\Mathe5\r\n"),
@@ -1071,7 +1071,7 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
   fenster.Hinzufuegen();
   EXPECT_EQ(
       VonAnsi(dienste.Boxen().back().text),
-      VonAnsi(MitEinsatz(Zuordnungstexte::KeinArbeitsstationspfad, "/kein/arbeitsstationspfad")));
+      VonAnsi(Einsetzen(Zuordnungstexte::KeinArbeitsstationspfad, "/kein/arbeitsstationspfad")));
   dienste.GibEin("P:");
   dienste.GibEin("\\\\schulserver\\lzk");
   fenster.Hinzufuegen();
@@ -1079,7 +1079,7 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
   dienste.GibEin("srv/relativ");
   fenster.Hinzufuegen();
   EXPECT_EQ(VonAnsi(dienste.Boxen().back().text),
-            VonAnsi(MitEinsatz(Zuordnungstexte::KeinOrdnerHier, "srv/relativ")));
+            VonAnsi(Einsetzen(Zuordnungstexte::KeinOrdnerHier, "srv/relativ")));
   dienste.GibEin("Q:");
   dienste.GibEin("/srv/woanders");
   fenster.Hinzufuegen();
@@ -1092,8 +1092,8 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
     std::string eingabe;
     QString erwartet;
   } faelle[] = {
-      {"p:\\Mathe5", VonAnsi(MitEinsatz(Zuordnungstexte::FuehrtZu, daten))},
-      {"P:\\Mathe6", VonAnsi(MitEinsatz(Zuordnungstexte::FuehrtZuFehlt, freigabe + "/Mathe6"))},
+      {"p:\\Mathe5", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZu, daten))},
+      {"P:\\Mathe6", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZuFehlt, freigabe + "/Mathe6"))},
       {"R:\\x", VonUtf8(Zuordnungstexte::NichtZugeordnet)},
       {"P:\\..", VonUtf8(Zuordnungstexte::Verweigert)},
       {"/srv", VonUtf8(Zuordnungstexte::Unveraendert)},
