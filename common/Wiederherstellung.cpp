@@ -104,8 +104,6 @@ AnsiString Schluessel(const AnsiString& pfad) {
 
 }  // namespace
 
-int Aufbewahrungstage(Platform&) { return 30; }
-
 AnsiString Sicherung::Dateiname() const {
   std::size_t i = pfad.size();
   while (i > 0 && !IstTrenner(pfad[i - 1])) --i;

@@ -15,9 +15,6 @@
 
 #include "platform/Platform.h"
 
-// How many days a deleted file stays recoverable.
-int Aufbewahrungstage(Platform& platform);
-
 // One deleted file in the recovery area.
 struct Sicherung {
   AnsiString ordner;  // the entry's directory, with a separator at its end

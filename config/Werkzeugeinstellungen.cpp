@@ -150,3 +150,10 @@ Ergebnis AbschnittSchreiben(Platform& platform, std::string_view abschnitt,
   einstellungen.AbschnittSetzen(abschnitt, werte);
   return einstellungen.Speichern(platform, fehlerOrt);
 }
+
+int Aufbewahrungstage(Platform& platform) {
+  Werkzeugeinstellungen e;
+  e.Laden(platform);  // unreadable: the default
+  const long long tage = e.Zahl("Wiederherstellung", "Aufbewahrungstage", 30);
+  return static_cast<int>(tage < 1 ? 1 : (tage > 3650 ? 3650 : tage));
+}

@@ -61,3 +61,8 @@ class Werkzeugeinstellungen {
 // cannot be read is not written over.
 Ergebnis AbschnittSchreiben(Platform& platform, std::string_view abschnitt,
                             const Einstellungszeilen& werte, AnsiString* fehlerOrt = nullptr);
+
+// How many days a deleted file stays recoverable: "Aufbewahrungstage" in
+// section "[Wiederherstellung]", 30 when it is missing or no number, kept
+// between 1 and 3650 (0 would empty the recovery area at every start).
+int Aufbewahrungstage(Platform& platform);

@@ -12,6 +12,7 @@
 
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
+#include "config/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
 #include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"

@@ -95,4 +95,14 @@ TEST_F(WerkzeugeinstellungenTest, MissingFileReadsEmptyAndFailedWritesLeaveTheOl
   EXPECT_FALSE(AbschnittSchreiben(platform, "Samba", {{"Konfiguration", "/neu"}}));
 }
 
+TEST_F(WerkzeugeinstellungenTest, RecoveryPeriodComesFromItsSection) {
+  EXPECT_EQ(Aufbewahrungstage(platform), 30);  // no file yet
+  const std::pair<const char*, int> faelle[] = {
+      {"14", 14}, {"0", 1}, {"-5", 1}, {"99999", 3650}, {"vier", 30}};
+  for (const auto& [wert, tage] : faelle) {
+    ASSERT_TRUE(AbschnittSchreiben(platform, "Wiederherstellung", {{"Aufbewahrungstage", wert}}));
+    EXPECT_EQ(Aufbewahrungstage(platform), tage) << wert;
+  }
+}
+
 }  // namespace

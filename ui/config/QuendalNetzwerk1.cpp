@@ -12,6 +12,7 @@
 #include "common/Wiederherstellung.h"
 #include "config/Schreibtest.h"
 #include "config/Statuszeilen.h"
+#include "config/Werkzeugeinstellungen.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/LinkLabel.h"
