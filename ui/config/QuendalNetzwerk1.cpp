@@ -37,8 +37,6 @@ void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) {
 void TQuenetz::StartzustandHerstellen() {
   // The settings, NDatei, Klassenliste_ and the effective directory start
   // empty, at the defaults or unchanged as constructed.
-  // Deleted files older than the recovery period go for good.
-  AlteSicherungenEntfernen(platform_, Aufbewahrungstage(platform_));
   const AnsiString start = StartverzeichnisWaehlen(platform_);
   {
     // The first load follows explicitly below.
@@ -68,6 +66,9 @@ void TQuenetz::showEvent(QShowEvent* e) {
 }
 
 void TQuenetz::StarthinweiseZeigen() {
+  // Deleted files older than the recovery period go for good; done once the
+  // window is on screen, since the recovery area may hold many files.
+  AlteSicherungenEntfernen(platform_, Aufbewahrungstage(platform_));
   if (const AnsiString warnung = Startwarnung(platform_); !warnung.empty()) dienste_.Info(warnung);
   fenster_.Hilfe().Zeigen();
 }
