@@ -55,6 +55,9 @@ class PosixPlatform : public Platform {
 
   Zufall zufall_;
   bool unbenannteDateien_;
+  // Whether an unnamed file is linked through its descriptor (AT_EMPTY_PATH);
+  // false once the kernel refused that and /proc served instead.
+  bool leererPfadVerknuepft_ = true;
   // Files opened NeuUnbenannt and not yet linked, by descriptor.
   struct Unbenannt {
     std::string stellvertreter;  // the hidden stand-in name, "" for a file without any name

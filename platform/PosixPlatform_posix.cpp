@@ -123,8 +123,6 @@ Aufgeloest Aufloesen(const AnsiString& ansi, bool anlegen = false) {
 
 std::string Pfad(const AnsiString& ansi) { return Aufloesen(ansi).pfad; }
 
-// The directory part of `pfad` resolved ignoring case ("" for the current
-// directory); the last component is left to the caller.
 // The directory part of a path as given, with its separator ("" for none):
 // two paths with the same part name the same directory.
 AnsiString OrdnerTeil(const AnsiString& pfad) {
@@ -132,6 +130,8 @@ AnsiString OrdnerTeil(const AnsiString& pfad) {
   return trenner == AnsiString::npos ? AnsiString() : pfad.substr(0, trenner + 1);
 }
 
+// The directory part of `pfad` resolved ignoring case ("" for the current
+// directory); the last component is left to the caller.
 std::string OrdnerAufloesen(const AnsiString& pfad) {
   const std::size_t trenner = pfad.find_last_of(kTrenner);
   if (trenner == AnsiString::npos) return {};
@@ -382,16 +382,32 @@ Ergebnis PosixPlatform::Schliessen(DateiHandle handle) {
 }
 
 Ergebnis PosixPlatform::UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& handle) {
-  const std::string ordner = OrdnerAufloesen(pfad);
+  auto unbenanntIn = [](const std::string& ordner) {
+    int fd;
+    do fd = open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+  };
+  // The directory is taken as written first; only a path that does not
+  // exist so is looked up ignoring case. A batch of new students opens one
+  // file after another in the same directory, so this saves a lookup each.
+  const AnsiString ordnerTeil = OrdnerTeil(pfad);
+  std::string ordner = NameZuNativ(ordnerTeil);
+  if (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
   int fd = -1;
   errno = EOPNOTSUPP;
   if (unbenannteDateien_) {
-    do fd = open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
+    fd = unbenanntIn(ordner);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+      ordner = OrdnerAufloesen(pfad);
+      fd = unbenanntIn(ordner);
+    }
+  } else {
+    ordner = OrdnerAufloesen(pfad);
   }
   // Linking into the directory it was opened in does not look it up again.
   if (fd >= 0) {
-    unbenannt_[fd] = Unbenannt{std::string(), OrdnerTeil(pfad), ordner};
+    unbenannt_[fd] = Unbenannt{std::string(), ordnerTeil, std::move(ordner)};
     handle = fd;
     return {};
   }
@@ -420,11 +436,22 @@ Ergebnis PosixPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) 
       OrdnerTeil(pfad) == it->second.ordner ? it->second.aufgeloest : OrdnerAufloesen(pfad),
       NameZuNativ(Teilen(pfad).second));
   if (it->second.stellvertreter.empty()) {
-    // A new hard link never replaces an entry; /proc names the unnamed file.
-    const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
-    if (linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, ziel.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
-        (errno != ENOENT || linkat(fd, "", AT_FDCWD, ziel.c_str(), AT_EMPTY_PATH) != 0))
-      return Fehler(errno);
+    // A new hard link never replaces an entry. The descriptor itself names
+    // the unnamed file where the kernel lets its opener link it that way
+    // (recent ones do; older ones only for privileged users, and answer
+    // ENOENT), else its name under /proc, which costs a lookup through
+    // /proc per file; which one works is remembered.
+    int rc = -1;
+    if (leererPfadVerknuepft_) {
+      rc = linkat(fd, "", AT_FDCWD, ziel.c_str(), AT_EMPTY_PATH);
+      if (rc != 0 && errno != ENOENT && errno != EPERM) return Fehler(errno);
+    }
+    if (rc != 0) {
+      const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
+      if (linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, ziel.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return Fehler(errno);
+      leererPfadVerknuepft_ = false;
+    }
   } else {
     const std::string& temp = it->second.stellvertreter;
     if (link(temp.c_str(), ziel.c_str()) != 0) {

@@ -4,12 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/NamenOhneFall.h"
 #include "common/Protokoll.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
@@ -120,14 +119,15 @@ struct EigeneDatei {
 // listing that fails finds none.
 std::vector<bool> ZwillingeSuchen(Platform& platform, const AnsiString& verzeichnis,
                                   const std::vector<const EigeneDatei*>& dateien) {
-  std::unordered_map<AnsiString, std::size_t> nachSchluessel;
+  NamenOhneFall namen;
+  std::vector<std::size_t> index;  // by the name's number in `namen`
+  namen.Reservieren(dateien.size());
   for (std::size_t i = 0; i < dateien.size(); ++i)
-    nachSchluessel.emplace(GrossAscii(dateien[i]->datei), i);
+    if (namen.Hinzufuegen(dateien[i]->datei).second) index.push_back(i);
   std::vector<bool> zwilling(dateien.size(), false);
   platform.Auflisten(verzeichnis, [&](const Verzeichniseintrag& e) {
-    const auto it = nachSchluessel.find(GrossAscii(e.name));
-    if (it != nachSchluessel.end() && e.name != dateien[it->second]->datei)
-      zwilling[it->second] = true;
+    const std::size_t n = namen.Finden(e.name);
+    if (n != NamenOhneFall::npos && e.name != dateien[index[n]]->datei) zwilling[index[n]] = true;
   });
   return zwilling;
 }
@@ -278,26 +278,27 @@ AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
   // long list costs one listing, not one per name. The create itself stays
   // exclusive: a file that appears after the listing is passed over, never
   // overwritten.
-  std::unordered_set<AnsiString> vorhanden;
+  NamenOhneFall vorhanden;
   platform.Auflisten(verzeichnis,
-                     [&](const Verzeichniseintrag& e) { vorhanden.insert(GrossAscii(e.name)); });
+                     [&](const Verzeichniseintrag& e) { vorhanden.Hinzufuegen(e.name); });
 
   AnlegeZaehler zaehler;
   std::vector<EigeneDatei> eigene;
+  eigene.reserve(zeilen.size());
   for (const AnsiString& zeile : zeilen) {
     const AnsiString name = SchuelerNameBereinigen(zeile);
     if (name.empty()) continue;
-    AnsiString schluessel = GrossAscii(name) + ".LZK";
-    if (vorhanden.count(schluessel)) continue;
+    AnsiString datei = name + ".lzk";
+    if (vorhanden.Enthaelt(datei)) continue;
     AnsiString inhalt;
     switch (SchuelerdateiExklusivAnlegen(platform, verzeichnis, name, &inhalt)) {
       case Anlegeergebnis::angelegt:
         ++zaehler.angelegt;
-        vorhanden.insert(std::move(schluessel));
-        eigene.push_back({name + ".lzk", std::move(inhalt)});
+        vorhanden.Hinzufuegen(datei);
+        eigene.push_back({std::move(datei), std::move(inhalt)});
         break;
       case Anlegeergebnis::vorhanden:
-        vorhanden.insert(std::move(schluessel));
+        vorhanden.Hinzufuegen(datei);
         break;
       case Anlegeergebnis::fehlgeschlagen:
         ++zaehler.fehlgeschlagen;

@@ -2,11 +2,11 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "classes/Klassenliste.h"
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/NamenOhneFall.h"
 #include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
@@ -107,9 +107,8 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
     if (!e.verzeichnis && EndetOhneFall(e.name, kEndung))
       dateien.emplace(GrossAscii(e.name), e.name);
   });
-  std::unordered_set<AnsiString> belegt;
-  platform.Auflisten(zielordner,
-                     [&](const Verzeichniseintrag& e) { belegt.insert(GrossAscii(e.name)); });
+  NamenOhneFall belegt;
+  platform.Auflisten(zielordner, [&](const Verzeichniseintrag& e) { belegt.Hinzufuegen(e.name); });
 
   for (const AnsiString& name : namen) {
     const AnsiString schluessel = GrossAscii(name) + AnsiString(kEndung);
@@ -118,7 +117,7 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
       bericht.fehlgeschlagen.push_back(name);
       continue;
     }
-    if (belegt.count(schluessel)) {
+    if (belegt.Enthaelt(schluessel)) {
       bericht.vorhanden.push_back(name);
       continue;
     }
@@ -127,7 +126,7 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
         Protokoll::SchuelerdateiVerschoben(platform, quellordner + datei->second,
                                            zielordner + datei->second);
         ++bericht.verschoben;
-        belegt.insert(schluessel);
+        belegt.Hinzufuegen(schluessel);
         dateien.erase(datei);
         break;
       case Verschiebeergebnis::vorhanden:

@@ -1,7 +1,5 @@
 #include "students/Vorschau.h"
 
-#include <unordered_set>
-
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
 #include "students/Schuelerverwaltung.h"
@@ -14,18 +12,18 @@ Verzeichnisbestand Verzeichnisbestand::Lesen(Platform& platform, const AnsiStrin
 }
 
 void Verzeichnisbestand::Hinzufuegen(const AnsiString& name) {
-  namen_.emplace(GrossAscii(name), name);
+  if (namen_.Hinzufuegen(name).second) wieAufDisk_.push_back(name);
 }
 
 const AnsiString* Verzeichnisbestand::Finden(std::string_view name) const {
-  const auto it = namen_.find(GrossAscii(name));
-  return it == namen_.end() ? nullptr : &it->second;
+  const std::size_t n = namen_.Finden(name);
+  return n == NamenOhneFall::npos ? nullptr : &wieAufDisk_[n];
 }
 
 std::vector<Vorschauzeile> NamenVorschau(const Verzeichnisbestand& bestand,
                                          const std::vector<AnsiString>& zeilen) {
   std::vector<Vorschauzeile> vorschau(zeilen.size());
-  std::unordered_set<AnsiString> gesehen;  // folded file names of earlier lines
+  NamenOhneFall gesehen;  // the file names of earlier lines
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     Vorschauzeile& z = vorschau[i];
     if (Trimmen(zeilen[i]).empty()) continue;
@@ -38,7 +36,7 @@ std::vector<Vorschauzeile> NamenVorschau(const Verzeichnisbestand& bestand,
     if (const AnsiString* vorhanden = bestand.Finden(datei)) {
       z.zustand = Vorschauzustand::vorhanden;
       z.datei = *vorhanden;
-    } else if (!gesehen.insert(GrossAscii(datei)).second) {
+    } else if (!gesehen.Hinzufuegen(datei).second) {
       z.zustand = Vorschauzustand::doppelt;
     } else {
       z.zustand = Vorschauzustand::neu;

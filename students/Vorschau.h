@@ -3,9 +3,9 @@
 // shown before anything is created.
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "common/NamenOhneFall.h"
 #include "platform/Platform.h"
 
 // The names in one directory, from one listing, to be looked up ignoring
@@ -20,7 +20,8 @@ class Verzeichnisbestand {
   const AnsiString* Finden(std::string_view name) const;
 
  private:
-  std::unordered_map<AnsiString, AnsiString> namen_;  // folded name -> as on disk
+  NamenOhneFall namen_;
+  std::vector<AnsiString> wieAufDisk_;  // by the name's number in namen_
 };
 
 enum class Vorschauzustand {

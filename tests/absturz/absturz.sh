@@ -11,9 +11,10 @@
 #   klasse   permission bits (klasse.txt likewise), and a second run saves the
 #            new bytes.
 #
-# Usage: absturz.sh TREIBER anlegen|ini|klasse DATENORDNER [NETZLAUFWERK [ohne-link]]
+# Usage: absturz.sh TREIBER anlegen|ini|klasse DATENORDNER [NETZLAUFWERK [ohne-link|alter-kern]]
 # With NETZLAUFWERK (the preload library of that name) the driver sees a file
-# system without unnamed files, with "ohne-link" also without hard links.
+# system without unnamed files, with "ohne-link" also without hard links; with
+# "alter-kern" a kernel that links unnamed files only through /proc.
 # Exit 0 when every injection point passes, 1 on a fault, 77 (skipped) when
 # strace is missing or may not trace here.
 set -uo pipefail
@@ -26,6 +27,7 @@ umgebung=()
 if [ -n "$netzlaufwerk" ]; then
   umgebung=(LD_PRELOAD="$netzlaufwerk")
   [ "${5:-}" = ohne-link ] && umgebung+=(QN_OHNE_LINK=1)
+  [ "${5:-}" = alter-kern ] && umgebung+=(QN_ALTER_KERN=1)
 fi
 # strace sets them for the driver alone.
 strace_umgebung=()

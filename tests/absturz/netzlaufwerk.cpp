@@ -3,7 +3,9 @@
 // unnamed file (an open with O_TMPFILE fails with EOPNOTSUPP) and, with
 // QN_OHNE_LINK set, one without hard links (link fails with EPERM). So the
 // crash test also reaches the paths the platform takes on such mounts, where
-// the student directories usually are.
+// the student directories usually are. With QN_ALTER_KERN set instead,
+// unnamed files work but, as on kernels before 6.10 for an unprivileged
+// user, linking one through its descriptor (AT_EMPTY_PATH) fails with ENOENT.
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -16,7 +18,7 @@
 namespace {
 
 int Oeffnen(int ordner, const char* pfad, int flags, mode_t modus) {
-  if ((flags & O_TMPFILE) == O_TMPFILE) {
+  if ((flags & O_TMPFILE) == O_TMPFILE && !std::getenv("QN_ALTER_KERN")) {
     errno = EOPNOTSUPP;
     return -1;
   }
@@ -55,6 +57,14 @@ int link(const char* alt, const char* neu) {
     return -1;
   }
   return static_cast<int>(syscall(SYS_link, alt, neu));
+}
+
+int linkat(int altOrdner, const char* alt, int neuOrdner, const char* neu, int flags) {
+  if ((flags & AT_EMPTY_PATH) && std::getenv("QN_ALTER_KERN")) {
+    errno = ENOENT;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_linkat, altOrdner, alt, neuOrdner, neu, flags));
 }
 
 }  // extern "C"
