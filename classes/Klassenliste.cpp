@@ -1,8 +1,11 @@
 #include "classes/Klassenliste.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
+
+#include "common/NamenOhneFall.h"
 
 namespace {
 
@@ -28,12 +31,13 @@ bool Klassenliste::Entfernen(const AnsiString& name) {
 void Klassenliste::Setzen(std::vector<AnsiString> namen) {
   // Sorted once (n log n) instead of inserted one by one; among names equal
   // ignoring case the first in `namen` stays, as Hinzufuegen would keep it.
-  std::stable_sort(namen.begin(), namen.end(), VorOhneFall);
-  namen.erase(
-      std::unique(namen.begin(), namen.end(),
-                  [](const AnsiString& a, const AnsiString& b) { return GleichOhneFall(a, b); }),
-      namen.end());
-  namen_ = std::move(namen);
+  const std::vector<std::string_view> sicht(namen.begin(), namen.end());
+  std::vector<AnsiString> sortiert;
+  sortiert.reserve(namen.size());
+  for (const std::uint32_t i : OrdnungOhneFall(sicht, GleicheOhneFall::wieGegeben))
+    if (sortiert.empty() || !GleichOhneFall(sortiert.back(), sicht[i]))
+      sortiert.push_back(std::move(namen[i]));
+  namen_ = std::move(sortiert);
 }
 
 void GetDirs(Platform& platform, const AnsiString& pfad, Klassenliste& liste) {

@@ -1,6 +1,9 @@
 #include "common/NamenOhneFall.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/AnsiString.h"
 
@@ -104,4 +107,60 @@ std::size_t NamenOhneFall::Finden(std::string_view name) const {
   if (tafel_.empty()) return npos;
   const std::uint32_t eintrag = tafel_[Platz(name, Streuwert(name))];
   return eintrag == 0 ? npos : eintrag - 1;
+}
+
+std::vector<std::uint32_t> OrdnungOhneFall(const std::vector<std::string_view>& namen,
+                                           GleicheOhneFall gleiche) {
+  std::size_t gemeinsam = namen.empty() ? 0 : namen[0].size();
+  for (const std::string_view name : namen) {
+    std::size_t i = 0;
+    while (i < gemeinsam && i < name.size() && GrossZeichen(name[i]) == GrossZeichen(namen[0][i]))
+      ++i;
+    gemeinsam = i;
+  }
+
+  struct Schluessel {
+    std::uint64_t anfang;  // folded bytes after the shared prefix, big-endian, 0-padded
+    std::uint32_t index;
+  };
+  std::vector<Schluessel> schluessel(namen.size());
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    std::uint64_t anfang = 0;
+    for (std::size_t j = gemeinsam; j < gemeinsam + 8; ++j)
+      anfang = anfang << 8 |
+               (j < namen[i].size() ? static_cast<unsigned char>(GrossZeichen(namen[i][j])) : 0u);
+    schluessel[i] = {anfang, static_cast<std::uint32_t>(i)};
+  }
+  // Radix sort by the numbers, a byte at a time from the last; it keeps the
+  // input order among equal numbers. The counts of all eight bytes are taken
+  // in one pass; a byte that is the same in every number (the padding of
+  // short names) needs no pass of its own.
+  std::vector<std::array<std::uint32_t, 256>> anzahl(8);
+  for (const Schluessel& k : schluessel)
+    for (int b = 0; b < 8; ++b) ++anzahl[static_cast<std::size_t>(b)][(k.anfang >> (8 * b)) & 0xFF];
+  std::vector<Schluessel> hilfe(schluessel.size());
+  for (int b = 0; b < 8; ++b) {
+    std::array<std::uint32_t, 256>& zaehler = anzahl[static_cast<std::size_t>(b)];
+    if (std::find(zaehler.begin(), zaehler.end(), schluessel.size()) != zaehler.end()) continue;
+    std::uint32_t summe = 0;
+    for (std::uint32_t& z : zaehler) summe += std::exchange(z, summe);
+    for (const Schluessel& k : schluessel) hilfe[zaehler[(k.anfang >> (8 * b)) & 0xFF]++] = k;
+    schluessel.swap(hilfe);
+  }
+  auto vor = [&](const Schluessel& a, const Schluessel& b) {
+    const std::string_view x = namen[a.index], y = namen[b.index];
+    if (const int v = VergleichOhneFall(x, y)) return v < 0;
+    return gleiche == GleicheOhneFall::nachBytes ? x < y : a.index < b.index;
+  };
+  for (auto lauf = schluessel.begin(); lauf != schluessel.end();) {
+    auto ende = lauf + 1;
+    while (ende != schluessel.end() && ende->anfang == lauf->anfang) ++ende;
+    if (ende - lauf > 1) std::sort(lauf, ende, vor);
+    lauf = ende;
+  }
+
+  std::vector<std::uint32_t> ordnung;
+  ordnung.reserve(schluessel.size());
+  for (const Schluessel& k : schluessel) ordnung.push_back(k.index);
+  return ordnung;
 }

@@ -1,4 +1,6 @@
 #pragma once
+// Names compared ignoring ASCII case, in bulk: a set, and an order.
+//
 // A set of names that ignores ASCII case (GleichOhneFall), for the listings
 // of student-data directories that hold tens of thousands of files: the names
 // are kept folded in one buffer behind an open-addressing table, so adding or
@@ -41,3 +43,18 @@ class NamenOhneFall {
   std::vector<Lage> lage_;            // where name n stands in puffer_
   std::vector<std::uint32_t> tafel_;  // per slot: 0 for empty, else the name's number + 1
 };
+
+// How OrdnungOhneFall orders names that are equal ignoring case.
+enum class GleicheOhneFall {
+  wieGegeben,  // as they stand in the input (a stable sort)
+  nachBytes    // by their bytes
+};
+
+// The order of `namen` ignoring the case of a to z, other bytes by their code
+// (VergleichOhneFall), as the numbers of the names in `namen`. A directory may
+// hold thousands of names that share their first characters ("Schueler 1",
+// "Schueler 2", ...), so each name is first given a number made of the eight
+// folded bytes after the prefix all names share, the names are sorted by that
+// number with a radix sort, and only runs of equal numbers are compared in full.
+std::vector<std::uint32_t> OrdnungOhneFall(const std::vector<std::string_view>& namen,
+                                           GleicheOhneFall gleiche);

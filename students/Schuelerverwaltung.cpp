@@ -1,7 +1,6 @@
 #include "students/Schuelerverwaltung.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -42,66 +41,13 @@ std::string ZeilenumbruecheVereinheitlichen(std::string_view text) {
 
 const AnsiString kKlasseTxt = "klasse.txt";
 
-// Order ignoring the case of a to z; names equal so are ordered by their bytes.
-bool VorOhneFall(std::string_view a, std::string_view b) {
-  if (const int v = VergleichOhneFall(a, b)) return v < 0;
-  return a < b;
-}
-
-// The names in the order of VorOhneFall. A directory of student files may
-// hold thousands of names that share their first characters ("Schueler 1",
-// "Schueler 2", ...), so each name is first given a number made of the eight
-// folded bytes after the prefix that all names share; the names are sorted by
-// that number (stable), and only runs of equal numbers are compared in full.
+// The names in the order ignoring the case of a to z; names equal so are
+// ordered by their bytes.
 std::vector<AnsiString> NachNamenSortiert(const std::vector<std::string_view>& namen) {
-  std::size_t gemeinsam = namen.empty() ? 0 : namen[0].size();
-  for (const std::string_view name : namen) {
-    std::size_t i = 0;
-    while (i < gemeinsam && i < name.size() && GrossZeichen(name[i]) == GrossZeichen(namen[0][i]))
-      ++i;
-    gemeinsam = i;
-  }
-
-  struct Schluessel {
-    std::uint64_t anfang;  // folded bytes after the shared prefix, big-endian, 0-padded
-    std::uint32_t index;
-  };
-  std::vector<Schluessel> schluessel(namen.size());
-  for (std::size_t i = 0; i < namen.size(); ++i) {
-    std::uint64_t anfang = 0;
-    for (std::size_t j = gemeinsam; j < gemeinsam + 8; ++j)
-      anfang = anfang << 8 |
-               (j < namen[i].size() ? static_cast<unsigned char>(GrossZeichen(namen[i][j])) : 0u);
-    schluessel[i] = {anfang, static_cast<std::uint32_t>(i)};
-  }
-  // Radix sort by the numbers, a byte at a time from the last. The counts of
-  // all eight bytes are taken in one pass; a byte that is the same in every
-  // number (the padding of short names) needs no pass of its own.
-  std::vector<std::array<std::uint32_t, 256>> anzahl(8);
-  for (const Schluessel& k : schluessel)
-    for (int b = 0; b < 8; ++b) ++anzahl[static_cast<std::size_t>(b)][(k.anfang >> (8 * b)) & 0xFF];
-  std::vector<Schluessel> hilfe(schluessel.size());
-  for (int b = 0; b < 8; ++b) {
-    std::array<std::uint32_t, 256>& zaehler = anzahl[static_cast<std::size_t>(b)];
-    if (std::find(zaehler.begin(), zaehler.end(), schluessel.size()) != zaehler.end()) continue;
-    std::uint32_t summe = 0;
-    for (std::uint32_t& z : zaehler) summe += std::exchange(z, summe);
-    for (const Schluessel& k : schluessel) hilfe[zaehler[(k.anfang >> (8 * b)) & 0xFF]++] = k;
-    schluessel.swap(hilfe);
-  }
-  for (auto lauf = schluessel.begin(); lauf != schluessel.end();) {
-    auto ende = lauf + 1;
-    while (ende != schluessel.end() && ende->anfang == lauf->anfang) ++ende;
-    if (ende - lauf > 1)
-      std::sort(lauf, ende, [&](const Schluessel& a, const Schluessel& b) {
-        return VorOhneFall(namen[a.index], namen[b.index]);
-      });
-    lauf = ende;
-  }
-
   std::vector<AnsiString> sortiert;
   sortiert.reserve(namen.size());
-  for (const Schluessel& k : schluessel) sortiert.emplace_back(namen[k.index]);
+  for (const std::uint32_t i : OrdnungOhneFall(namen, GleicheOhneFall::nachBytes))
+    sortiert.emplace_back(namen[i]);
   return sortiert;
 }
 
