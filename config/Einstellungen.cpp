@@ -129,10 +129,10 @@ Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeich
     stand_.vorhanden = true;
     stand_.verknuepfung = platform.EintragAbfragen(LesePfad, daten) && daten.verknuepfung;
     stand_.lesbar = true;
-    stand_.inhalt = NDatei.gelesen;
+    stand_.inhalt = NDatei.Gelesen();
   }
   // Without a usable file NDatei keeps the lines it had.
-  if (!vorhanden || NDatei.zeilen.empty()) return Ladeergebnis::KeineDatei;
+  if (!vorhanden || NDatei.Leer()) return Ladeergebnis::KeineDatei;
   NetziniRecord = NetziniAuswerten(NDatei);
   NetziniRecordAlt = NetziniRecord;
   umgeschrieben_.clear();

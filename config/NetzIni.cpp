@@ -23,45 +23,6 @@ constexpr std::array<std::string_view, 5> kSchluesselGeschrieben = {
 // Bytes up to the first NUL byte.
 std::string_view BisNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
-// Makes room at once for the lines of `text` and the five a merge may append:
-// growing both lists line by line costs more than splitting a large file.
-// Counting the line ends exactly would cost a pass of its own; a line of
-// fewer than 16 bytes on average only lets the lists grow as usual.
-void PlatzFuerZeilen(std::string_view text, IniZeilen& ergebnis) {
-  const std::size_t n = text.size() / 16 + 1 + 5;
-  ergebnis.zeilen.reserve(n);
-  ergebnis.roh.reserve(n);
-}
-
-// Splits and decodes the bytes after the mark, which stand at `versatz` in the file.
-void Utf16Zeilen(std::string_view bytes, std::size_t versatz, bool bigEndian, IniZeilen& ergebnis) {
-  // One character per code unit that tells only the line breaks apart, so
-  // that the lines are split by the same rule as 8-bit text. The text ends at
-  // a NUL unit; an odd last byte counts as a unit of the last line, which the
-  // decoder turns into "?". It is left out of the line's bytes, which stay
-  // whole units.
-  std::string schatten;
-  schatten.reserve(bytes.size() / 2 + 1);
-  std::size_t i = 0;
-  for (; i + 1 < bytes.size(); i += 2) {
-    const auto hoch = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
-    const auto tief = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
-    if (hoch == 0 && tief == 0) break;
-    schatten.push_back(hoch == 0 && (tief == '\r' || tief == '\n') ? static_cast<char>(tief) : 'x');
-  }
-  if (i + 1 == bytes.size()) schatten.push_back('x');
-  const std::size_t nutzbar = std::min(bytes.size(), 2 * schatten.size());
-  PlatzFuerZeilen(schatten, ergebnis);
-  ZeilenDurchgehen(schatten, [&](std::string_view zeile) {
-    const auto a = static_cast<std::size_t>(zeile.data() - schatten.data());
-    const std::size_t bis = std::min(2 * (a + zeile.size()), nutzbar);
-    const std::string_view roh = bytes.substr(2 * a, bis - 2 * a);
-    ergebnis.zeilen.push_back(Utf8Kodieren(Utf16Dekodieren(roh, bigEndian)));
-    ergebnis.roh.push_back(IniZeilen::Stelle{versatz + 2 * a, roh.size() & ~std::size_t{1}});
-    return true;
-  });
-}
-
 AnsiString Wert(const std::string& zeileUtf8) {
   const AnsiString zeile = Utf8ZuAnsi(zeileUtf8);
   const auto gleich = zeile.find('=');
@@ -77,11 +38,12 @@ bool TraegtSchluessel(const std::string& zeile, Schluessel s) {
   return BeginntOhneFall(zeile, kSchluesselGelesen[s]);
 }
 
-// Whether the line can carry any of the keys: its first letter is one of
-// theirs. Most lines of a large file are passed over by this one test.
-bool KannSchluesselTragen(const std::string& zeile) {
-  if (zeile.empty()) return false;
-  switch (zeile[0] | 0x20) {  // ASCII letters in lower case
+// Whether a line that begins with `erstes` (its first ASCII character, see
+// IniZeilen::ErstesAscii) can carry any of the keys: it is the first letter
+// of one of them. Most lines of a large file are passed over by this one
+// test, without their text.
+bool KannSchluesselTragen(char erstes) {
+  switch (erstes | 0x20) {  // ASCII letters in lower case
     case 'a':
     case 'b':
     case 'l':
@@ -118,55 +80,151 @@ AnsiString Schreibfehler(const Ergebnis& e, const AnsiString& ort) {
 
 }  // namespace
 
-namespace {
+// ---- The lines ----------------------------------------------------------------
 
-// IniDekodieren on bytes the result may keep without a copy.
-IniZeilen Dekodieren(std::string gelesen) {
+IniZeilen IniZeilen::AusTexten(std::vector<std::string> texte, IniKodierung kodierung) {
   IniZeilen ergebnis;
-  auto& zeilen = ergebnis.zeilen;
+  ergebnis.kodierung_ = kodierung;
+  ergebnis.zeilen_.resize(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    ergebnis.zeilen_[i].text = static_cast<std::uint32_t>(i + 1);
+  ergebnis.texte_ = std::move(texte);
+  return ergebnis;
+}
+
+// Makes room at once for the lines of `bytes` and the five a merge may
+// append: growing the list line by line costs more than splitting a large
+// file. Counting the line ends exactly would cost a pass of its own; a line
+// of fewer than 16 bytes on average only lets the list grow as usual.
+void IniZeilen::ZeilenReservieren(std::size_t bytes) { zeilen_.reserve(bytes / 16 + 1 + 5); }
+
+IniZeilen IniZeilen::AusBytes(std::string gelesen) {
+  IniZeilen ergebnis;
   // The bytes move into the result; the lines point into them.
-  ergebnis.gelesen = std::move(gelesen);
-  const std::string_view bytes = ergebnis.gelesen;
-  // Where a line handed out by ZeilenDurchgehen stands in the file.
-  auto stelle = [&](std::string_view zeile) {
-    return IniZeilen::Stelle{static_cast<std::size_t>(zeile.data() - bytes.data()), zeile.size()};
-  };
+  ergebnis.gelesen_ = std::move(gelesen);
+  const std::string_view bytes = ergebnis.gelesen_;
+  // CR and LF never occur inside a UTF-8 sequence, so UTF-8 is cut into
+  // lines like 8-bit text; each line is decoded on its own when asked for.
+  std::size_t versatz = 0;
   if (bytes.starts_with(kMarkeUtf8)) {
-    ergebnis.kodierung = IniKodierung::Utf8;
-    // CR and LF never occur inside a UTF-8 sequence, so the bytes can be cut
-    // into lines first; each line is decoded on its own ("?" for what is invalid).
-    const std::string_view text = BisNul(bytes.substr(kMarkeUtf8.size()));
-    PlatzFuerZeilen(text, ergebnis);
-    ZeilenDurchgehen(text, [&](std::string_view zeile) {
-      zeilen.push_back(Utf8Kodieren(Utf8Dekodieren(zeile)));
-      ergebnis.roh.push_back(stelle(zeile));
-      return true;
-    });
+    ergebnis.kodierung_ = IniKodierung::Utf8;
+    versatz = kMarkeUtf8.size();
   } else if (bytes.starts_with(kMarkeUtf16LE) || bytes.starts_with(kMarkeUtf16BE)) {
     const bool bigEndian = bytes.starts_with(kMarkeUtf16BE);
-    ergebnis.kodierung = bigEndian ? IniKodierung::Utf16BE : IniKodierung::Utf16LE;
-    Utf16Zeilen(bytes.substr(2), 2, bigEndian, ergebnis);
-  } else {
-    ergebnis.kodierung = IniKodierung::Ansi;
-    const std::string_view text = BisNul(bytes);
-    PlatzFuerZeilen(text, ergebnis);
-    ZeilenDurchgehen(text, [&](std::string_view zeile) {
-      zeilen.push_back(AnsiZuUtf8(zeile));
-      ergebnis.roh.push_back(stelle(zeile));
-      return true;
-    });
+    ergebnis.kodierung_ = bigEndian ? IniKodierung::Utf16BE : IniKodierung::Utf16LE;
+    ergebnis.Utf16Zerlegen(kMarkeUtf16LE.size(), bigEndian);
+    return ergebnis;
   }
+  const std::string_view text = BisNul(bytes.substr(versatz));
+  ergebnis.ZeilenReservieren(text.size());
+  ZeilenDurchgehen(text, [&](std::string_view zeile) {
+    ergebnis.zeilen_.push_back(
+        Zeile{static_cast<std::size_t>(zeile.data() - bytes.data()), zeile.size()});
+    return true;
+  });
   return ergebnis;
+}
+
+namespace {
+
+// The code unit of UTF-16 text at byte `i`.
+unsigned Einheit(std::string_view bytes, std::size_t i, bool bigEndian) {
+  const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+  return bigEndian ? (a << 8 | b) : (b << 8 | a);
 }
 
 }  // namespace
 
-IniZeilen IniDekodieren(std::string_view bytes) { return Dekodieren(std::string(bytes)); }
+// Splits the UTF-16 text after the mark, which stands at `versatz`, by the
+// rules of 8-bit text in units: the text ends at a NUL unit, CR LF, CR and LF
+// end a line. An odd last byte belongs to the last line's text as "?" but not
+// to its bytes, which stay whole units.
+void IniZeilen::Utf16Zerlegen(std::size_t versatz, bool bigEndian) {
+  const std::string_view bytes = std::string_view(gelesen_).substr(versatz);
+  std::size_t n = 0;  // bytes of whole units before the end of the text
+  while (n + 1 < bytes.size() && Einheit(bytes, n, bigEndian) != 0) n += 2;
+  const bool ungerade = n + 1 == bytes.size();
+  ZeilenReservieren(n / 2);
+  for (std::size_t anfang = 0; anfang < n || (ungerade && anfang == n);) {
+    std::size_t ende = anfang;
+    unsigned u = 0;
+    while (ende < n && (u = Einheit(bytes, ende, bigEndian)) != '\r' && u != '\n') ende += 2;
+    zeilen_.push_back(Zeile{versatz + anfang, ende - anfang, 0, ende == n && ungerade});
+    if (ende == n) break;
+    anfang = ende + 2;
+    if (u == '\r' && anfang < n && Einheit(bytes, anfang, bigEndian) == '\n') anfang += 2;
+  }
+}
+
+std::string IniZeilen::Text(std::size_t i) const {
+  const Zeile& z = zeilen_[i];
+  if (z.text) return texte_[z.text - 1];
+  const std::string_view bytes = std::string_view(gelesen_).substr(z.anfang, z.laenge);
+  switch (kodierung_) {
+    case IniKodierung::Ansi:
+      return AnsiZuUtf8(bytes);
+    case IniKodierung::Utf8:
+      return Utf8Kodieren(Utf8Dekodieren(bytes));
+    case IniKodierung::Utf16LE:
+    case IniKodierung::Utf16BE:
+      return Utf8Kodieren(Utf16Dekodieren(
+          std::string_view(gelesen_).substr(z.anfang, z.laenge + (z.ungerade ? 1 : 0)),
+          kodierung_ == IniKodierung::Utf16BE));
+  }
+  return {};
+}
+
+std::vector<std::string> IniZeilen::Texte() const {
+  std::vector<std::string> texte;
+  texte.reserve(zeilen_.size());
+  for (std::size_t i = 0; i < zeilen_.size(); ++i) texte.push_back(Text(i));
+  return texte;
+}
+
+std::optional<std::string_view> IniZeilen::Bytes(std::size_t i) const {
+  const Zeile& z = zeilen_[i];
+  if (z.text) return std::nullopt;
+  return std::string_view(gelesen_).substr(z.anfang, z.laenge);
+}
+
+void IniZeilen::Ersetzen(std::size_t i, std::string text) {
+  Zeile& z = zeilen_[i];
+  if (z.text) {
+    texte_[z.text - 1] = std::move(text);
+    return;
+  }
+  texte_.push_back(std::move(text));
+  z = Zeile{0, 0, static_cast<std::uint32_t>(texte_.size())};
+}
+
+void IniZeilen::Anhaengen(std::string text) {
+  texte_.push_back(std::move(text));
+  zeilen_.push_back(Zeile{0, 0, static_cast<std::uint32_t>(texte_.size())});
+}
+
+char IniZeilen::ErstesAscii(std::size_t i) const {
+  const Zeile& z = zeilen_[i];
+  unsigned erstes = 0;
+  if (z.text) {
+    const std::string& t = texte_[z.text - 1];
+    if (!t.empty()) erstes = static_cast<unsigned char>(t[0]);
+  } else if (kodierung_ == IniKodierung::Utf16LE || kodierung_ == IniKodierung::Utf16BE) {
+    // An odd byte alone shows as "?": no letter either.
+    if (z.laenge >= 2) erstes = Einheit(gelesen_, z.anfang, kodierung_ == IniKodierung::Utf16BE);
+  } else if (z.laenge > 0) {
+    // A byte of 0x80 or above starts no ASCII character in 1252 or UTF-8;
+    // where UTF-8 is invalid the text shows "?", which is no letter either.
+    erstes = static_cast<unsigned char>(gelesen_[z.anfang]);
+  }
+  return erstes < 0x80 ? static_cast<char>(erstes) : '\0';
+}
+
+IniZeilen IniDekodieren(std::string_view bytes) { return IniZeilen::AusBytes(std::string(bytes)); }
 
 std::string IniKodieren(const IniZeilen& zeilen) {
-  const bool bigEndian = zeilen.kodierung == IniKodierung::Utf16BE;
+  const bool bigEndian = zeilen.kodierung_ == IniKodierung::Utf16BE;
   std::string_view marke, zeilenende = "\r\n";
-  switch (zeilen.kodierung) {
+  switch (zeilen.kodierung_) {
     case IniKodierung::Ansi:
       break;
     case IniKodierung::Utf8:
@@ -178,26 +236,43 @@ std::string IniKodieren(const IniZeilen& zeilen) {
       zeilenende = bigEndian ? std::string_view("\0\r\0\n", 4) : std::string_view("\r\0\n\0", 4);
       break;
   }
+  // Room for everything at once: the bytes read, a line end for each line,
+  // and each own text at its longest encoded (UTF-16 takes at most twice
+  // the bytes of UTF-8).
+  std::size_t platz = marke.size() + zeilen.gelesen_.size() + zeilenende.size() * zeilen.Anzahl();
+  for (const std::string& t : zeilen.texte_) platz += 2 * t.size();
   std::string bytes;
-  bytes.reserve(zeilen.gelesen.size() + 4 * zeilen.zeilen.size() + 1024);
+  bytes.reserve(platz);
   bytes += marke;
-  for (std::size_t i = 0; i < zeilen.zeilen.size(); ++i) {
-    if (i < zeilen.roh.size() && zeilen.roh[i]) {
-      bytes.append(zeilen.gelesen, zeilen.roh[i]->anfang, zeilen.roh[i]->laenge);
+  const std::string_view gelesen = zeilen.gelesen_;
+  const auto& liste = zeilen.zeilen_;
+  for (std::size_t i = 0; i < liste.size();) {
+    const IniZeilen::Zeile& z = liste[i];
+    if (!z.text) {
+      // A run of lines read one after the other whose line ends already are
+      // the ones written goes out in one piece, line ends included.
+      const std::size_t anfang = z.anfang;
+      std::size_t ende = z.anfang + z.laenge;
+      for (++i; i < liste.size() && !liste[i].text && liste[i].anfang == ende + zeilenende.size() &&
+                gelesen.substr(ende, zeilenende.size()) == zeilenende;
+           ++i)
+        ende = liste[i].anfang + liste[i].laenge;
+      bytes.append(gelesen, anfang, ende - anfang);
     } else {
-      const std::string& z = zeilen.zeilen[i];
-      switch (zeilen.kodierung) {
+      const std::string& text = zeilen.texte_[z.text - 1];
+      switch (zeilen.kodierung_) {
         case IniKodierung::Ansi:
-          bytes += Utf8ZuAnsi(z);
+          bytes += Utf8ZuAnsi(text);
           break;
         case IniKodierung::Utf8:
-          bytes += z;
+          bytes += text;
           break;
         case IniKodierung::Utf16LE:
         case IniKodierung::Utf16BE:
-          bytes += Utf16Kodieren(Utf8Dekodieren(z), bigEndian);
+          bytes += Utf16Kodieren(Utf8Dekodieren(text), bigEndian);
           break;
       }
+      ++i;
     }
     bytes += zeilenende;
   }
@@ -208,14 +283,14 @@ Ergebnis NetziniLesen(Platform& platform, const AnsiString& pfad, IniZeilen& zei
   std::string inhalt;
   const Ergebnis e = platform.DateiLesen(pfad, inhalt);
   if (!e) return e;
-  zeilen = Dekodieren(std::move(inhalt));
+  zeilen = IniZeilen::AusBytes(std::move(inhalt));
   return {};
 }
-
 TNetziniRecord NetziniAuswerten(const IniZeilen& zeilen) {
   TNetziniRecord rec;
-  for (const auto& zeile : zeilen.zeilen) {
-    if (!KannSchluesselTragen(zeile)) continue;
+  for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
+    if (!KannSchluesselTragen(zeilen.ErstesAscii(i))) continue;
+    const std::string zeile = zeilen.Text(i);
     if (TraegtSchluessel(zeile, kEigeneDateien)) rec.Benutze_eigene_dateien = Schalter(zeile);
     if (TraegtSchluessel(zeile, kLzkVerzeichnis)) rec.LZKVerzeichnis = Wert(zeile);
     if (TraegtSchluessel(zeile, kAudioPfad)) rec.AudioPfad = Wert(zeile);
@@ -227,18 +302,20 @@ TNetziniRecord NetziniAuswerten(const IniZeilen& zeilen) {
 
 void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen) {
   std::array<bool, 5> gefunden{};
-  for (std::size_t i = 0; i < zeilen.zeilen.size(); ++i) {
-    if (!KannSchluesselTragen(zeilen.zeilen[i])) continue;
+  const std::size_t gelesen = zeilen.Anzahl();
+  for (std::size_t i = 0; i < gelesen; ++i) {
+    if (!KannSchluesselTragen(zeilen.ErstesAscii(i))) continue;
+    std::string zeile = zeilen.Text(i);
     for (int s = kEigeneDateien; s <= kNamenSperren; ++s)
-      if (TraegtSchluessel(zeilen.zeilen[i], static_cast<Schluessel>(s))) {
-        zeilen.zeilen[i] = AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s)));
-        if (i < zeilen.roh.size()) zeilen.roh[i].reset();  // written from the new text
+      if (TraegtSchluessel(zeile, static_cast<Schluessel>(s))) {
+        zeile = AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s)));
+        zeilen.Ersetzen(i, zeile);  // written from the new text
         gefunden[s] = true;
       }
   }
   for (int s = kEigeneDateien; s <= kNamenSperren; ++s)
     if (!gefunden[s])
-      zeilen.zeilen.push_back(AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s))));
+      zeilen.Anhaengen(AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s))));
 }
 
 bool NetziniSchreiben(Platform& platform, Dialoge& dialoge, const AnsiString& pfad,

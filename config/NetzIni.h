@@ -4,8 +4,10 @@
 // lines. The learning programs read this file; every line that carries none
 // of the five keys is written back exactly as it was read.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Dialoge.h"
@@ -22,30 +24,65 @@ struct TNetziniRecord {
 
 enum class IniKodierung { Ansi, Utf8, Utf16LE, Utf16BE };
 
-// The lines of a netzwerk.ini as Unicode text (UTF-8 strings, no line ends),
-// with the encoding the file was read in. Beside the text each line read keeps
-// its bytes as they stood in the file (in its encoding, without the line end),
-// so that a line the merge leaves alone is written back byte for byte, even
-// when its text could not be decoded (invalid UTF-8, a lone UTF-16 surrogate).
-struct IniZeilen {
-  std::vector<std::string> zeilen;
-  IniKodierung kodierung = IniKodierung::Ansi;
-  // The file's bytes as read, kept whole so that a line needs no copy of its own.
-  std::string gelesen;
-  // Where a line's bytes (without the line end) stand in `gelesen`.
-  struct Stelle {
-    std::size_t anfang = 0, laenge = 0;
+// The lines of a netzwerk.ini with the encoding the file was read in. A line
+// read from the file is only where its bytes stand in the bytes read (in the
+// file's encoding, without the line end); its Unicode text (UTF-8, no line
+// end) is decoded when asked for. A line the merge replaced or appended has
+// its text instead. So a line the merge leaves alone is written back byte for
+// byte, even when its text could not be decoded (invalid UTF-8, a lone UTF-16
+// surrogate), and a large file costs no text for the many lines no one reads.
+class IniZeilen {
+ public:
+  IniZeilen() = default;
+  // Lines that all have their text and no bytes read (built, not read).
+  static IniZeilen AusTexten(std::vector<std::string> texte,
+                             IniKodierung kodierung = IniKodierung::Ansi);
+  // The lines of a file's bytes; see IniDekodieren.
+  static IniZeilen AusBytes(std::string gelesen);
+
+  std::size_t Anzahl() const { return zeilen_.size(); }
+  bool Leer() const { return zeilen_.empty(); }
+  IniKodierung Kodierung() const { return kodierung_; }
+  // Line `i`'s text, UTF-8 ("?" for what its bytes do not decode to).
+  std::string Text(std::size_t i) const;
+  // Every line's text, in order.
+  std::vector<std::string> Texte() const;
+  // Line `i`'s bytes as read, or nullopt when it is written from its text.
+  std::optional<std::string_view> Bytes(std::size_t i) const;
+  // The file's bytes as read (empty for lines not read from a file).
+  const std::string& Gelesen() const { return gelesen_; }
+
+  // Line `i` gets `text` (UTF-8) and is written from it from now on.
+  void Ersetzen(std::size_t i, std::string text);
+  void Anhaengen(std::string text);
+
+  // Line `i`'s first character when it is ASCII, else '\0' (also for an
+  // empty line). Taken from the file's bytes where the line has no text of
+  // its own, so that telling a line apart by it decodes nothing.
+  char ErstesAscii(std::size_t i) const;
+
+  friend std::string IniKodieren(const IniZeilen& zeilen);
+
+ private:
+  struct Zeile {
+    std::size_t anfang = 0, laenge = 0;  // where its bytes stand in gelesen_
+    std::uint32_t text = 0;              // 1 + its index in texte_, or 0: from its bytes
+    // An odd last byte of UTF-16 follows the line's bytes: its text shows it
+    // as "?", but it is no unit of the line and is not written back.
+    bool ungerade = false;
   };
-  // Parallel to `zeilen`: where each line's bytes stand, or nullopt for a line
-  // to be written from its text (one that NetziniEintragen replaced). Lines
-  // beyond its end (appended ones, or all of them when it is empty) are
-  // written from their text as well.
-  std::vector<std::optional<Stelle>> roh;
+  void Utf16Zerlegen(std::size_t versatz, bool bigEndian);
+  void ZeilenReservieren(std::size_t bytes);
+
+  std::vector<Zeile> zeilen_;
+  std::vector<std::string> texte_;
+  IniKodierung kodierung_ = IniKodierung::Ansi;
+  std::string gelesen_;
 };
 
 // Decodes file bytes: byte-order mark (UTF-8, UTF-16 LE/BE) or else
 // Windows-1252; lines end at CR LF, CR or LF; a NUL ends the text. Each line
-// keeps where its bytes stand in `roh`. An odd last byte of UTF-16 is no code
+// keeps where its bytes stand. An odd last byte of UTF-16 is no code
 // unit: the text shows it as "?", but it is not among the line's bytes, since
 // written back it would shift the line end and every line after it by one byte.
 IniZeilen IniDekodieren(std::string_view bytes);

@@ -170,12 +170,13 @@ std::vector<std::string_view> RoheZeilen(std::string_view bytes) {
 
 std::string NetziniEigenschaften(std::string_view eingabe) {
   const IniZeilen gelesen = IniDekodieren(eingabe);
+  const std::vector<std::string> gelesenTexte = gelesen.Texte();
   const std::vector<std::string_view> alt = RoheZeilen(eingabe);
   const bool utf16 =
-      gelesen.kodierung == IniKodierung::Utf16LE || gelesen.kodierung == IniKodierung::Utf16BE;
-  if (alt.size() != gelesen.zeilen.size())
+      gelesen.Kodierung() == IniKodierung::Utf16LE || gelesen.Kodierung() == IniKodierung::Utf16BE;
+  if (alt.size() != gelesenTexte.size())
     return "the file has " + std::to_string(alt.size()) + " lines, the reader found " +
-           std::to_string(gelesen.zeilen.size());
+           std::to_string(gelesenTexte.size());
   const TNetziniRecord rec = NetziniAuswerten(gelesen);
   IniZeilen gemischt = gelesen;
   NetziniEintragen(rec, gemischt);
@@ -184,28 +185,31 @@ std::string NetziniEigenschaften(std::string_view eingabe) {
   // it was, the missing keys appended in their order.
   std::vector<std::string> soll;
   std::array<bool, 5> gefunden{};
-  for (const std::string& zeile : gelesen.zeilen) {
+  for (const std::string& zeile : gelesenTexte) {
     const int s = SchluesselDerZeile(zeile);
     soll.push_back(s < 0 ? zeile : Geschrieben(rec, s));
     if (s >= 0) gefunden[static_cast<std::size_t>(s)] = true;
   }
   for (int s = 0; s < 5; ++s)
     if (!gefunden[static_cast<std::size_t>(s)]) soll.push_back(Geschrieben(rec, s));
-  if (gemischt.zeilen != soll) return "merge:" + Unterschied(gemischt.zeilen, soll);
-  if (gemischt.kodierung != gelesen.kodierung) return "the merge changed the encoding";
+  const std::vector<std::string> gemischtTexte = gemischt.Texte();
+  if (gemischtTexte != soll) return "merge:" + Unterschied(gemischtTexte, soll);
+  if (gemischt.Kodierung() != gelesen.Kodierung()) return "the merge changed the encoding";
 
   // Reading what was written gives the same lines and the record as written.
   const std::string geschrieben = IniKodieren(gemischt);
   const IniZeilen wieder = IniDekodieren(geschrieben);
-  if (wieder.kodierung != gelesen.kodierung) return "the written file reads in another encoding";
+  if (wieder.Kodierung() != gelesen.Kodierung())
+    return "the written file reads in another encoding";
   // An odd last byte of UTF-16, "?" in the text, may be left out when the
   // line is written back: whole units only stand before a line break.
-  std::vector<std::string> sollWieder = gemischt.zeilen;
-  if (utf16 && !alt.empty() && alt.back().size() % 2 != 0 && wieder.zeilen != sollWieder &&
+  const std::vector<std::string> wiederTexte = wieder.Texte();
+  std::vector<std::string> sollWieder = gemischtTexte;
+  if (utf16 && !alt.empty() && alt.back().size() % 2 != 0 && wiederTexte != sollWieder &&
       sollWieder[alt.size() - 1].ends_with('?'))
     sollWieder[alt.size() - 1].pop_back();
-  if (wieder.zeilen != sollWieder)
-    return "re-reading the written file:" + Unterschied(wieder.zeilen, sollWieder);
+  if (wiederTexte != sollWieder)
+    return "re-reading the written file:" + Unterschied(wiederTexte, sollWieder);
   const TNetziniRecord wiederRec = NetziniAuswerten(wieder);
   if (wiederRec != WieGeschrieben(rec))
     return "re-read record " + Zeige(wiederRec) + " instead of " + Zeige(WieGeschrieben(rec));
@@ -221,11 +225,11 @@ std::string NetziniEigenschaften(std::string_view eingabe) {
   // valid text in the file's encoding. The one exception: an odd last byte
   // of UTF-16 cannot stand before a line break, only its whole units can.
   const std::vector<std::string_view> neu = RoheZeilen(geschrieben);
-  if (neu.size() != gemischt.zeilen.size())
+  if (neu.size() != gemischtTexte.size())
     return "the written file has " + std::to_string(neu.size()) + " lines instead of " +
-           std::to_string(gemischt.zeilen.size());
+           std::to_string(gemischtTexte.size());
   for (std::size_t i = 0; i < alt.size(); ++i) {
-    if (SchluesselDerZeile(gelesen.zeilen[i]) >= 0) continue;
+    if (SchluesselDerZeile(gelesenTexte[i]) >= 0) continue;
     const bool ungerade = utf16 && alt[i].size() % 2 != 0;
     const std::string_view ganz = alt[i].substr(0, alt[i].size() - (ungerade ? 1 : 0));
     if (ungerade ? !neu[i].starts_with(ganz) : neu[i] != ganz)

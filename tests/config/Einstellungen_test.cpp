@@ -217,7 +217,7 @@ TEST_F(EinstellungenTest, LoadingAUsableAMissingAnEmptyAndAnUnreadableFile) {
   EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, "/daten/a");
   EXPECT_EQ(e.NetziniRecordAlt, e.NetziniRecord);
   EXPECT_FALSE(e.geaendert);
-  ASSERT_EQ(e.NDatei.zeilen.size(), 2u);
+  ASSERT_EQ(e.NDatei.Anzahl(), 2u);
 
   // Without a usable file everything but LesePfad stays, unsaved changes too.
   for (const char* name : {"Ohne", "Leer"}) {
@@ -231,7 +231,7 @@ TEST_F(EinstellungenTest, LoadingAUsableAMissingAnEmptyAndAnUnreadableFile) {
     EXPECT_EQ(e.geaendert, vorher != e.NetziniRecordAlt);
     EXPECT_TRUE(e.Lesefehler().empty());
   }
-  EXPECT_TRUE(e.NDatei.zeilen.empty());  // the empty file was read
+  EXPECT_TRUE(e.NDatei.Leer());  // the empty file was read
 
   // Unreadable: NDatei empty, the settings kept, the reason named.
   e.Laden(platform, tmp / "A");
@@ -241,7 +241,7 @@ TEST_F(EinstellungenTest, LoadingAUsableAMissingAnEmptyAndAnUnreadableFile) {
   platform.FehlerBei(Op::DateiLesen, 1, EACCES);
   EXPECT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Lesefehler);
   EXPECT_EQ(e.Lesefehler(), LesefehlerText(tmp / "A/netzwerk.ini", Ergebnis{EACCES}));
-  EXPECT_TRUE(e.NDatei.zeilen.empty());
+  EXPECT_TRUE(e.NDatei.Leer());
   EXPECT_EQ(e.NetziniRecord, bearbeitet);
   EXPECT_TRUE(e.geaendert);
 

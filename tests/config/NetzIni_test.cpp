@@ -31,7 +31,7 @@ std::string Fixture(const std::string& name) {
 }
 
 IniZeilen Zeilen(std::vector<std::string> zeilen, IniKodierung k = IniKodierung::Ansi) {
-  return IniZeilen{std::move(zeilen), k, {}, {}};
+  return IniZeilen::AusTexten(std::move(zeilen), k);
 }
 
 // ---- Decoding --------------------------------------------------------------
@@ -115,8 +115,8 @@ TEST(NetzIniDekodieren, EncodingsLineEndsAndNul) {
   };
   for (const auto& f : faelle) {
     const IniZeilen z = IniDekodieren(f.bytes);
-    EXPECT_EQ(z.zeilen, f.zeilen) << f.name;
-    EXPECT_EQ(z.kodierung, f.kodierung) << f.name;
+    EXPECT_EQ(z.Texte(), f.zeilen) << f.name;
+    EXPECT_EQ(z.Kodierung(), f.kodierung) << f.name;
   }
 }
 
@@ -156,10 +156,12 @@ TEST(NetzIniDekodieren, EachLineKeepsItsBytesAsRead) {
   for (const auto& f : faelle) {
     const IniZeilen z = IniDekodieren(f.bytes);
     std::vector<std::string> roh;
-    for (const auto& r : z.roh)
-      roh.push_back(r ? z.gelesen.substr(r->anfang, r->laenge) : "(from text)");
+    for (std::size_t i = 0; i < z.Anzahl(); ++i) {
+      const auto r = z.Bytes(i);
+      roh.push_back(r ? std::string(*r) : "(from text)");
+    }
     EXPECT_EQ(roh, f.roh) << f.name;
-    EXPECT_EQ(z.roh.size(), z.zeilen.size()) << f.name;
+    EXPECT_EQ(roh.size(), z.Texte().size()) << f.name;
   }
 }
 
@@ -188,6 +190,75 @@ TEST(NetzIniKodieren, EveryEncodingRoundTripsWithItsMarkAndCrLf) {
   EXPECT_EQ(IniKodieren(Zeilen({}, IniKodierung::Utf16BE)), "\xFE\xFF");
   EXPECT_EQ(IniKodieren(Zeilen({"ä", "€"})), "\xE4\r\n\x80\r\n");
   EXPECT_EQ(IniKodieren(Zeilen({"✓"})), "?\r\n") << "1252 lacks the character";
+}
+
+// Lines read are written in runs, line ends included, where the file already
+// has CR LF between them; any other end must still come out as CR LF, and a
+// replaced line must break a run.
+TEST(NetzIniKodieren, MixedLineEndsAndReplacedLinesComeOutWithCrLfEverywhere) {
+  using std::string_literals::operator""s;
+  const struct {
+    const char* name;
+    std::string gelesen;
+    std::size_t ersetzt;  // the line given the text "neu", or npos
+    std::string geschrieben;
+  } faelle[] = {
+      {"LF, CR, CR LF and blank lines", "a\r\nb\nc\rd\r\n\r\n\n\re", std::string::npos,
+       "a\r\nb\r\nc\r\nd\r\n\r\n\r\n\r\ne\r\n"},
+      {"CR before CR LF", "a\r\r\nb\r\n", std::string::npos, "a\r\n\r\nb\r\n"},
+      {"replaced line inside a run", "a\r\nb\r\nc\nd", 1, "a\r\nneu\r\nc\r\nd\r\n"},
+      {"replaced first line", "a\r\nb\r\nc", 0, "neu\r\nb\r\nc\r\n"},
+      {"text after a NUL is not written", "a\r\nb\0c\r\nd"s, std::string::npos, "a\r\nb\r\n"},
+      {"UTF-16 LE",
+       "\xFF\xFE"
+       "a\0\r\0\n\0b\0\n\0c\0\r\0d\0"s,
+       2,
+       "\xFF\xFE"
+       "a\0\r\0\n\0b\0\r\0\n\0n\0e\0u\0\r\0\n\0d\0\r\0\n\0"s},
+      {"UTF-16 BE",
+       "\xFE\xFF"
+       "\0a\0\r\0\n\0b\0\r\0c"s,
+       std::string::npos,
+       "\xFE\xFF"
+       "\0a\0\r\0\n\0b\0\r\0\n\0c\0\r\0\n"s},
+  };
+  for (const auto& f : faelle) {
+    IniZeilen z = IniDekodieren(f.gelesen);
+    if (f.ersetzt != std::string::npos) z.Ersetzen(f.ersetzt, "neu");
+    EXPECT_EQ(IniKodieren(z), f.geschrieben) << f.name;
+  }
+}
+
+// A line is told apart by its first character without its text being
+// decoded: that character must be the one its text starts with, in every
+// encoding, also where the bytes are no valid text.
+TEST(NetzIniDekodieren, FirstCharacterWithoutDecodingMatchesTheText) {
+  using std::string_literals::operator""s;
+  const std::string dateien[] = {
+      "Lzk=1\r\n\xE4x\r\n\r\n;c\r\nP",
+      "\xEF\xBB\xBF"
+      "\xC3\xA4x\r\n\xFFP\r\n\xC3P\r\nNamen\r\n?a",
+      "\xFF\xFE"
+      "L\0z\0\r\0\0L\n\0\x3D\xD8P\0\n\0\xE4\0\n\0B"s,
+      "\xFE\xFF"
+      "\0L\0z\0\nL\0\0\n\xD8\x3D\0P\0\n\0\xE4\0\nB"s,
+  };
+  for (const std::string& bytes : dateien) {
+    IniZeilen z = IniDekodieren(bytes);
+    z.Ersetzen(z.Anzahl() - 1, "Anders");
+    z.Anhaengen("\xC3\xA4");
+    z.Anhaengen("");
+    for (std::size_t i = 0; i < z.Anzahl(); ++i) {
+      const std::string text = z.Text(i);
+      const char soll =
+          !text.empty() && static_cast<unsigned char>(text[0]) < 0x80 ? text[0] : '\0';
+      // Where the text shows "?" for bytes that do not decode, the bytes
+      // themselves give no ASCII character: neither is a letter.
+      EXPECT_TRUE(z.ErstesAscii(i) == soll || (soll == '?' && z.ErstesAscii(i) == '\0'))
+          << "line " << i << " of " << ::testing::PrintToString(bytes) << ": " << z.ErstesAscii(i)
+          << " for " << text;
+    }
+  }
 }
 
 // ---- Reading the settings ----------------------------------------------------
@@ -254,15 +325,15 @@ TEST(NetzIniEintragen, KeyLinesBecomeCanonicalInPlaceAndMissingOnesAreAppended) 
   rec.Password = "  #0A#  ";
   rec.Namen_Sperren = true;
   NetziniEintragen(rec, z);
-  EXPECT_EQ(z.zeilen,
+  EXPECT_EQ(z.Texte(),
             (std::vector<std::string>{
                 "; Kopf", "PASSWORD=#0A#", "LZKVERZEICHNIS=\\\\server\\Schüler\\%USERNAME%",
                 "[Abschnitt]", "LZKVERZEICHNIS=\\\\server\\Schüler\\%USERNAME%", "Andere=1",
                 "BENUTZE_EIGENE_DATEIEN=OFF", "AUDIOPFAD=", "NAMEN_SPERREN=ON"}));
   // Merging again gives the same lines.
-  const auto einmal = z.zeilen;
+  const auto einmal = z.Texte();
   NetziniEintragen(rec, z);
-  EXPECT_EQ(z.zeilen, einmal);
+  EXPECT_EQ(z.Texte(), einmal);
 }
 
 struct Bytefall {
@@ -402,7 +473,7 @@ TEST_F(NetzIniDatei, FixturesComeBackWithOnlyTheKeyLinesChanged) {
     dir.Schreibe("netzwerk.ini", Fixture(f.eingabe));
     IniZeilen z;
     ASSERT_TRUE(NetziniLesen(platform, Pfad(), z).ok());
-    EXPECT_EQ(z.kodierung, f.kodierung);
+    EXPECT_EQ(z.Kodierung(), f.kodierung);
     TNetziniRecord rec = NetziniAuswerten(z);
     EXPECT_EQ(rec, f.gelesen);
     rec.LZKVerzeichnis = " N:\\Sch\xFCler\t ";
@@ -423,8 +494,8 @@ TEST_F(NetzIniDatei, ReadFailureLeavesTheLinesAndReportsTheReason) {
   platform.FehlerBei(Op::DateiLesen, 1, EACCES);
   e = NetziniLesen(platform, Pfad(), z);
   EXPECT_EQ(e.fehler, EACCES);
-  EXPECT_EQ(z.zeilen, std::vector<std::string>{"bleibt"});
-  EXPECT_EQ(z.kodierung, IniKodierung::Utf8);
+  EXPECT_EQ(z.Texte(), std::vector<std::string>{"bleibt"});
+  EXPECT_EQ(z.Kodierung(), IniKodierung::Utf8);
 }
 
 // Files no one should write by hand: read without a crash, and reading writes nothing.

@@ -874,7 +874,7 @@ TEST_F(QuenetzFenster, UnreadableIniShowsTheReasonKeepsTheDisplayAndIsNeverOverw
   EXPECT_NE(text.find(Ergebnis{EACCES}.Grund()), std::string::npos);
   EXPECT_EQ(Text("LZK_Edit"), "/daten/a");
   EXPECT_EQ(Text("L3Pan1"), "OFF");
-  EXPECT_TRUE(quenetz->einstellungen().NDatei.zeilen.empty());
+  EXPECT_TRUE(quenetz->einstellungen().NDatei.Leer());
   EXPECT_EQ(quenetz->einstellungen().LesePfad, b + "/netzwerk.ini");
 
   // Saving what is shown would replace the lines of a file never read.
