@@ -85,11 +85,20 @@ AnsiString Schreibfehler(const Ergebnis& e, const AnsiString& ort) {
 IniZeilen IniZeilen::AusTexten(std::vector<std::string> texte, IniKodierung kodierung) {
   IniZeilen ergebnis;
   ergebnis.kodierung_ = kodierung;
-  ergebnis.zeilen_.resize(texte.size());
-  for (std::size_t i = 0; i < texte.size(); ++i)
-    ergebnis.zeilen_[i].text = static_cast<std::uint32_t>(i + 1);
   ergebnis.texte_ = std::move(texte);
+  ergebnis.zeilen_.reserve(ergebnis.texte_.size());
+  for (std::size_t i = 0; i < ergebnis.texte_.size(); ++i)
+    ergebnis.zeilen_.push_back(ergebnis.EigeneZeile(i));
   return ergebnis;
+}
+
+IniZeilen::Zeile IniZeilen::EigeneZeile(std::size_t index) const {
+  const std::string& text = texte_[index];
+  const auto erstes = text.empty() ? 0u : static_cast<unsigned char>(text[0]);
+  Zeile z;
+  z.text = static_cast<std::uint32_t>(index + 1);
+  z.erstes = erstes < 0x80 ? static_cast<char>(erstes) : '\0';
+  return z;
 }
 
 // Makes room at once for the lines of `bytes` and the five a merge may
@@ -117,9 +126,16 @@ IniZeilen IniZeilen::AusBytes(std::string gelesen) {
   }
   const std::string_view text = BisNul(bytes.substr(versatz));
   ergebnis.ZeilenReservieren(text.size());
+  const char* const textEnde = text.data() + text.size();
   ZeilenDurchgehen(text, [&](std::string_view zeile) {
-    ergebnis.zeilen_.push_back(
-        Zeile{static_cast<std::size_t>(zeile.data() - bytes.data()), zeile.size()});
+    Zeile z;
+    z.anfang = static_cast<std::size_t>(zeile.data() - bytes.data());
+    z.laenge = zeile.size();
+    // A byte of 0x80 or above starts no ASCII character in 1252 or UTF-8.
+    if (!zeile.empty() && static_cast<unsigned char>(zeile[0]) < 0x80) z.erstes = zeile[0];
+    const char* ende = zeile.data() + zeile.size();
+    z.crlf = textEnde - ende >= 2 && ende[0] == '\r' && ende[1] == '\n';
+    ergebnis.zeilen_.push_back(z);
     return true;
   });
   return ergebnis;
@@ -149,10 +165,25 @@ void IniZeilen::Utf16Zerlegen(std::size_t versatz, bool bigEndian) {
     std::size_t ende = anfang;
     unsigned u = 0;
     while (ende < n && (u = Einheit(bytes, ende, bigEndian)) != '\r' && u != '\n') ende += 2;
-    zeilen_.push_back(Zeile{versatz + anfang, ende - anfang, 0, ende == n && ungerade});
-    if (ende == n) break;
+    Zeile z;
+    z.anfang = versatz + anfang;
+    z.laenge = ende - anfang;
+    // An odd byte alone shows as "?", no letter either.
+    if (ende > anfang) {
+      const unsigned erstes = Einheit(bytes, anfang, bigEndian);
+      if (erstes < 0x80) z.erstes = static_cast<char>(erstes);
+    }
+    z.ungerade = ende == n && ungerade;
+    if (ende == n) {
+      zeilen_.push_back(z);
+      break;
+    }
     anfang = ende + 2;
-    if (u == '\r' && anfang < n && Einheit(bytes, anfang, bigEndian) == '\n') anfang += 2;
+    if (u == '\r' && anfang < n && Einheit(bytes, anfang, bigEndian) == '\n') {
+      anfang += 2;
+      z.crlf = true;
+    }
+    zeilen_.push_back(z);
   }
 }
 
@@ -191,32 +222,16 @@ void IniZeilen::Ersetzen(std::size_t i, std::string text) {
   Zeile& z = zeilen_[i];
   if (z.text) {
     texte_[z.text - 1] = std::move(text);
+    z = EigeneZeile(z.text - 1);
     return;
   }
   texte_.push_back(std::move(text));
-  z = Zeile{0, 0, static_cast<std::uint32_t>(texte_.size())};
+  z = EigeneZeile(texte_.size() - 1);
 }
 
 void IniZeilen::Anhaengen(std::string text) {
   texte_.push_back(std::move(text));
-  zeilen_.push_back(Zeile{0, 0, static_cast<std::uint32_t>(texte_.size())});
-}
-
-char IniZeilen::ErstesAscii(std::size_t i) const {
-  const Zeile& z = zeilen_[i];
-  unsigned erstes = 0;
-  if (z.text) {
-    const std::string& t = texte_[z.text - 1];
-    if (!t.empty()) erstes = static_cast<unsigned char>(t[0]);
-  } else if (kodierung_ == IniKodierung::Utf16LE || kodierung_ == IniKodierung::Utf16BE) {
-    // An odd byte alone shows as "?": no letter either.
-    if (z.laenge >= 2) erstes = Einheit(gelesen_, z.anfang, kodierung_ == IniKodierung::Utf16BE);
-  } else if (z.laenge > 0) {
-    // A byte of 0x80 or above starts no ASCII character in 1252 or UTF-8;
-    // where UTF-8 is invalid the text shows "?", which is no letter either.
-    erstes = static_cast<unsigned char>(gelesen_[z.anfang]);
-  }
-  return erstes < 0x80 ? static_cast<char>(erstes) : '\0';
+  zeilen_.push_back(EigeneZeile(texte_.size() - 1));
 }
 
 IniZeilen IniDekodieren(std::string_view bytes) { return IniZeilen::AusBytes(std::string(bytes)); }
@@ -253,9 +268,7 @@ std::string IniKodieren(const IniZeilen& zeilen) {
       // the ones written goes out in one piece, line ends included.
       const std::size_t anfang = z.anfang;
       std::size_t ende = z.anfang + z.laenge;
-      for (++i; i < liste.size() && !liste[i].text && liste[i].anfang == ende + zeilenende.size() &&
-                gelesen.substr(ende, zeilenende.size()) == zeilenende;
-           ++i)
+      for (++i; i < liste.size() && !liste[i].text && liste[i - 1].crlf; ++i)
         ende = liste[i].anfang + liste[i].laenge;
       bytes.append(gelesen, anfang, ende - anfang);
     } else {

@@ -57,9 +57,10 @@ class IniZeilen {
   void Anhaengen(std::string text);
 
   // Line `i`'s first character when it is ASCII, else '\0' (also for an
-  // empty line). Taken from the file's bytes where the line has no text of
-  // its own, so that telling a line apart by it decodes nothing.
-  char ErstesAscii(std::size_t i) const;
+  // empty line). Noted from the file's bytes when the lines are split, so
+  // that telling a line apart by it decodes nothing; where those bytes do not
+  // decode, the text shows "?" and this gives '\0': neither is a letter.
+  char ErstesAscii(std::size_t i) const { return zeilen_[i].erstes; }
 
   friend std::string IniKodieren(const IniZeilen& zeilen);
 
@@ -67,10 +68,16 @@ class IniZeilen {
   struct Zeile {
     std::size_t anfang = 0, laenge = 0;  // where its bytes stand in gelesen_
     std::uint32_t text = 0;              // 1 + its index in texte_, or 0: from its bytes
+    char erstes = '\0';                  // see ErstesAscii
+    // Its bytes are followed by CR LF in the file's encoding, the line end
+    // written: it and the line read after it go out in one piece.
+    bool crlf = false;
     // An odd last byte of UTF-16 follows the line's bytes: its text shows it
     // as "?", but it is no unit of the line and is not written back.
     bool ungerade = false;
   };
+  // A line written from `texte_[index]`.
+  Zeile EigeneZeile(std::size_t index) const;
   void Utf16Zerlegen(std::size_t versatz, bool bigEndian);
   void ZeilenReservieren(std::size_t bytes);
 

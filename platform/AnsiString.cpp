@@ -1,5 +1,6 @@
 #include "platform/AnsiString.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -80,4 +81,26 @@ AnsiString UsernameErsetzen(std::string_view text, std::string_view benutzer) {
   const std::size_t pos = FindeOhneFall(text, kVariable);
   if (pos != std::string_view::npos) ergebnis.replace(pos, kVariable.size(), benutzer);
   return ergebnis;
+}
+
+std::size_t NaechsterUmbruch(std::string_view text, std::size_t ab) {
+  // Eight bytes at a time: a line of a large file is too short for a library
+  // search per break character to pay, and a byte-by-byte test costs several
+  // times as much. In each word a byte equal to CR or LF becomes zero after
+  // the XOR; the lowest flag of (v - 0x01..) & ~v & 0x80.. marks the first
+  // zero byte exactly (flags above it may be wrong, and are not looked at).
+  const std::size_t n = text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEins = 0x0101010101010101ull, kHoch = 0x8080808080808080ull;
+    for (; ab + 8 <= n; ab += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, text.data() + ab, 8);
+      const std::uint64_t cr = w ^ (kEins * '\r'), lf = w ^ (kEins * '\n');
+      const std::uint64_t treffer = ((cr - kEins) & ~cr & kHoch) | ((lf - kEins) & ~lf & kHoch);
+      if (treffer) return ab + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
+    }
+  }
+  for (; ab < n; ++ab)
+    if (text[ab] == '\r' || text[ab] == '\n') return ab;
+  return n;
 }

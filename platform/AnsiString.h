@@ -31,25 +31,17 @@ AnsiString Dezimal(long long zahl);
 // Replaces the first "%USERNAME%" (ASCII case ignored) by `benutzer`.
 AnsiString UsernameErsetzen(std::string_view text, std::string_view benutzer);
 
+// Where the first CR or LF at or after `ab` stands in `text`, or its size.
+std::size_t NaechsterUmbruch(std::string_view text, std::size_t ab);
+
 // Calls `zeile(std::string_view)` for each line of `text`: CR LF, a lone CR
 // and a lone LF each end one; a break at the very end starts no further line.
 // `zeile` answers false to stop.
 template <typename Zeile>
 void ZeilenDurchgehen(std::string_view text, Zeile&& zeile) {
-  // The next CR and the next LF are each found with one fast search and kept
-  // until the lines pass them: a byte-by-byte test against both would cost
-  // several times as much on a large file, and a file without any CR must
-  // not be searched to its end again for every line.
   const std::size_t n = text.size();
-  const auto naechstes = [&](char c, std::size_t ab) {
-    const std::size_t p = text.find(c, ab);
-    return p == std::string_view::npos ? n : p;
-  };
-  std::size_t anfang = 0, cr = 0, lf = 0;
-  for (bool erste = true; anfang < n; erste = false) {
-    if (erste || cr < anfang) cr = naechstes('\r', anfang);
-    if (erste || lf < anfang) lf = naechstes('\n', anfang);
-    const std::size_t ende = cr < lf ? cr : lf;
+  for (std::size_t anfang = 0; anfang < n;) {
+    const std::size_t ende = NaechsterUmbruch(text, anfang);
     if (!zeile(text.substr(anfang, ende - anfang))) return;
     if (ende == n) return;
     anfang = ende + 1;

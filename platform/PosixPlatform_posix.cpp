@@ -294,14 +294,21 @@ PosixPlatform::PosixPlatform(bool unbenannteDateien)
 Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) {
   const int fd = open(Pfad(pfad).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Fehler(errno);
+  // Read straight into the result, sized by the file's length: no copy
+  // through a buffer of our own, and one read for a file that does not change
+  // meanwhile. With one byte more the read that finds the end needs no
+  // larger room.
   std::string gelesen;
   struct stat st;
-  if (fstat(fd, &st) == 0 && st.st_size > 0) gelesen.reserve(static_cast<std::size_t>(st.st_size));
-  char puffer[65536];
+  const std::size_t erwartet =
+      fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  gelesen.resize(erwartet + 1);
+  std::size_t fuellung = 0;
   for (;;) {
-    const ssize_t n = read(fd, puffer, sizeof puffer);
+    if (fuellung == gelesen.size()) gelesen.resize(2 * gelesen.size() + 65536);
+    const ssize_t n = read(fd, gelesen.data() + fuellung, gelesen.size() - fuellung);
     if (n > 0) {
-      gelesen.append(puffer, static_cast<std::size_t>(n));
+      fuellung += static_cast<std::size_t>(n);
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
@@ -310,6 +317,7 @@ Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) 
       return Fehler(e);
     }
   }
+  gelesen.resize(fuellung);
   close(fd);
   inhalt.swap(gelesen);
   return {};

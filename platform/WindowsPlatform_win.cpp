@@ -9,6 +9,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -267,21 +268,32 @@ Ergebnis WindowsPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (h == INVALID_HANDLE_VALUE) return Letzter();
+  // Read straight into the result, sized by the file's length: no copy
+  // through a buffer of our own, and one read for a file that does not change
+  // meanwhile. With one byte more the read that finds the end needs no
+  // larger room.
   std::string gelesen;
   LARGE_INTEGER groesse;
-  if (GetFileSizeEx(h, &groesse) && groesse.QuadPart > 0)
-    gelesen.reserve(static_cast<std::size_t>(groesse.QuadPart));
-  char puffer[65536];
+  const std::size_t erwartet = GetFileSizeEx(h, &groesse) && groesse.QuadPart > 0
+                                   ? static_cast<std::size_t>(groesse.QuadPart)
+                                   : 0;
+  gelesen.resize(erwartet + 1);
+  std::size_t fuellung = 0;
   for (;;) {
+    if (fuellung == gelesen.size()) gelesen.resize(2 * gelesen.size() + 65536);
+    // One call reads at most what a DWORD counts.
+    const DWORD bitte =
+        static_cast<DWORD>(std::min<std::size_t>(gelesen.size() - fuellung, 1u << 30));
     DWORD n = 0;
-    if (!ReadFile(h, puffer, sizeof puffer, &n, nullptr)) {
+    if (!ReadFile(h, gelesen.data() + fuellung, bitte, &n, nullptr)) {
       const Ergebnis e = Letzter();
       CloseHandle(h);
       return e;
     }
     if (n == 0) break;
-    gelesen.append(puffer, n);
+    fuellung += n;
   }
+  gelesen.resize(fuellung);
   CloseHandle(h);
   inhalt.swap(gelesen);
   return {};
