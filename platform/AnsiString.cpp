@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 bool Leer(char c) { return static_cast<unsigned char>(c) <= 32; }
 }  // namespace
@@ -84,23 +88,22 @@ AnsiString UsernameErsetzen(std::string_view text, std::string_view benutzer) {
 }
 
 std::size_t NaechsterUmbruch(std::string_view text, std::size_t ab) {
-  // Eight bytes at a time: a line of a large file is too short for a library
-  // search per break character to pay, and a byte-by-byte test costs several
-  // times as much. In each word a byte equal to CR or LF becomes zero after
-  // the XOR; the lowest flag of (v - 0x01..) & ~v & 0x80.. marks the first
-  // zero byte exactly (flags above it may be wrong, and are not looked at).
+  // Sixteen bytes at a time where the processor can: a line of a large file
+  // is too short for a library search per break character to pay, and a
+  // byte-by-byte test costs several times as much.
   const std::size_t n = text.size();
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kEins = 0x0101010101010101ull, kHoch = 0x8080808080808080ull;
-    for (; ab + 8 <= n; ab += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, text.data() + ab, 8);
-      const std::uint64_t cr = w ^ (kEins * '\r'), lf = w ^ (kEins * '\n');
-      const std::uint64_t treffer = ((cr - kEins) & ~cr & kHoch) | ((lf - kEins) & ~lf & kHoch);
-      if (treffer) return ab + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
-    }
+  const char* const d = text.data();
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; ab + 16 <= n; ab += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + ab));
+    const int treffer =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+    if (treffer)
+      return ab + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(treffer)));
   }
+#endif
   for (; ab < n; ++ab)
-    if (text[ab] == '\r' || text[ab] == '\n') return ab;
+    if (d[ab] == '\r' || d[ab] == '\n') return ab;
   return n;
 }

@@ -57,9 +57,13 @@ Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::s
   AnsiString temp;
   OffeneDatei datei;
   Ergebnis e;
+  // The temporary name is drawn at random and hidden, and the file is only
+  // ever reached through its handle and renamed by its exact name: creating
+  // it exclusively under that name is all the guard it needs. Looking for it
+  // in any case as well would list the directory once more on every save.
   for (int versuch = 0; versuch < kVersuche; ++versuch) {
     temp = TemporaererName(pfad, platform.Zufallsgenerator());
-    e = OffeneDatei::Oeffnen(platform, temp, OeffnenArt::NeuExklusiv, datei);
+    e = OffeneDatei::Oeffnen(platform, temp, OeffnenArt::NeuExklusivGeprueft, datei);
     if (!e.Ist(Fehlerart::Vorhanden)) break;
   }
   if (!e) {  // nothing was created
