@@ -190,7 +190,9 @@ void IniZeilen::Utf16Zerlegen(std::size_t versatz, bool bigEndian) {
 std::string IniZeilen::Text(std::size_t i) const {
   const Zeile& z = zeilen_[i];
   if (z.text) return texte_[z.text - 1];
-  const std::string_view bytes = std::string_view(gelesen_).substr(z.anfang, z.laenge);
+  // The odd last byte of UTF-16 is decoded with its line, as "?".
+  const std::string_view bytes =
+      std::string_view(gelesen_).substr(z.anfang, z.laenge + (z.ungerade ? 1 : 0));
   switch (kodierung_) {
     case IniKodierung::Ansi:
       return AnsiZuUtf8(bytes);
@@ -198,9 +200,7 @@ std::string IniZeilen::Text(std::size_t i) const {
       return Utf8Kodieren(Utf8Dekodieren(bytes));
     case IniKodierung::Utf16LE:
     case IniKodierung::Utf16BE:
-      return Utf8Kodieren(Utf16Dekodieren(
-          std::string_view(gelesen_).substr(z.anfang, z.laenge + (z.ungerade ? 1 : 0)),
-          kodierung_ == IniKodierung::Utf16BE));
+      return Utf8Kodieren(Utf16Dekodieren(bytes, kodierung_ == IniKodierung::Utf16BE));
   }
   return {};
 }
