@@ -236,7 +236,7 @@ void IniZeilen::Anhaengen(std::string text) {
 
 IniZeilen IniDekodieren(std::string_view bytes) { return IniZeilen::AusBytes(std::string(bytes)); }
 
-std::string IniKodieren(const IniZeilen& zeilen) {
+std::vector<std::string_view> IniStuecke(const IniZeilen& zeilen, std::string& kodiert) {
   const bool bigEndian = zeilen.kodierung_ == IniKodierung::Utf16BE;
   std::string_view marke, zeilenende = "\r\n";
   switch (zeilen.kodierung_) {
@@ -251,15 +251,23 @@ std::string IniKodieren(const IniZeilen& zeilen) {
       zeilenende = bigEndian ? std::string_view("\0\r\0\n", 4) : std::string_view("\r\0\n\0", 4);
       break;
   }
-  // Room for everything at once: the bytes read, a line end for each line,
-  // and each own text at its longest encoded (UTF-16 takes at most twice
-  // the bytes of UTF-8).
-  std::size_t platz = marke.size() + zeilen.gelesen_.size() + zeilenende.size() * zeilen.Anzahl();
-  for (const std::string& t : zeilen.texte_) platz += 2 * t.size();
-  std::string bytes;
-  bytes.reserve(platz);
-  bytes += marke;
-  const std::string_view gelesen = zeilen.gelesen_;
+  // Where each piece stands, in the bytes read or in `kodiert`: views into
+  // `kodiert` are taken only once it has stopped growing.
+  struct Stueck {
+    bool gelesen;
+    std::size_t anfang, laenge;
+  };
+  std::vector<Stueck> stuecke;
+  kodiert.clear();
+  auto neu = [&](std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (!stuecke.empty() && !stuecke.back().gelesen)
+      stuecke.back().laenge += bytes.size();  // follows the piece before in `kodiert`
+    else
+      stuecke.push_back(Stueck{false, kodiert.size(), bytes.size()});
+    kodiert += bytes;
+  };
+  neu(marke);
   const auto& liste = zeilen.zeilen_;
   for (std::size_t i = 0; i < liste.size();) {
     const IniZeilen::Zeile& z = liste[i];
@@ -267,28 +275,47 @@ std::string IniKodieren(const IniZeilen& zeilen) {
       // A run of lines read one after the other whose line ends already are
       // the ones written goes out in one piece, line ends included.
       const std::size_t anfang = z.anfang;
-      std::size_t ende = z.anfang + z.laenge;
-      for (++i; i < liste.size() && !liste[i].text && liste[i - 1].crlf; ++i)
-        ende = liste[i].anfang + liste[i].laenge;
-      bytes.append(gelesen, anfang, ende - anfang);
-    } else {
-      const std::string& text = zeilen.texte_[z.text - 1];
-      switch (zeilen.kodierung_) {
-        case IniKodierung::Ansi:
-          bytes += Utf8ZuAnsi(text);
-          break;
-        case IniKodierung::Utf8:
-          bytes += text;
-          break;
-        case IniKodierung::Utf16LE:
-        case IniKodierung::Utf16BE:
-          bytes += Utf16Kodieren(Utf8Dekodieren(text), bigEndian);
-          break;
-      }
       ++i;
+      while (i < liste.size() && !liste[i].text && liste[i - 1].crlf) ++i;
+      const IniZeilen::Zeile& letzte = liste[i - 1];
+      const std::size_t ende =
+          letzte.anfang + letzte.laenge + (letzte.crlf ? zeilenende.size() : 0);
+      stuecke.push_back(Stueck{true, anfang, ende - anfang});
+      if (!letzte.crlf) neu(zeilenende);
+      continue;
     }
-    bytes += zeilenende;
+    const std::string& text = zeilen.texte_[z.text - 1];
+    switch (zeilen.kodierung_) {
+      case IniKodierung::Ansi:
+        neu(Utf8ZuAnsi(text));
+        break;
+      case IniKodierung::Utf8:
+        neu(text);
+        break;
+      case IniKodierung::Utf16LE:
+      case IniKodierung::Utf16BE:
+        neu(Utf16Kodieren(Utf8Dekodieren(text), bigEndian));
+        break;
+    }
+    neu(zeilenende);
+    ++i;
   }
+  std::vector<std::string_view> ergebnis;
+  ergebnis.reserve(stuecke.size());
+  for (const Stueck& s : stuecke)
+    ergebnis.push_back(
+        std::string_view(s.gelesen ? zeilen.gelesen_ : kodiert).substr(s.anfang, s.laenge));
+  return ergebnis;
+}
+
+std::string IniKodieren(const IniZeilen& zeilen) {
+  std::string kodiert;
+  const std::vector<std::string_view> stuecke = IniStuecke(zeilen, kodiert);
+  std::size_t groesse = 0;
+  for (const std::string_view s : stuecke) groesse += s.size();
+  std::string bytes;
+  bytes.reserve(groesse);
+  for (const std::string_view s : stuecke) bytes += s;
   return bytes;
 }
 
@@ -345,7 +372,9 @@ bool NetziniSchreiben(Platform& platform, Dialoge& dialoge, const AnsiString& pf
     }
   }
   AnsiString ort;
-  if (const Ergebnis e = DateiSicherSchreiben(platform, pfad, IniKodieren(zeilen), &ort); !e) {
+  std::string kodiert;
+  const std::vector<std::string_view> stuecke = IniStuecke(zeilen, kodiert);
+  if (const Ergebnis e = DateiSicherSchreiben(platform, pfad, stuecke, &ort); !e) {
     dialoge.Info(Schreibfehler(e, ort));
     return false;
   }

@@ -62,7 +62,7 @@ class IniZeilen {
   // decode, the text shows "?" and this gives '\0': neither is a letter.
   char ErstesAscii(std::size_t i) const { return zeilen_[i].erstes; }
 
-  friend std::string IniKodieren(const IniZeilen& zeilen);
+  friend std::vector<std::string_view> IniStuecke(const IniZeilen& zeilen, std::string& kodiert);
 
  private:
   struct Zeile {
@@ -96,6 +96,12 @@ IniZeilen IniDekodieren(std::string_view bytes);
 // Encodes the lines in their encoding, with its mark, CR LF after every line:
 // a line's bytes as read where it has them, else its text encoded.
 std::string IniKodieren(const IniZeilen& zeilen);
+// The same bytes in pieces, for writing them without a copy into one buffer:
+// runs of lines read whose line ends already are the ones written are views
+// of the bytes read; what is encoded anew (the mark, lines written from their
+// text, other line ends) stands in `kodiert`. The views are valid while the
+// lines and `kodiert` stay unchanged.
+std::vector<std::string_view> IniStuecke(const IniZeilen& zeilen, std::string& kodiert);
 
 // Reads the file at `pfad` into `zeilen` (replacing its content). On failure
 // `zeilen` is untouched and the result carries the system's error.

@@ -52,6 +52,12 @@ void VerwaisteTemporaereEntfernen(Platform& platform, const AnsiString& pfad) {
 
 Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt,
                               AnsiString* fehlerOrt) {
+  const std::string_view ganz[] = {inhalt};
+  return DateiSicherSchreiben(platform, pfad, ganz, fehlerOrt);
+}
+
+Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad,
+                              std::span<const std::string_view> stuecke, AnsiString* fehlerOrt) {
   VerwaisteTemporaereEntfernen(platform, pfad);
 
   AnsiString temp;
@@ -76,7 +82,8 @@ Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::s
 
   // From here on the temporary file is reached through its handle only; the
   // directory may be writable by others, who could put a link in its place.
-  e = datei.AllesSchreiben(inhalt);
+  for (const std::string_view stueck : stuecke)
+    if (e) e = datei.AllesSchreiben(stueck);
   if (e) e = platform.Synchronisieren(datei.Handle());
   bool rechteKopiert = false;
   if (e && platform.DateiExistiert(pfad)) {

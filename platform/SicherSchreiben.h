@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "platform/Platform.h"
@@ -12,6 +13,11 @@
 // path the failing step worked on: the directory when the temporary file
 // could not be created there, else the file itself.
 Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt,
+                              AnsiString* fehlerOrt = nullptr);
+// The same for content in pieces, written one after the other: a large file
+// that is mostly bytes already in memory needs no copy into one buffer.
+Ergebnis DateiSicherSchreiben(Platform& platform, const AnsiString& pfad,
+                              std::span<const std::string_view> stuecke,
                               AnsiString* fehlerOrt = nullptr);
 
 // True when `pfad` is a regular file (never a link) untouched for so long
