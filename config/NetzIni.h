@@ -113,7 +113,7 @@ TNetziniRecord NetziniAuswerten(const IniZeilen& zeilen);
 // text), missing keys are appended.
 void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen);
 
-// The file side of saving, steps 5 and 6: clears a read-only attribute (or
+// The file side of saving: clears a read-only attribute (or
 // the attributes cannot be read), then writes the lines safely (temporary
 // file, flush, rename over the old file, permissions kept). On any failure
 // shows entry 5 followed by "\r\rGrund: " + the system's reason + "\r" + the
