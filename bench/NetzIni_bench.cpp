@@ -73,6 +73,7 @@ void BM_NetzIni_laden_eintragen_speichern(benchmark::State& state, bool alsCp) {
   m.titel = "netzwerk.ini " + std::to_string(bytes.size() / 1024) + " KB load+merge+save vs " +
             (alsCp ? "cp" : "safe copy");
   m.ziel = 2.0;
+  m.zielNurCpu = alsCp;
   m.einheiten = static_cast<double>(bytes.size());
   m.produkt = [&] {
     IniZeilen z;

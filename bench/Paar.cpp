@@ -43,6 +43,7 @@ Spanne Auswerten(std::vector<double> v) {
 struct Zeile {
   std::string titel;
   double ziel = 0;
+  bool zielNurCpu = false;
   Spanne wand, cpu;
   double produktWand = 0, basisWand = 0, einheiten = 0;
   std::size_t paare = 0;
@@ -97,6 +98,7 @@ void PaarMessen(benchmark::State& state, const Paarmessung& m) {
   Zeile z;
   z.titel = m.titel;
   z.ziel = m.ziel;
+  z.zielNurCpu = m.zielNurCpu;
   z.wand = Auswerten(wand);
   z.cpu = Auswerten(cpu);
   z.produktWand = Auswerten(produktWand).median;
@@ -131,7 +133,9 @@ void PaarZusammenfassungDrucken() {
     if (z.ziel > 0) std::snprintf(ziel, sizeof ziel, "%.2f", z.ziel);
     std::string urteil;
     if (z.ziel > 0)
-      urteil = z.wand.median <= z.ziel && z.cpu.median <= z.ziel ? "meets goal" : "MISSES goal";
+      urteil = (z.zielNurCpu || z.wand.median <= z.ziel) && z.cpu.median <= z.ziel
+                   ? (z.zielNurCpu ? "meets goal (CPU)" : "meets goal")
+                   : "MISSES goal";
     if (z.einheiten > 0) {
       char proStueck[64];
       std::snprintf(proStueck, sizeof proStueck, "  %.2f us/item",

@@ -20,6 +20,10 @@ struct Paarmessung {
   std::function<void()> nachBasis;
   // The goal for the ratio (product / baseline), checked by the summary.
   double ziel = 0;
+  // The goal is checked in CPU time alone: the baseline leaves out a wait
+  // the product must make (cp does not wait for the disk, a crash-safe save
+  // does), so only the work done on the processor compares fairly.
+  bool zielNurCpu = false;
   // What the row measures: the summary's row, one per distinct title.
   std::string titel;
   // Work items per round (files, entries, bytes...), to print time per item.
@@ -33,5 +37,6 @@ void PaarMessen(benchmark::State& state, const Paarmessung& messung);
 
 // The table of every paired benchmark run so far: goal, ratio median
 // [min..max] in wall and CPU time, the product's time per item, and whether
-// the median meets the goal in both clocks. Also the machine's load.
+// the median meets the goal in both clocks (or in CPU time, for a goal
+// checked there alone). Also the machine's load.
 void PaarZusammenfassungDrucken();
