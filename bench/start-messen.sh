@@ -8,6 +8,10 @@
 #
 #   bench/start-messen.sh [RUNDEN]     (default 15 pairs per size)
 #   QN_START_ANZAHLEN="3000 30000 100000" sizes (student files in the data directory)
+#
+# The goal (1.3 in time, 1.2 in peak memory) is set for 3,000 student files;
+# the larger sizes show how start-up grows with the one listing of the
+# student-data directory that the status line's count needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runden="${1:-15}"
@@ -63,7 +67,11 @@ for n in $anzahlen; do
   rss=$(awk '{print $2/$4}' "$arbeit/paare" | spanne)
   zm=$(awk '{print $1/$3}' "$arbeit/paare" | median)
   rm_=$(awk '{print $2/$4}' "$arbeit/paare" | median)
-  urteil=$(awk -v z="$zm" -v r="$rm_" 'BEGIN {print (z <= 1.3 && r <= 1.2) ? "meets goal" : "MISSES goal"}')
+  if [ "$n" = 3000 ]; then
+    urteil=$(awk -v z="$zm" -v r="$rm_" 'BEGIN {print (z <= 1.3 && r <= 1.2) ? "meets goal" : "MISSES goal"}')
+  else
+    urteil="growth (the goal is set for 3000)"
+  fi
   printf "%-8s %-24s %-24s %10s %10s %10s %10s %s\n" "$n" "$zeit" "$rss" \
     "$(awk '{print $1}' "$arbeit/paare" | median)" "$(awk '{print $3}' "$arbeit/paare" | median)" \
     "$(awk '{print $2}' "$arbeit/paare" | median)" "$(awk '{print $4}' "$arbeit/paare" | median)" "$urteil"
