@@ -79,12 +79,39 @@ void NeueEntfernen(const std::vector<std::string>& dateien) {
   for (const std::string& d : dateien) unlink(d.c_str());
 }
 
+// One listing to know the names, as a case-insensitive directory needs, then
+// the bare creates of `dateien` with `inhalte`: exclusive creates (a file
+// appears empty for a moment and stays so after a crash), or unnamed files
+// linked into place when written (what creating crash-safely costs at least).
+bool BareAnlegen(const std::string& pfad, const std::vector<std::string>& dateien,
+                 const std::vector<std::string>& inhalte, bool absturzsicher) {
+  std::unordered_set<std::string> vorhanden;
+  DIR* d = opendir(pfad.c_str());
+  while (dirent* e = readdir(d)) vorhanden.insert(e->d_name);
+  closedir(d);
+  benchmark::DoNotOptimize(vorhanden.size());
+  bool gut = true;
+  for (std::size_t i = 0; i < dateien.size(); ++i) {
+    const int fd = absturzsicher
+                       ? open(pfad.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                       : open(dateien[i].c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    gut = gut && fd >= 0 && write(fd, inhalte[i].data(), inhalte[i].size()) >= 0;
+    if (gut && absturzsicher)
+      gut = linkat(fd, "", AT_FDCWD, dateien[i].c_str(), AT_EMPTY_PATH) == 0 ||
+            linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), AT_FDCWD,
+                   dateien[i].c_str(), AT_SYMLINK_FOLLOW) == 0;
+    close(fd);
+  }
+  return gut;
+}
+
 // 1,000 new names of a class list in a directory that holds `range(0)`
-// student files, beside one listing and the bare creates of the same bytes:
-// exclusive creates (a file appears empty for a moment and stays so after a
-// crash), or unnamed files linked into place when written (what creating
-// crash-safely costs at least).
-void BM_Schuelerdateien_1000_anlegen(benchmark::State& state, bool basisAbsturzsicher) {
+// student files. Paired, as `art` says: the program beside the bare creates,
+// exclusive or crash-safe; or, without a goal, the bare crash-safe creates
+// beside the bare exclusive ones, the least that crash safety costs here.
+enum class Anlegepaar { gegenExklusiv, gegenAbsturzsicher, absturzsicherGegenExklusiv };
+
+void BM_Schuelerdateien_1000_anlegen(benchmark::State& state, Anlegepaar art) {
   const int bestand = static_cast<int>(state.range(0));
   const std::string& pfad = Schuelerverzeichnis(bestand);
   // The same generator, continued: the first `bestand` names exist already.
@@ -101,49 +128,47 @@ void BM_Schuelerdateien_1000_anlegen(benchmark::State& state, bool basisAbsturzs
   }
   Systemplattform platform;
   Paarmessung m;
-  m.titel = "create 1000 among " + std::to_string(bestand) +
-            (basisAbsturzsicher ? " vs bare crash-safe" : " vs bare exclusive");
-  m.ziel = 1.3;
   m.einheiten = 1000;
-  m.produkt = [&] {
-    if (SchuelerdateienAnlegen(platform, pfad + "/", namen).angelegt != 1000)
-      state.SkipWithError("not every file was created");
+  auto bare = [&](bool absturzsicher) {
+    return [&, absturzsicher] {
+      if (!BareAnlegen(pfad, dateien, inhalte, absturzsicher))
+        state.SkipWithError("bare create failed");
+    };
   };
-  m.basis = [&] {
-    // One listing to know the names, as a case-insensitive directory needs.
-    std::unordered_set<std::string> vorhanden;
-    DIR* d = opendir(pfad.c_str());
-    while (dirent* e = readdir(d)) vorhanden.insert(e->d_name);
-    closedir(d);
-    benchmark::DoNotOptimize(vorhanden.size());
-    for (std::size_t i = 0; i < dateien.size(); ++i) {
-      const int fd = basisAbsturzsicher
-                         ? open(pfad.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
-                         : open(dateien[i].c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      bool gut = fd >= 0 && write(fd, inhalte[i].data(), inhalte[i].size()) >= 0;
-      if (gut && basisAbsturzsicher) {
-        const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
-        gut =
-            linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, dateien[i].c_str(), AT_SYMLINK_FOLLOW) == 0;
-      }
-      if (!gut) state.SkipWithError("bare create failed");
-      close(fd);
-    }
-  };
+  const std::string unter = " among " + std::to_string(bestand);
+  if (art == Anlegepaar::absturzsicherGegenExklusiv) {
+    m.titel = "bare crash-safe vs bare exclusive, 1000" + unter;
+    m.produkt = bare(true);
+  } else {
+    m.titel =
+        "create 1000" + unter +
+        (art == Anlegepaar::gegenAbsturzsicher ? " vs bare crash-safe" : " vs bare exclusive");
+    m.ziel = 1.3;
+    m.produkt = [&] {
+      if (SchuelerdateienAnlegen(platform, pfad + "/", namen).angelegt != 1000)
+        state.SkipWithError("not every file was created");
+    };
+  }
+  m.basis = bare(art == Anlegepaar::gegenAbsturzsicher);
   m.nachProdukt = m.nachBasis = [&] { NeueEntfernen(dateien); };
   PaarMessen(state, m);
 }
-BENCHMARK_CAPTURE(BM_Schuelerdateien_1000_anlegen, exklusiv, false)
+BENCHMARK_CAPTURE(BM_Schuelerdateien_1000_anlegen, exklusiv, Anlegepaar::gegenExklusiv)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
-BENCHMARK_CAPTURE(BM_Schuelerdateien_1000_anlegen, absturzsicher, true)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_Schuelerdateien_1000_anlegen, absturzsicher, Anlegepaar::gegenAbsturzsicher)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10);
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_Schuelerdateien_1000_anlegen, boden, Anlegepaar::absturzsicherGegenExklusiv)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 }  // namespace
