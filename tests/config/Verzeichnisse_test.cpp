@@ -73,9 +73,16 @@ TEST(Verzeichnisse, MissingDirectoriesGiveWayToTheNearestExistingParent) {
   const AnsiString a = basis + kTrenner + "a", b = a + kTrenner + "b";
   EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/b"), b);
   EXPECT_EQ(VorhandenesVerzeichnis(platform, dir.ansi() + "a/fehlt/tiefer"), a);
-  ASSERT_TRUE(platform.VerzeichnisWechseln(dir.ansi() + "a"));
-  EXPECT_EQ(VorhandenesVerzeichnis(platform, "b/../fehlt"), a);
-  EXPECT_EQ(VorhandenesVerzeichnis(platform, "b"), b);
+  // Back where it was afterwards: the folder is deleted with `dir`, and a
+  // later test in this process must not find itself in a folder that is gone.
+  const std::filesystem::path zurueck = std::filesystem::current_path();
+  if (platform.VerzeichnisWechseln(dir.ansi() + "a")) {
+    EXPECT_EQ(VorhandenesVerzeichnis(platform, "b/../fehlt"), a);
+    EXPECT_EQ(VorhandenesVerzeichnis(platform, "b"), b);
+  } else {
+    ADD_FAILURE() << "could not change into " << dir.ansi() << "a";
+  }
+  std::filesystem::current_path(zurueck);
 }
 
 TEST(Verzeichnisse, SubDirectoriesVisibleAndSortedIgnoringCase) {
