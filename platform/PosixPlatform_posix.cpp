@@ -440,9 +440,14 @@ Ergebnis PosixPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) 
   const int fd = static_cast<int>(handle);
   const auto it = unbenannt_.find(fd);
   if (it == unbenannt_.end()) return Fehler(EBADF);
-  const std::string ziel = Verbinden(
-      OrdnerTeil(pfad) == it->second.ordner ? it->second.aufgeloest : OrdnerAufloesen(pfad),
-      NameZuNativ(Teilen(pfad).second));
+  // The parts of `pfad` as views: a batch links one file after another.
+  const std::size_t trenner = pfad.find_last_of(kTrenner);
+  const std::string_view ordnerTeil = trenner == AnsiString::npos
+                                          ? std::string_view()
+                                          : std::string_view(pfad).substr(0, trenner + 1);
+  const std::string ziel =
+      Verbinden(ordnerTeil == it->second.ordner ? it->second.aufgeloest : OrdnerAufloesen(pfad),
+                NameZuNativ(std::string_view(pfad).substr(ordnerTeil.size())));
   if (it->second.stellvertreter.empty()) {
     // A new hard link never replaces an entry. The descriptor itself names
     // the unnamed file where the kernel lets its opener link it that way

@@ -30,18 +30,32 @@ constexpr std::string_view kMagie = "0o-QND-LZK";
 
 unsigned char Code(char c) { return static_cast<unsigned char>(c); }
 
-// Two digits with a leading zero.
-AnsiString Zweistellig(int zahl) {
-  AnsiString text = Dezimal(zahl);
-  return text.size() < 2 ? "0" + text : text;
+// Two digits with a leading zero, appended to `text`.
+void Zweistellig(AnsiString& text, int zahl) {
+  const AnsiString ziffern = Dezimal(zahl);
+  if (ziffern.size() < 2) text += '0';
+  text += ziffern;
 }
 
-// "dd.mm.yyyy um hh:mm"
+// "dd.mm.yyyy um hh:mm", appended to `text`.
+void DatumUmZeit(AnsiString& text, const Zeitpunkt& z) {
+  Zweistellig(text, z.tag);
+  text += '.';
+  Zweistellig(text, z.monat);
+  text += '.';
+  const AnsiString jahr = Dezimal(z.jahr);
+  if (jahr.size() < 4) text.append(4 - jahr.size(), '0');
+  text += jahr;
+  text += " um ";
+  Zweistellig(text, z.stunde);
+  text += ':';
+  Zweistellig(text, z.minute);
+}
+
 AnsiString DatumUmZeit(const Zeitpunkt& z) {
-  AnsiString jahr = Dezimal(z.jahr);
-  while (jahr.size() < 4) jahr.insert(jahr.begin(), '0');
-  return Zweistellig(z.tag) + "." + Zweistellig(z.monat) + "." + jahr + " um " +
-         Zweistellig(z.stunde) + ":" + Zweistellig(z.minute);
+  AnsiString text;
+  DatumUmZeit(text, z);
+  return text;
 }
 
 }  // namespace
@@ -49,22 +63,40 @@ AnsiString DatumUmZeit(const Zeitpunkt& z) {
 AnsiString Create_Schueler_String(const AnsiString& sName, Zufall& zufall, const Zeitpunkt& jetzt) {
   if (sName.empty()) return {};
 
-  AnsiString p = "p{W";
-  for (int i = 0; i < 19; ++i) p.push_back(static_cast<char>(65 + zufall.Ganzzahl(20)));
-  p += "}";
+  // The four fields are written one after another into one buffer, then
+  // shuffled as places and copied into the line in their new order: a class
+  // list creates hundreds of files, each without a string per field.
+  AnsiString felder;
+  felder.reserve(sName.size() + 64);
+  std::array<std::pair<std::size_t, std::size_t>, 4> lage{};  // (start, length) in felder
+  auto feld = [&](std::size_t i, auto&& schreiben) {
+    lage[i].first = felder.size();
+    schreiben();
+    felder += '}';
+    lage[i].second = felder.size() - lage[i].first;
+  };
+  feld(0, [&] { felder.append("n{").append(sName); });
+  feld(1, [&] {
+    felder += "p{W";
+    for (int i = 0; i < 19; ++i) felder.push_back(static_cast<char>(65 + zufall.Ganzzahl(20)));
+  });
   const long long zahl = 100000000LL + static_cast<long long>(zufall.Reell() * 100000000.0);
-
-  std::array<AnsiString, 4> felder = {"n{" + sName + "}", std::move(p), "c{" + Dezimal(zahl) + "}",
-                                      "d{" + DatumUmZeit(jetzt) + "}"};
+  feld(2, [&] { felder.append("c{").append(Dezimal(zahl)); });
+  feld(3, [&] {
+    felder += "d{";
+    DatumUmZeit(felder, jetzt);
+  });
   // Three swaps per field, each of two independently drawn positions.
-  for (std::size_t runde = 0; runde < 3 * felder.size(); ++runde) {
-    const int a = zufall.Ganzzahl(static_cast<int>(felder.size()));
-    const int b = zufall.Ganzzahl(static_cast<int>(felder.size()));
-    if (a != b) std::swap(felder[static_cast<std::size_t>(a)], felder[static_cast<std::size_t>(b)]);
+  for (std::size_t runde = 0; runde < 3 * lage.size(); ++runde) {
+    const int a = zufall.Ganzzahl(static_cast<int>(lage.size()));
+    const int b = zufall.Ganzzahl(static_cast<int>(lage.size()));
+    if (a != b) std::swap(lage[static_cast<std::size_t>(a)], lage[static_cast<std::size_t>(b)]);
   }
 
-  AnsiString zeile(kMagie);
-  for (const AnsiString& feld : felder) zeile += " " + feld;
+  AnsiString zeile;
+  zeile.reserve(kMagie.size() + felder.size() + lage.size());
+  zeile += kMagie;
+  for (const auto& [anfang, laenge] : lage) zeile.append(" ").append(felder, anfang, laenge);
   return zeile;
 }
 
