@@ -427,7 +427,7 @@ Ergebnis PosixPlatform::UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& ha
     do fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
-      unbenannt_[fd] = Unbenannt{temp, OrdnerTeil(pfad), ordner};
+      unbenannt_[fd] = Unbenannt{temp, ordnerTeil, ordner};
       handle = fd;
       return {};
     }
