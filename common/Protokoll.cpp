@@ -6,6 +6,7 @@
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
+#include "common/Lesegrenzen.h"
 
 namespace T = Wiederherstellungstexte;
 
@@ -45,7 +46,7 @@ void Schreiben(Platform& platform, std::string_view aktion, const AnsiString& pf
   // The whole log is written anew, safely: a crash never leaves half of it.
   std::string inhalt;
   Ergebnis e = platform.VerzeichnisAnlegen(ordner);
-  if (e && platform.DateiExistiert(datei)) e = platform.DateiLesen(datei, inhalt);
+  if (e && platform.DateiExistiert(datei)) e = platform.DateiLesen(datei, inhalt, Lesegrenze::kEigeneDatei);
   if (e) e = DateiSicherSchreiben(platform, datei, inhalt + zeile);
   if (!e && g_fehler.empty())
     g_fehler = Einsetzen(T::kProtokollFehler, datei) + "\r\r" + Einsetzen(T::kGrund, e.Grund());
@@ -114,7 +115,7 @@ std::vector<Protokollzeile> Lesen(Platform& platform) {
   std::vector<Protokollzeile> zeilen;
   std::string inhalt;
   const AnsiString datei = Datei(platform);
-  if (datei.empty() || !platform.DateiLesen(datei, inhalt)) return zeilen;
+  if (datei.empty() || !platform.DateiLesen(datei, inhalt, Lesegrenze::kEigeneDatei)) return zeilen;
   ZeilenDurchgehen(inhalt, [&](std::string_view zeile) {
     AnsiString felder[5];
     std::size_t i = 0;

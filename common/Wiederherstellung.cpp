@@ -9,6 +9,7 @@
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
 #include "platform/SicherSchreiben.h"
+#include "common/Lesegrenzen.h"
 
 namespace T = Wiederherstellungstexte;
 
@@ -136,7 +137,7 @@ SicherLoeschergebnis GesichertLoeschen(Platform& platform, const AnsiString& pfa
     return ergebnis;
   }
   std::string inhalt;
-  Ergebnis e = platform.DateiLesen(pfad, inhalt);
+  Ergebnis e = platform.DateiLesen(pfad, inhalt, Lesegrenze::kSchuelerdatei);
   if (!e) {
     ergebnis.grund = Nichtgesichert(pfad, e.Grund());
     return ergebnis;
@@ -150,7 +151,7 @@ SicherLoeschergebnis GesichertLoeschen(Platform& platform, const AnsiString& pfa
   // counts always holds its whole file.
   std::string kopie;
   e = DateiSicherSchreiben(platform, ordner + kDatei, inhalt);
-  if (e) e = platform.DateiLesen(ordner + kDatei, kopie);
+  if (e) e = platform.DateiLesen(ordner + kDatei, kopie, Lesegrenze::kSchuelerdatei);
   if (e && kopie != inhalt) e = Ergebnis::Aus(Fehlerart::EinAusgabe);
   if (e) e = DateiSicherSchreiben(platform, ordner + kHerkunft, pfad);
   if (!e) {
@@ -161,7 +162,7 @@ SicherLoeschergebnis GesichertLoeschen(Platform& platform, const AnsiString& pfa
   // A learning program may have written to the file meanwhile: what the
   // copy lacks would be lost.
   std::string jetzt;
-  if (!platform.DateiLesen(pfad, jetzt) || jetzt != inhalt) {
+  if (!platform.DateiLesen(pfad, jetzt, Lesegrenze::kSchuelerdatei) || jetzt != inhalt) {
     EintragEntfernen(platform, ordner);
     ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kInzwischenGeaendert));
     return ergebnis;
@@ -189,7 +190,7 @@ std::vector<Sicherung> SicherungenLesen(Platform& platform) {
   for (auto it = namen.rbegin(); it != namen.rend(); ++it) {
     Sicherung s;
     s.ordner = bereich + *it + kTrenner;
-    if (!AusStempel(*it, s.geloescht) || !platform.DateiLesen(s.ordner + kHerkunft, s.pfad) ||
+    if (!AusStempel(*it, s.geloescht) || !platform.DateiLesen(s.ordner + kHerkunft, s.pfad, Lesegrenze::kEigeneDatei) ||
         !platform.DateiExistiert(s.ordner + kDatei))
       continue;
     liste.push_back(std::move(s));
@@ -210,7 +211,7 @@ Wiederherstellung Wiederherstellen(Platform& platform, const Sicherung& s,
     return Wiederherstellung::fehlgeschlagen;
   };
   std::string inhalt;
-  Ergebnis e = platform.DateiLesen(s.ordner + kDatei, inhalt);
+  Ergebnis e = platform.DateiLesen(s.ordner + kDatei, inhalt, Lesegrenze::kSchuelerdatei);
   if (!e) return fehlgeschlagen(e);
   // A class folder deleted with the file comes back with it.
   if (e = platform.VerzeichnisAnlegen(verzeichnis); !e) return fehlgeschlagen(e);

@@ -6,6 +6,7 @@
 #include "common/Wiederherstellung.h"
 #include "config/Schreibtest.h"
 #include "platform/Codec.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ Dateistand DateistandLesen(Platform& platform, const AnsiString& pfad) {
   Eintragsdaten daten;
   stand.vorhanden = platform.EintragAbfragen(pfad, daten).ok();
   stand.verknuepfung = stand.vorhanden && daten.verknuepfung;
-  stand.lesbar = stand.vorhanden && platform.DateiLesen(pfad, stand.inhalt).ok();
+  stand.lesbar = stand.vorhanden && platform.DateiLesen(pfad, stand.inhalt, Lesegrenze::kNetzIni).ok();
   return stand;
 }
 

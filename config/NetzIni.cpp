@@ -6,6 +6,7 @@
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -321,7 +322,7 @@ std::string IniKodieren(const IniZeilen& zeilen) {
 
 Ergebnis NetziniLesen(Platform& platform, const AnsiString& pfad, IniZeilen& zeilen) {
   std::string inhalt;
-  const Ergebnis e = platform.DateiLesen(pfad, inhalt);
+  const Ergebnis e = platform.DateiLesen(pfad, inhalt, Lesegrenze::kNetzIni);
   if (!e) return e;
   zeilen = IniZeilen::AusBytes(std::move(inhalt));
   return {};

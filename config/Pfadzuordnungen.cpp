@@ -4,6 +4,7 @@
 
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ struct Sambaleser {
 
   Ergebnis Datei(const AnsiString& pfad, int tiefe) {
     std::string bytes;
-    if (const Ergebnis e = platform.DateiLesen(pfad, bytes); !e) return e;
+    if (const Ergebnis e = platform.DateiLesen(pfad, bytes, Lesegrenze::kSmbConf); !e) return e;
     gelesen.insert(pfad);
     int nummer = 0, anfang = 0;
     AnsiString logisch;

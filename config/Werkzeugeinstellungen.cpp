@@ -5,6 +5,7 @@
 
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ Ergebnis Werkzeugeinstellungen::Laden(Platform& platform) {
   const AnsiString pfad = WerkzeugeinstellungenPfad(platform);
   if (pfad.empty() || !platform.DateiExistiert(pfad)) return {};
   std::string bytes;
-  if (const Ergebnis e = platform.DateiLesen(pfad, bytes); !e) return e;
+  if (const Ergebnis e = platform.DateiLesen(pfad, bytes, Lesegrenze::kEigeneDatei); !e) return e;
   Auswerten(bytes);
   return {};
 }

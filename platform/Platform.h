@@ -38,6 +38,8 @@ enum class Fehlerart {
   EinAusgabe,         // the device failed, or a write made no progress
   KeinHandle,         // the handle belongs to no open file
   Laufwerkswechsel,   // a rename cannot move the entry to another file system (volume)
+  KeineDatei,         // the entry is no regular file (a FIFO, a device, a directory, a socket)
+  ZuGross,            // the file is larger than the read may take
 };
 
 // Outcome of a platform call: 0 on success, else the system's error number
@@ -85,7 +87,13 @@ enum class OeffnenArt {
   // appears under a name only through Verknuepfen, complete, and vanishes
   // when closed before. Where the file system cannot make a file without a
   // name, a hidden temporary name (".name.tmpNNN") stands in for it.
-  NeuUnbenannt
+  NeuUnbenannt,
+  // Opens a regular file for appending, creating it when missing; every
+  // write goes to its end in one piece, also with other writers at the same
+  // time (O_APPEND; Windows: append-only access). Never through a link at
+  // the last component (Vertauscht), never anything but a regular file
+  // (KeineDatei); a read-only file is refused (ZugriffVerweigert).
+  Anhaengen
 };
 
 // Identifies one file on one volume, whatever its name.
@@ -93,6 +101,36 @@ struct Dateikennung {
   std::uint64_t geraet = 0;
   std::uint64_t nummer = 0;
   bool operator==(const Dateikennung&) const = default;
+};
+
+// How much of which file a read may take. Everything below the student-data
+// directory is written by students and learning programs, so a read of it
+// acts on the entry itself and never takes more than its kind allows.
+struct Leseart {
+  // At most this many bytes; a larger file fails (ZuGross) before any byte
+  // is read, unless `nurEnde`.
+  std::size_t hoechstens = 0;
+  // Follows a symbolic link at the last component. Off, a link there fails
+  // (Vertauscht): the read is about the entry itself.
+  bool verknuepfungFolgen = false;
+  // A larger file gives its last `hoechstens` bytes instead of failing.
+  bool nurEnde = false;
+};
+
+// What a file was when it was read, taken from the open handle itself (never
+// looked up again by name), so a copy can be given exactly that.
+struct Dateimerkmale {
+  Dateikennung kennung;
+  std::uint64_t groesse = 0;
+  // POSIX: the mode's permission bits (07777). Windows: 0444 for a read-only
+  // file, else 0666.
+  std::uint32_t rechte = 0;
+  // Owner and group (POSIX user and group ids; 0 on Windows, where a copy
+  // takes the folder's inherited rights).
+  std::uint32_t besitzer = 0, gruppe = 0;
+  // Access and modification times in nanoseconds since 1970 (UTC).
+  std::int64_t zugriff = 0, aenderung = 0;
+  bool operator==(const Dateimerkmale&) const = default;
 };
 
 // What an entry is, looked at without following a symbolic link.
@@ -107,9 +145,21 @@ class Platform {
   virtual ~Platform() = default;
 
   // ---- Files -------------------------------------------------------------
-  // Reads the whole file into `inhalt`. Fails (inhalt untouched) when the file
-  // is missing or cannot be opened or read.
-  virtual Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) = 0;
+  // Reads the file into `inhalt` as `art` allows (see Leseart), and what the
+  // open file was into `stand` when given. Opens without blocking (a FIFO
+  // never hangs the reader) and refuses anything but a regular file
+  // (KeineDatei), checked on the open handle. Fails (inhalt untouched) when
+  // the file is missing or cannot be opened or read.
+  virtual Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
+                              Dateimerkmale* stand = nullptr) = 0;
+  // What the entry itself is (a link is not followed: Vertauscht; anything
+  // but a regular file: KeineDatei). Fails when it is missing.
+  virtual Ergebnis StandAbfragen(const AnsiString& pfad, Dateimerkmale& stand) = 0;
+  // Gives the open file `ziel` the permission bits, owner and group (where
+  // they differ from its own; POSIX only) and the times of `stand`. Call it
+  // after the last write. Fails when the system refuses any of them (e.g. a
+  // user who may not give a file away): the caller then drops the copy.
+  virtual Ergebnis StandUebernehmen(const Dateimerkmale& stand, DateiHandle ziel) = 0;
   // Opens a file for writing; see OeffnenArt. New files get mode 0666 & ~umask
   // (Windows: the directory's inherited permissions, no attributes).
   virtual Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) = 0;

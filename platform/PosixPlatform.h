@@ -13,7 +13,10 @@ class PosixPlatform : public Platform {
   // systems that cannot (tests use it to reach that path on any machine).
   explicit PosixPlatform(bool unbenannteDateien = true);
 
-  Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) override;
+  Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
+                      Dateimerkmale* stand = nullptr) override;
+  Ergebnis StandAbfragen(const AnsiString& pfad, Dateimerkmale& stand) override;
+  Ergebnis StandUebernehmen(const Dateimerkmale& stand, DateiHandle ziel) override;
   Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override;
   Ergebnis Schreiben(DateiHandle handle, std::string_view daten, std::size_t& geschrieben) override;
   Ergebnis Synchronisieren(DateiHandle handle) override;
@@ -52,6 +55,7 @@ class PosixPlatform : public Platform {
 
  private:
   Ergebnis UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& handle);
+  Ergebnis AnhaengenOeffnen(const AnsiString& pfad, DateiHandle& handle);
 
   Zufall zufall_;
   bool unbenannteDateien_;

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -264,6 +265,10 @@ int Fehlernummer(Fehlerart art) {
       return EBADF;
     case Fehlerart::Laufwerkswechsel:
       return EXDEV;
+    case Fehlerart::KeineDatei:
+      return ENODEV;
+    case Fehlerart::ZuGross:
+      return EFBIG;
   }
   return EIO;
 }
@@ -291,36 +296,131 @@ PosixPlatform::PosixPlatform(bool unbenannteDateien)
 
 // ---- Files ------------------------------------------------------------------
 
-Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) {
-  const int fd = open(Pfad(pfad).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fehler(errno);
-  // Read straight into the result, sized by the file's length: no copy
-  // through a buffer of our own, and one read for a file that does not change
-  // meanwhile. With one byte more the read that finds the end needs no
-  // larger room.
-  std::string gelesen;
-  struct stat st;
-  const std::size_t erwartet =
-      fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  gelesen.resize(erwartet + 1);
-  std::size_t fuellung = 0;
-  for (;;) {
-    if (fuellung == gelesen.size()) gelesen.resize(2 * gelesen.size() + 65536);
-    const ssize_t n = read(fd, gelesen.data() + fuellung, gelesen.size() - fuellung);
+namespace {
+
+Dateimerkmale AlsStand(const struct stat& st) {
+  Dateimerkmale s;
+  s.kennung = AlsKennung(st);
+  s.groesse = static_cast<std::uint64_t>(st.st_size > 0 ? st.st_size : 0);
+  s.rechte = static_cast<std::uint32_t>(st.st_mode & 07777);
+  s.besitzer = static_cast<std::uint32_t>(st.st_uid);
+  s.gruppe = static_cast<std::uint32_t>(st.st_gid);
+  const auto ns = [](const struct timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  };
+  s.zugriff = ns(st.st_atim);
+  s.aenderung = ns(st.st_mtim);
+  return s;
+}
+
+struct timespec AlsTimespec(std::int64_t ns) {
+  struct timespec t {};
+  t.tv_sec = static_cast<time_t>(ns / 1000000000);
+  t.tv_nsec = static_cast<long>(ns % 1000000000);
+  if (t.tv_nsec < 0) {
+    t.tv_nsec += 1000000000;
+    --t.tv_sec;
+  }
+  return t;
+}
+
+// Reads at most `rest` bytes of `fd` into `ziel` from `fuellung` on; false
+// with errno on a failure.
+bool LesenBis(int fd, std::string& ziel, std::size_t& fuellung, std::size_t rest) {
+  while (rest > 0) {
+    const ssize_t n = read(fd, ziel.data() + fuellung, rest);
     if (n > 0) {
       fuellung += static_cast<std::size_t>(n);
+      rest -= static_cast<std::size_t>(n);
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
+                                   Dateimerkmale* stand) {
+  // Non-blocking, so a FIFO planted under the name never stalls the open;
+  // the kind is then checked on the handle, where it cannot be swapped.
+  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (art.verknuepfungFolgen ? 0 : O_NOFOLLOW);
+  int fd;
+  const std::string p = Pfad(pfad);
+  do fd = open(p.c_str(), flags);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return Fehler(errno);
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    const int e = errno;
+    close(fd);
+    return Fehler(e);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(fd);
+    return Fehler(ENODEV);
+  }
+  const std::size_t groesse = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  if (groesse > art.hoechstens) {
+    if (!art.nurEnde) {
+      close(fd);
+      return Fehler(EFBIG);
+    }
+    if (lseek(fd, static_cast<off_t>(groesse - art.hoechstens), SEEK_SET) < 0) {
       const int e = errno;
       close(fd);
       return Fehler(e);
     }
   }
-  gelesen.resize(fuellung);
+  // Read straight into the result, sized by the file's length (or the
+  // bound), with one byte more that tells a file grown past the bound.
+  const std::size_t erwartet = std::min(groesse, art.hoechstens);
+  std::string gelesen;
+  gelesen.resize(erwartet + 1);
+  std::size_t fuellung = 0;
+  bool ok = LesenBis(fd, gelesen, fuellung, erwartet + 1);
+  // Grown since the fstat: read on up to the bound (and one byte more).
+  while (ok && fuellung == gelesen.size() && fuellung <= art.hoechstens) {
+    const std::size_t neu = std::min(art.hoechstens + 1, 2 * gelesen.size() + 65536);
+    gelesen.resize(neu);
+    ok = LesenBis(fd, gelesen, fuellung, neu - fuellung);
+  }
+  const int e = ok ? 0 : errno;
   close(fd);
+  if (!ok) return Fehler(e);
+  if (fuellung > art.hoechstens) {
+    if (!art.nurEnde) return Fehler(EFBIG);
+    fuellung = art.hoechstens;  // grown while read: what the bound takes
+  }
+  gelesen.resize(fuellung);
   inhalt.swap(gelesen);
+  if (stand) *stand = AlsStand(st);
   return {};
+}
+
+Ergebnis PosixPlatform::StandAbfragen(const AnsiString& pfad, Dateimerkmale& stand) {
+  const Aufgeloest a = Aufloesen(pfad);
+  if (!a.gefunden) return Fehler(a.fehler);
+  if (S_ISLNK(a.st.st_mode)) return Fehler(ELOOP);
+  if (!S_ISREG(a.st.st_mode)) return Fehler(ENODEV);
+  stand = AlsStand(a.st);
+  return {};
+}
+
+Ergebnis PosixPlatform::StandUebernehmen(const Dateimerkmale& stand, DateiHandle ziel) {
+  const int fd = static_cast<int>(ziel);
+  struct stat st;
+  if (fstat(fd, &st) != 0) return Fehler(errno);
+  // Owner first: a change of owner clears the set-id bits the mode may give.
+  if ((st.st_uid != stand.besitzer || st.st_gid != stand.gruppe) &&
+      fchown(fd, stand.besitzer, stand.gruppe) != 0)
+    return Fehler(errno);
+  if (fchmod(fd, stand.rechte & 07777) != 0) return Fehler(errno);
+  const struct timespec zeiten[2] = {AlsTimespec(stand.zugriff), AlsTimespec(stand.aenderung)};
+  return AusRueckgabe(futimens(fd, zeiten));
 }
 
 Ergebnis PosixPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) {
@@ -335,6 +435,8 @@ Ergebnis PosixPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHan
     }
   } else if (art == OeffnenArt::NeuUnbenannt) {
     return UnbenanntOeffnen(pfad, handle);
+  } else if (art == OeffnenArt::Anhaengen) {
+    return AnhaengenOeffnen(pfad, handle);
   } else {
     a = Aufloesen(pfad);
   }
@@ -386,6 +488,29 @@ Ergebnis PosixPlatform::Schliessen(DateiHandle handle) {
   }
   // On Linux the descriptor is gone even when close reports EINTR; never retry.
   if (close(fd) != 0 && errno != EINTR) return Fehler(errno);
+  return {};
+}
+
+Ergebnis PosixPlatform::AnhaengenOeffnen(const AnsiString& pfad, DateiHandle& handle) {
+  const Aufgeloest a = Aufloesen(pfad);
+  if (a.gefunden && S_ISLNK(a.st.st_mode)) return Fehler(ELOOP);
+  if (a.gefunden && !S_ISREG(a.st.st_mode)) return Fehler(ENODEV);
+  int fd;
+  do
+    fd = open(a.pfad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+              0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return Fehler(errno);
+  struct stat st;
+  int e = fstat(fd, &st) != 0 ? errno : 0;
+  if (e == 0 && !S_ISREG(st.st_mode)) e = ENODEV;
+  // Like the read-only attribute on Windows, also for root.
+  if (e == 0 && Schreibgeschuetzt(st)) e = EACCES;
+  if (e != 0) {
+    close(fd);
+    return Fehler(e);
+  }
+  handle = fd;
   return {};
 }
 

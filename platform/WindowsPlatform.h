@@ -19,7 +19,10 @@ class WindowsPlatform : public Platform {
   // name, so a new file is always written under a hidden stand-in name.
   explicit WindowsPlatform(bool unbenannteDateien = true);
 
-  Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) override;
+  Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
+                      Dateimerkmale* stand = nullptr) override;
+  Ergebnis StandAbfragen(const AnsiString& pfad, Dateimerkmale& stand) override;
+  Ergebnis StandUebernehmen(const Dateimerkmale& stand, DateiHandle ziel) override;
   Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override;
   Ergebnis Schreiben(DateiHandle handle, std::string_view daten, std::size_t& geschrieben) override;
   Ergebnis Synchronisieren(DateiHandle handle) override;

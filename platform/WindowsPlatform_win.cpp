@@ -54,6 +54,10 @@ DWORD Fehlernummer(Fehlerart art) {
       return ERROR_INVALID_HANDLE;
     case Fehlerart::Laufwerkswechsel:
       return ERROR_NOT_SAME_DEVICE;
+    case Fehlerart::KeineDatei:
+      return ERROR_BAD_FILE_TYPE;
+    case Fehlerart::ZuGross:
+      return ERROR_FILE_TOO_LARGE;
   }
   return ERROR_WRITE_FAULT;
 }
@@ -263,46 +267,157 @@ WindowsPlatform::WindowsPlatform(bool)
 
 // ---- Files ------------------------------------------------------------------
 
-Ergebnis WindowsPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) {
-  const HANDLE h = CreateFileW(Pfad(pfad).c_str(), GENERIC_READ,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return Letzter();
-  // Read straight into the result, sized by the file's length: no copy
-  // through a buffer of our own, and one read for a file that does not change
-  // meanwhile. With one byte more the read that finds the end needs no
-  // larger room.
-  std::string gelesen;
-  LARGE_INTEGER groesse;
-  const std::size_t erwartet = GetFileSizeEx(h, &groesse) && groesse.QuadPart > 0
-                                   ? static_cast<std::size_t>(groesse.QuadPart)
-                                   : 0;
-  gelesen.resize(erwartet + 1);
-  std::size_t fuellung = 0;
-  for (;;) {
-    if (fuellung == gelesen.size()) gelesen.resize(2 * gelesen.size() + 65536);
+namespace {
+
+// FILETIME (100 ns since 1601) and nanoseconds since 1970, both ways.
+constexpr std::int64_t kEpochenAbstand = 116444736000000000;  // 1601 to 1970 in 100 ns
+std::int64_t AlsNs(const FILETIME& t) {
+  return (static_cast<std::int64_t>(Als64(t)) - kEpochenAbstand) * 100;
+}
+LARGE_INTEGER AlsFiletime(std::int64_t ns) {
+  LARGE_INTEGER z;
+  z.QuadPart = ns / 100 + kEpochenAbstand;
+  return z;
+}
+
+Dateimerkmale AlsStand(const BY_HANDLE_FILE_INFORMATION& info) {
+  Dateimerkmale s;
+  s.kennung = AlsKennung(info);
+  s.groesse = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  s.rechte = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+  s.zugriff = AlsNs(info.ftLastAccessTime);
+  s.aenderung = AlsNs(info.ftLastWriteTime);
+  return s;
+}
+
+// A regular file: on disk, neither a directory nor a device nor a link.
+bool IstRegulaer(HANDLE h, const BY_HANDLE_FILE_INFORMATION& info) {
+  return GetFileType(h) == FILE_TYPE_DISK &&
+         !(info.dwFileAttributes &
+           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT));
+}
+
+// Reads up to `rest` bytes into `ziel` from `fuellung` on.
+bool LesenBis(HANDLE h, std::string& ziel, std::size_t& fuellung, std::size_t rest) {
+  while (rest > 0) {
     // One call reads at most what a DWORD counts.
-    const DWORD bitte =
-        static_cast<DWORD>(std::min<std::size_t>(gelesen.size() - fuellung, 1u << 30));
+    const DWORD bitte = static_cast<DWORD>(std::min<std::size_t>(rest, 1u << 30));
     DWORD n = 0;
-    if (!ReadFile(h, gelesen.data() + fuellung, bitte, &n, nullptr)) {
-      const Ergebnis e = Letzter();
-      CloseHandle(h);
-      return e;
-    }
+    if (!ReadFile(h, ziel.data() + fuellung, bitte, &n, nullptr)) return false;
     if (n == 0) break;
     fuellung += n;
+    rest -= n;
+  }
+  return true;
+}
+
+}  // namespace
+
+Ergebnis WindowsPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt,
+                                     const Leseart& art, Dateimerkmale* stand) {
+  // Without following the link at the end unless asked: the handle then
+  // names the link itself, which is refused below.
+  const DWORD flags =
+      FILE_FLAG_SEQUENTIAL_SCAN | (art.verknuepfungFolgen ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+  const HANDLE h = CreateFileW(Pfad(pfad).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, flags, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Letzter();
+  const auto fehlschlag = [&](Ergebnis e) {
+    CloseHandle(h);
+    return e;
+  };
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(h, &info)) return fehlschlag(Letzter());
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return fehlschlag(Fehler(kVertauscht));
+  if (!IstRegulaer(h, info)) return fehlschlag(Fehler(ERROR_BAD_FILE_TYPE));
+  const std::uint64_t groesse = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  if (groesse > art.hoechstens) {
+    if (!art.nurEnde) return fehlschlag(Fehler(ERROR_FILE_TOO_LARGE));
+    LARGE_INTEGER ab;
+    ab.QuadPart = static_cast<LONGLONG>(groesse - art.hoechstens);
+    if (!SetFilePointerEx(h, ab, nullptr, FILE_BEGIN)) return fehlschlag(Letzter());
+  }
+  // Read straight into the result, sized by the file's length (or the
+  // bound), with one byte more that tells a file grown past the bound.
+  const std::size_t erwartet =
+      static_cast<std::size_t>(std::min<std::uint64_t>(groesse, art.hoechstens));
+  std::string gelesen;
+  gelesen.resize(erwartet + 1);
+  std::size_t fuellung = 0;
+  bool ok = LesenBis(h, gelesen, fuellung, erwartet + 1);
+  while (ok && fuellung == gelesen.size() && fuellung <= art.hoechstens) {
+    const std::size_t neu = std::min(art.hoechstens + 1, 2 * gelesen.size() + 65536);
+    gelesen.resize(neu);
+    ok = LesenBis(h, gelesen, fuellung, neu - fuellung);
+  }
+  if (!ok) return fehlschlag(Letzter());
+  CloseHandle(h);
+  if (fuellung > art.hoechstens) {
+    if (!art.nurEnde) return Fehler(ERROR_FILE_TOO_LARGE);
+    fuellung = art.hoechstens;
   }
   gelesen.resize(fuellung);
-  CloseHandle(h);
   inhalt.swap(gelesen);
+  if (stand) *stand = AlsStand(info);
   return {};
+}
+
+Ergebnis WindowsPlatform::StandAbfragen(const AnsiString& pfad, Dateimerkmale& stand) {
+  const HANDLE h =
+      CreateFileW(Pfad(pfad).c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Letzter();
+  BY_HANDLE_FILE_INFORMATION info{};
+  Ergebnis e = AusBool(GetFileInformationByHandle(h, &info));
+  if (e && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) e = Fehler(kVertauscht);
+  if (e && !IstRegulaer(h, info)) e = Fehler(ERROR_BAD_FILE_TYPE);
+  CloseHandle(h);
+  if (e) stand = AlsStand(info);
+  return e;
+}
+
+Ergebnis WindowsPlatform::StandUebernehmen(const Dateimerkmale& stand, DateiHandle ziel) {
+  // Owner and group are the folder's inherited rights on Windows; the
+  // read-only attribute stands for the permission bits.
+  FILE_BASIC_INFO info{};
+  if (!GetFileInformationByHandleEx(AlsHandle(ziel), FileBasicInfo, &info, sizeof info))
+    return Letzter();
+  DWORD attribute = info.FileAttributes & ~DWORD(FILE_ATTRIBUTE_READONLY);
+  if ((stand.rechte & 0222) == 0) attribute |= FILE_ATTRIBUTE_READONLY;
+  if (attribute == 0) attribute = FILE_ATTRIBUTE_NORMAL;
+  FILE_BASIC_INFO neu{};  // creation and change time 0: unchanged
+  neu.FileAttributes = attribute;
+  neu.LastAccessTime = AlsFiletime(stand.zugriff);
+  neu.LastWriteTime = AlsFiletime(stand.aenderung);
+  return AusBool(SetFileInformationByHandle(AlsHandle(ziel), FileBasicInfo, &neu, sizeof neu));
 }
 
 Ergebnis WindowsPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) {
   std::wstring w = Pfad(pfad);
   DWORD anlage = CREATE_NEW;  // fails for an entry of that name in any case
   DWORD attribute = FILE_ATTRIBUTE_NORMAL;
+  if (art == OeffnenArt::Anhaengen) {
+    // Append-only access: every write lands at the end in one piece, also
+    // with other writers at the same time.
+    const HANDLE h =
+        CreateFileW(w.c_str(), FILE_APPEND_DATA | SYNCHRONIZE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return Letzter();
+    BY_HANDLE_FILE_INFORMATION info{};
+    Ergebnis e = AusBool(GetFileInformationByHandle(h, &info));
+    if (e && IstLink(info.dwFileAttributes)) e = Fehler(kVertauscht);
+    if (e && !IstRegulaer(h, info)) e = Fehler(ERROR_BAD_FILE_TYPE);
+    if (e && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) e = Fehler(ERROR_ACCESS_DENIED);
+    if (!e) {
+      CloseHandle(h);
+      return e;
+    }
+    handle = reinterpret_cast<DateiHandle>(h);
+    return {};
+  }
   if (art == OeffnenArt::NeuUnbenannt) {
     w = Pfad(TemporaererName(pfad, zufall_));
   } else if (art == OeffnenArt::NeuOderLeeren) {

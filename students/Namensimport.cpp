@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
 
@@ -159,9 +160,10 @@ Importtabelle ImportZerlegen(std::string_view bytes) {
 
 Importtabelle ImportDateiLesen(Platform& platform, const AnsiString& pfad) {
   std::string bytes;
-  if (!platform.DateiLesen(pfad, bytes)) {
+  // The size is checked before a byte is read: a huge file is refused at once.
+  if (const Ergebnis e = platform.DateiLesen(pfad, bytes, Leseart{kImportHoechstens, true}); !e) {
     Importtabelle tabelle;
-    tabelle.fehler = Importfehler::nichtLesbar;
+    tabelle.fehler = e.Ist(Fehlerart::ZuGross) ? Importfehler::zuGross : Importfehler::nichtLesbar;
     return tabelle;
   }
   return ImportZerlegen(bytes);

@@ -8,6 +8,7 @@
 #include "common/Namen.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
                                           const AnsiString& name) {
   const AnsiString datei = pfad + name + ".lzk";
   std::string inhalt;
-  if (!NameZulaessig(name) || !platform.DateiLesen(datei, inhalt)) {
+  if (!NameZulaessig(name) || !platform.DateiLesen(datei, inhalt, Lesegrenze::kSchuelerdatei)) {
     return {"", MeldungAnsi(M::ZugriffNichtMoeglich)};
   }
 

@@ -13,6 +13,7 @@
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
 #include "students/Schuelerdatei.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ int ZwillingenWeichen(Platform& platform, const AnsiString& verzeichnis,
       if (!noch[i]) continue;
       const AnsiString datei = verzeichnis + entscheiden[i]->datei;
       std::string jetzt;
-      if (platform.DateiLesen(datei, jetzt) && jetzt == entscheiden[i]->inhalt &&
+      if (platform.DateiLesen(datei, jetzt, Lesegrenze::kSchuelerdatei) && jetzt == entscheiden[i]->inhalt &&
           platform.Loeschen(datei))
         ++entfernt;
     }
@@ -286,7 +287,7 @@ Klassentext KlasseTxtDekodieren(std::string_view inhalt) {
 
 std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& pfad) {
   std::string bytes;
-  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes)) return std::nullopt;
+  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes, Lesegrenze::kKlasseTxt)) return std::nullopt;
   return KlasseTxtDekodieren(bytes);
 }
 

@@ -10,6 +10,7 @@
 #include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ Verschiebeergebnis Kopieren(Platform& platform, const AnsiString& quelle, const 
   if (!platform.IstSchreibgeschuetzt(quelle, schreibgeschuetzt) || schreibgeschuetzt)
     return Verschiebeergebnis::fehlgeschlagen;
   std::string inhalt;
-  if (!platform.DateiLesen(quelle, inhalt)) return Verschiebeergebnis::fehlgeschlagen;
+  if (!platform.DateiLesen(quelle, inhalt, Lesegrenze::kSchuelerdatei)) return Verschiebeergebnis::fehlgeschlagen;
 
   OffeneDatei kopie;
   Ergebnis e = OffeneDatei::Oeffnen(platform, ziel, OeffnenArt::NeuUnbenannt, kopie);
@@ -70,7 +71,7 @@ Verschiebeergebnis Kopieren(Platform& platform, const AnsiString& quelle, const 
   }
   e = kopie.Schliessen();
   std::string gelesen;
-  if (e) e = platform.DateiLesen(ziel, gelesen);
+  if (e) e = platform.DateiLesen(ziel, gelesen, Lesegrenze::kSchuelerdatei);
   if (e && gelesen != inhalt) e = Ergebnis::Aus(Fehlerart::EinAusgabe);
   if (e) e = platform.Loeschen(quelle);
   if (e) return Verschiebeergebnis::verschoben;

@@ -30,6 +30,7 @@
 #include "platform/PosixPlatform.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ int Ini(Platform& platform, const AnsiString& pfad) {
 
 int Klasse(Platform& platform, const AnsiString& pfad, const AnsiString& textdatei) {
   std::string text;
-  if (!platform.DateiLesen(textdatei, text)) {
+  if (!platform.DateiLesen(textdatei, text, Lesegrenze::kSchuelerdatei)) {
     std::fprintf(stderr, "%s nicht lesbar\n", AnsiZuUtf8(textdatei).c_str());
     return 1;
   }
@@ -140,7 +141,7 @@ int Pruefen(Platform& platform, const AnsiString& pfad) {
     const AnsiString name = datei.substr(0, datei.size() - 4);
     std::string inhalt;
     std::string mangel = "nicht lesbar";
-    if (platform.DateiLesen(pfad + datei, inhalt)) mangel = Mangel(name, inhalt);
+    if (platform.DateiLesen(pfad + datei, inhalt, Lesegrenze::kSchuelerdatei)) mangel = Mangel(name, inhalt);
     if (!mangel.empty()) {
       std::printf("UNVOLLSTAENDIG %s: %s\n", AnsiZuUtf8(datei).c_str(), mangel.c_str());
       ergebnis = 1;

@@ -18,6 +18,7 @@
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(ProtokollTest, EveryChangeOnDiskIsOneLineNewestFirst) {
   EXPECT_EQ(zeilen.front().zeit, "2026-02-01 08:09:07");
   // The password's values never reach the log.
   std::string datei;
-  ASSERT_TRUE(platform.Echt().DateiLesen(Protokoll::Datei(platform), datei));
+  ASSERT_TRUE(platform.Echt().DateiLesen(Protokoll::Datei(platform), datei, Lesegrenze::kSchuelerdatei));
   EXPECT_EQ(datei.find("#0A1B#"), std::string::npos);
   EXPECT_EQ(datei.find("#9F8E#"), std::string::npos);
   EXPECT_EQ(Protokoll::FehlerAbholen(), "");

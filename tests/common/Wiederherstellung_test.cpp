@@ -17,6 +17,7 @@
 #include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class WiederherstellungTest : public ::testing::Test {
   AnsiString Anna() const { return tmp.ansi() + "Daten/1a/Anna.lzk"; }
   std::string Kopie(const Sicherung& s) {
     std::string bytes;
-    platform.Echt().DateiLesen(s.ordner + "datei", bytes);
+    platform.Echt().DateiLesen(s.ordner + "datei", bytes, Lesegrenze::kSchuelerdatei);
     return bytes;
   }
   TempDir tmp;
@@ -71,7 +72,7 @@ TEST_F(WiederherstellungTest, AFailureAtAnyStepLosesNothing) {
         ASSERT_EQ(liste.size(), 1u);
         EXPECT_EQ(liste[0].pfad, Anna());
         std::string kopie;
-        ASSERT_TRUE(p.Echt().DateiLesen(liste[0].ordner + "datei", kopie));
+        ASSERT_TRUE(p.Echt().DateiLesen(liste[0].ordner + "datei", kopie, Lesegrenze::kSchuelerdatei));
         EXPECT_EQ(kopie, kInhalt);
       }
     }
@@ -215,7 +216,7 @@ TEST_F(WiederherstellungTest, EachSavedNetzwerkIniKeepsItsTenLatestVersions) {
   std::vector<std::string> inhalte;
   for (const AnsiString& datei : NetzwerkIniVersionen(platform, ini)) {
     std::string bytes;
-    platform.Echt().DateiLesen(datei, bytes);
+    platform.Echt().DateiLesen(datei, bytes, Lesegrenze::kSchuelerdatei);
     inhalte.push_back(bytes);
   }
   ASSERT_EQ(inhalte.size(), 10u);

@@ -17,6 +17,7 @@
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "common/Lesegrenzen.h"
 
 namespace fs = std::filesystem;
 
@@ -376,7 +377,7 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
         const std::vector<AnsiString> versionen = NetzwerkIniVersionen(platform, e.LesePfad);
         ASSERT_FALSE(versionen.empty());
         std::string alt;
-        platform.Echt().DateiLesen(versionen.back(), alt);
+        platform.Echt().DateiLesen(versionen.back(), alt, Lesegrenze::kSchuelerdatei);
         EXPECT_EQ(alt, fremd);
         const Protokollzeile z = Protokoll::Lesen(platform).at(0);
         EXPECT_EQ(z.pfad, e.LesePfad);

@@ -19,6 +19,7 @@
 #include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -217,14 +218,14 @@ TEST(TestPlatform, ArmedFaultsCountFromTheMomentOfArming) {
   TempDir dir;
   TestPlatform p;
   std::string inhalt;
-  p.DateiLesen(dir.ansi() + "a", inhalt);
-  p.DateiLesen(dir.ansi() + "a", inhalt);
+  p.DateiLesen(dir.ansi() + "a", inhalt, Lesegrenze::kSchuelerdatei);
+  p.DateiLesen(dir.ansi() + "a", inhalt, Lesegrenze::kSchuelerdatei);
   EXPECT_EQ(p.Aufrufe(Op::DateiLesen), 2);
   dir.Schreibe("a", "x");
   p.FehlerBei(Op::DateiLesen, 2, EIO);  // the 4th call in all
-  EXPECT_TRUE(p.DateiLesen(dir.ansi() + "a", inhalt));
-  EXPECT_EQ(p.DateiLesen(dir.ansi() + "a", inhalt).fehler, EIO);
-  EXPECT_TRUE(p.DateiLesen(dir.ansi() + "a", inhalt));
+  EXPECT_TRUE(p.DateiLesen(dir.ansi() + "a", inhalt, Lesegrenze::kSchuelerdatei));
+  EXPECT_EQ(p.DateiLesen(dir.ansi() + "a", inhalt, Lesegrenze::kSchuelerdatei).fehler, EIO);
+  EXPECT_TRUE(p.DateiLesen(dir.ansi() + "a", inhalt, Lesegrenze::kSchuelerdatei));
   EXPECT_EQ(inhalt, "x");
 
   p.ImmerFehler(Op::Loeschen, EBUSY);

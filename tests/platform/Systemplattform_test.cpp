@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Lesegrenzen.h"
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
 #include "platform/Systemplattform.h"
@@ -35,7 +36,7 @@ class PlatformTest : public ::testing::Test {
   AnsiString P(const std::string& name) const { return dir.ansi() + name; }
   std::string Lies(const AnsiString& name) {
     std::string inhalt;
-    const Ergebnis e = platform.DateiLesen(P(name), inhalt);
+    const Ergebnis e = platform.DateiLesen(P(name), inhalt, Lesegrenze::kSchuelerdatei);
     return e ? inhalt : "<" + std::to_string(e.fehler) + ">";
   }
 #ifndef _WIN32
@@ -113,10 +114,11 @@ TEST_F(PlatformTest, ExactMatchIsTakenBeforeACaseTwin) {
 
 TEST_F(PlatformTest, DateiLesenFailureLeavesContentUntouched) {
   std::string inhalt = "vorher";
-  EXPECT_TRUE(IstFehler(platform.DateiLesen(P("fehlt.ini"), inhalt), Fehlerart::NichtGefunden));
+  EXPECT_TRUE(IstFehler(platform.DateiLesen(P("fehlt.ini"), inhalt, Lesegrenze::kSchuelerdatei),
+                        Fehlerart::NichtGefunden));
   EXPECT_EQ(inhalt, "vorher");
   fs::create_directory(dir.path() / "ordner");
-  EXPECT_FALSE(platform.DateiLesen(P("ordner"), inhalt));
+  EXPECT_FALSE(platform.DateiLesen(P("ordner"), inhalt, Lesegrenze::kSchuelerdatei));
   EXPECT_EQ(inhalt, "vorher");
 }
 
@@ -486,6 +488,91 @@ TEST_F(PlatformTest, OeffnenNeverFollowsALinkAtTheLastComponent) {
 #endif
 }
 
+// Outsiders write the student data: what a read takes is bounded by the
+// kind, a link at the end is refused unless asked for, and nothing but a
+// regular file is read (a FIFO would block, a device never end).
+TEST_F(PlatformTest, DateiLesenTakesOnlyARegularFileWithinItsBound) {
+  dir.Schreibe("klein", "0123456789");
+  std::string inhalt = "vorher";
+  EXPECT_TRUE(IstFehler(platform.DateiLesen(P("klein"), inhalt, Leseart{9}), Fehlerart::ZuGross));
+  EXPECT_EQ(inhalt, "vorher");
+  Dateimerkmale m;
+  ASSERT_TRUE(platform.DateiLesen(P("KLEIN"), inhalt, Leseart{10}, &m));
+  EXPECT_EQ(inhalt, "0123456789");
+  EXPECT_EQ(m.groesse, 10u);
+  ASSERT_TRUE(platform.DateiLesen(P("klein"), inhalt, Leseart{4, false, true}));
+  EXPECT_EQ(inhalt, "6789");  // a log shown from its end
+  EXPECT_TRUE(IstFehler(platform.DateiLesen(P("."), inhalt, Leseart{100}), Fehlerart::KeineDatei) ||
+              !platform.DateiLesen(P("."), inhalt, Leseart{100}).ok());
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo((dir / "X.lzk").c_str(), 0666), 0);
+  EXPECT_TRUE(
+      IstFehler(platform.DateiLesen(P("x.LZK"), inhalt, Leseart{100}), Fehlerart::KeineDatei));
+  ASSERT_EQ(symlink("/dev/zero", (dir / "Null.lzk").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "klein").c_str(), (dir / "Evil.lzk").c_str()), 0);
+  EXPECT_TRUE(
+      IstFehler(platform.DateiLesen(P("Null.lzk"), inhalt, Leseart{100}), Fehlerart::Vertauscht));
+  EXPECT_TRUE(IstFehler(platform.DateiLesen(P("Null.lzk"), inhalt, Leseart{100, true}),
+                        Fehlerart::KeineDatei));
+  EXPECT_TRUE(
+      IstFehler(platform.DateiLesen(P("Evil.lzk"), inhalt, Leseart{100}), Fehlerart::Vertauscht));
+  ASSERT_TRUE(platform.DateiLesen(P("Evil.lzk"), inhalt, Leseart{100, true}));
+  EXPECT_EQ(inhalt, "0123456789");
+  EXPECT_TRUE(IstFehler(platform.StandAbfragen(P("Evil.lzk"), m), Fehlerart::Vertauscht));
+  EXPECT_TRUE(IstFehler(platform.StandAbfragen(P("X.lzk"), m), Fehlerart::KeineDatei));
+  DateiHandle h = 0;
+  EXPECT_TRUE(
+      IstFehler(platform.Oeffnen(P("X.lzk"), OeffnenArt::Anhaengen, h), Fehlerart::KeineDatei));
+  EXPECT_TRUE(
+      IstFehler(platform.Oeffnen(P("Evil.lzk"), OeffnenArt::Anhaengen, h), Fehlerart::Vertauscht));
+  EXPECT_EQ(dir.Lies("klein"), "0123456789");
+#endif
+}
+
+TEST_F(PlatformTest, AnhaengenWritesAtTheEndAndRefusesAReadOnlyFile) {
+  for (const char* teil : {"eins\r\n", "zwei\r\n"}) {
+    DateiHandle h = 0;
+    ASSERT_TRUE(platform.Oeffnen(P("protokoll.txt"), OeffnenArt::Anhaengen, h));
+    ASSERT_TRUE(AllesSchreiben(platform, h, teil));
+    ASSERT_TRUE(platform.Schliessen(h));
+  }
+  EXPECT_EQ(dir.Lies("protokoll.txt"), "eins\r\nzwei\r\n");
+#ifdef _WIN32
+  SchreibschutzSetzen(dir / "protokoll.txt");
+#else
+  chmod((dir / "protokoll.txt").c_str(), 0444);
+#endif
+  DateiHandle h = 0;
+  EXPECT_TRUE(IstFehler(platform.Oeffnen(P("protokoll.txt"), OeffnenArt::Anhaengen, h),
+                        Fehlerart::ZugriffVerweigert));
+}
+
+TEST_F(PlatformTest, StandUebernehmenGivesACopyWhatTheOriginalWas) {
+  dir.Schreibe("vorbild", "v");
+  const auto alt = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time(dir / "vorbild", alt);
+#ifndef _WIN32
+  chmod((dir / "vorbild").c_str(), 0640);
+#endif
+  Dateimerkmale m;
+  ASSERT_TRUE(platform.StandAbfragen(P("VORBILD"), m));
+  DateiHandle ziel = 0;
+  ASSERT_TRUE(platform.Oeffnen(P("ziel"), OeffnenArt::NeuExklusiv, ziel));
+  ASSERT_TRUE(AllesSchreiben(platform, ziel, "v"));
+  ASSERT_TRUE(platform.StandUebernehmen(m, ziel));
+  ASSERT_TRUE(platform.Schliessen(ziel));
+  Dateimerkmale kopie;
+  ASSERT_TRUE(platform.StandAbfragen(P("ziel"), kopie));
+  EXPECT_EQ(kopie.rechte, m.rechte);
+  EXPECT_EQ(kopie.besitzer, m.besitzer);
+#ifdef _WIN32  // Wine keeps Windows times more coarsely than it is given them
+  EXPECT_LT(std::chrono::abs(std::filesystem::last_write_time(dir / "ziel") - alt),
+            std::chrono::seconds(2));
+#else
+  EXPECT_EQ(std::filesystem::last_write_time(dir / "ziel"), alt);
+#endif
+}
+
 TEST_F(PlatformTest, OeffnenInADirectoryWithoutWriteRightGivesEacces) {
 #ifdef _WIN32
   GTEST_SKIP() << "a directory without write right needs a deny ACL; the read-only attribute of "
@@ -531,7 +618,7 @@ TEST_F(PlatformTest, LongPathsWork) {
   ASSERT_TRUE(platform.Schreiben(h, "lang", n));
   ASSERT_TRUE(platform.Schliessen(h));
   std::string inhalt;
-  ASSERT_TRUE(platform.DateiLesen(tief + "ANNA.LZK", inhalt));
+  ASSERT_TRUE(platform.DateiLesen(tief + "ANNA.LZK", inhalt, Lesegrenze::kSchuelerdatei));
   EXPECT_EQ(inhalt, "lang");
   std::vector<AnsiString> gelistet;
   ASSERT_TRUE(

@@ -46,9 +46,20 @@ int TestPlatform::Pruefe(Op op) {
   return 0;
 }
 
-Ergebnis TestPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt) {
+Ergebnis TestPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
+                                  Dateimerkmale* stand) {
   if (int f = Pruefe(Op::DateiLesen)) return Ergebnis{f};
-  return echt_.DateiLesen(pfad, inhalt);
+  return echt_.DateiLesen(pfad, inhalt, art, stand);
+}
+
+Ergebnis TestPlatform::StandAbfragen(const AnsiString& pfad, Dateimerkmale& stand) {
+  if (int f = Pruefe(Op::StandAbfragen)) return Ergebnis{f};
+  return echt_.StandAbfragen(pfad, stand);
+}
+
+Ergebnis TestPlatform::StandUebernehmen(const Dateimerkmale& stand, DateiHandle ziel) {
+  if (int f = Pruefe(Op::StandUebernehmen)) return Ergebnis{f};
+  return echt_.StandUebernehmen(stand, ziel);
 }
 
 Ergebnis TestPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) {

@@ -40,7 +40,9 @@ enum class Op {
   Kennung,
   Verknuepfen,
   EintragAbfragen,
-  ZeitenUebernehmen
+  ZeitenUebernehmen,
+  StandAbfragen,
+  StandUebernehmen
 };
 
 class TestPlatform : public Platform {
@@ -80,7 +82,10 @@ class TestPlatform : public Platform {
   void SetzeLaufwerke(std::vector<AnsiString> l) { laufwerke_ = std::move(l); }
   Systemplattform& Echt() { return echt_; }
 
-  Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt) override;
+  Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
+                      Dateimerkmale* stand = nullptr) override;
+  Ergebnis StandAbfragen(const AnsiString& pfad, Dateimerkmale& stand) override;
+  Ergebnis StandUebernehmen(const Dateimerkmale& stand, DateiHandle ziel) override;
   Ergebnis Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiHandle& handle) override;
   Ergebnis Schreiben(DateiHandle handle, std::string_view daten, std::size_t& geschrieben) override;
   Ergebnis Synchronisieren(DateiHandle handle) override;

@@ -39,6 +39,7 @@
 #include "ui/students/Namensimport.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
+#include "common/Lesegrenzen.h"
 
 namespace fs = std::filesystem;
 
@@ -120,7 +121,7 @@ TEST(Bilder, StudentWindowsWithOneClass) {
     ASSERT_EQ(SchuelerdateiAnlegen(platform, klasse, Utf8ZuAnsi(name)), Anlegeergebnis::angelegt);
   // What the learning programs add to a file once the student has worked.
   std::string inhalt;
-  ASSERT_TRUE(platform.DateiLesen(klasse + "Anna Bauer.lzk", inhalt));
+  ASSERT_TRUE(platform.DateiLesen(klasse + "Anna Bauer.lzk", inhalt, Lesegrenze::kSchuelerdatei));
   inhalt +=
       "1o t{Quendal Mathematik 5} v{3.4}\r\n1o t{Quendal Deutsch 5}\r\n"
       "2o m{Brüche 1}\r\n2o m{Brüche 2}\r\n2o m{Dezimalzahlen}\r\n2o m{Wortarten}\r\n";

@@ -30,6 +30,7 @@
 #include "ui/config/QuendalNetzwerk1.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
+#include "common/Lesegrenzen.h"
 
 namespace fs = std::filesystem;
 
@@ -214,7 +215,7 @@ TEST_F(Zugaenglichkeit, CtrlSSavesOnlyWhenSavingIsPossibleAndCtrlQEnds) {
   QTest::keyClick(&haupt, Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(Kind<QPushButton>(haupt, "Button_Speichern")->isEnabled());
   std::string ini;
-  ASSERT_TRUE(platform.DateiLesen(tmp.ansi() + "Programm/netzwerk.ini", ini));
+  ASSERT_TRUE(platform.DateiLesen(tmp.ansi() + "Programm/netzwerk.ini", ini, Lesegrenze::kSchuelerdatei));
   EXPECT_NE(ini.find("BENUTZE_EIGENE_DATEIEN=ON"), std::string::npos);
 
   QTest::keyClick(&haupt, Qt::Key_Q, Qt::ControlModifier);
