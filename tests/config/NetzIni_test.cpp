@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -9,6 +14,7 @@
 #include <random>
 
 #include "common/Meldungen.h"
+#include "support/Fehlerpruefung.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -496,6 +502,22 @@ TEST_F(NetzIniDatei, ReadFailureLeavesTheLinesAndReportsTheReason) {
   EXPECT_EQ(e.fehler, EACCES);
   EXPECT_EQ(z.Texte(), std::vector<std::string>{"bleibt"});
   EXPECT_EQ(z.Kodierung(), IniKodierung::Utf8);
+}
+
+// A FIFO or a device in the place of netzwerk.ini is refused at once with
+// its reason instead of blocking or filling the memory.
+TEST_F(NetzIniDatei, OnlyARegularFileIsRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no FIFOs or device links on a Windows disk";
+#else
+  IniZeilen z = Zeilen({"bleibt"}, IniKodierung::Utf8);
+  ASSERT_EQ(mkfifo(Pfad().c_str(), 0666), 0);
+  EXPECT_TRUE(IstFehler(NetziniLesen(platform, Pfad(), z), Fehlerart::KeineDatei));
+  std::filesystem::remove(Pfad());
+  ASSERT_EQ(symlink("/dev/zero", Pfad().c_str()), 0);
+  EXPECT_TRUE(IstFehler(NetziniLesen(platform, Pfad(), z), Fehlerart::KeineDatei));
+  EXPECT_EQ(z.Texte(), std::vector<std::string>{"bleibt"});
+#endif
 }
 
 // Files no one should write by hand: read without a crash, and reading writes nothing.

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -439,6 +444,23 @@ TEST_F(SchuelerdateiTest, SummaryPlaceholders) {
     dir.Schreibe("Anna.lzk", f.inhalt);
     EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), "Anna"), f.erwartet) << f.warum;
   }
+}
+
+// Students can plant anything under a student's name: selecting it shows
+// the placeholder at once, without blocking on a FIFO, reading a device to
+// the end or passing a linked file's bytes on.
+TEST_F(SchuelerdateiTest, SummaryOfWhatIsNoStudentFileIsThePlaceholder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no FIFOs or symbolic links on a Windows disk";
+#else
+  const std::vector<std::string> zugriff = {"", Utf8ZuAnsi("< Zugriff derzeit nicht möglich >")};
+  dir.Schreibe("geheim.txt", Gespeichert(kKopfzeilen) + "\r\n");
+  ASSERT_EQ(mkfifo((dir / "X.lzk").c_str(), 0666), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir / "Null.lzk").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "geheim.txt").c_str(), (dir / "Evil.lzk").c_str()), 0);
+  for (const char* name : {"X", "Null", "Evil"})
+    EXPECT_EQ(SchuelerInfoLesen(platform, dir.ansi(), name), zugriff) << name;
+#endif
 }
 
 TEST_F(SchuelerdateiTest, UnreadableLastWriteTimeLeavesItEmpty) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -510,6 +515,21 @@ TEST_F(SchuelerverwaltungTest, KlasseTxtFailures) {
   EXPECT_EQ(e.fehler, EACCES);
   EXPECT_EQ(dir.Eintraege(), Namen{"klasse.txt"});
   EXPECT_EQ(dir.Lies("klasse.txt"), "Alt\r\n");
+}
+
+// klasse.txt lies among the student data: a link or a FIFO in its place is
+// not read (the window then starts with an empty list).
+TEST_F(SchuelerverwaltungTest, KlasseTxtIsReadOnlyAsARegularFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no FIFOs or symbolic links on a Windows disk";
+#else
+  dir.Schreibe("geheim.txt", "Geheim\r\n");
+  ASSERT_EQ(symlink((dir / "geheim.txt").c_str(), (dir / "klasse.txt").c_str()), 0);
+  EXPECT_FALSE(KlasseTxtLesen(platform, dir.ansi()).has_value());
+  std::filesystem::remove(dir / "klasse.txt");
+  ASSERT_EQ(mkfifo((dir / "klasse.txt").c_str(), 0666), 0);
+  EXPECT_FALSE(KlasseTxtLesen(platform, dir.ansi()).has_value());
+#endif
 }
 
 // ---- Names on disk that are no valid text or lack a Windows-1252 form ------
