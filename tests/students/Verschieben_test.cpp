@@ -405,6 +405,8 @@ TEST_F(VerschiebenTest, MovesToARealOtherFileSystem) {
   dir.Schreibe("geheim.txt", "geheim");
   fs::create_symlink(dir / "geheim.txt", dir / "5a/Evil.lzk");
   ASSERT_EQ(mkfifo((dir / "5a/X.lzk").c_str(), 0666), 0);
+  // Another user's file, where this test may make one.
+  if (geteuid() == 0) ASSERT_EQ(chown((dir / "5a/Ben.lzk").c_str(), 65534, 65534), 0);
   struct stat vorher;
   ASSERT_EQ(stat((dir / "5a/Ben.lzk").c_str(), &vorher), 0);
   const Verschiebebericht bericht = SchuelerdateienVerschieben(
@@ -420,7 +422,7 @@ TEST_F(VerschiebenTest, MovesToARealOtherFileSystem) {
   for (const auto& e : fs::directory_iterator(anderer)) dort.push_back(e.path().filename());
   std::sort(dort.begin(), dort.end());
   EXPECT_EQ(dort, (std::vector<std::string>{"Anna.lzk", "Ben.lzk"}));
-  // The read-only file keeps its mode, owner and time.
+  // The read-only file keeps its mode, owner, group and time.
   struct stat ben;
   ASSERT_EQ(stat((anderer / "Ben.lzk").c_str(), &ben), 0);
   EXPECT_EQ(ben.st_mode & 07777, vorher.st_mode & 07777);
