@@ -147,10 +147,33 @@ inline constexpr std::string_view NichtVerschobenVorhanden =
 inline constexpr std::string_view NichtVerschobenFehler =
     "Nicht verschoben, weil ein Fehler auftrat (die Dateien sind unverändert an ihrem alten "
     "Platz):";
+// Why a file was not moved, after its name in the summary ("#": the
+// system's reason).
+inline constexpr std::string_view GrundNichtGefunden = "nicht (mehr) vorhanden";
+inline constexpr std::string_view GrundGleicherOrdner = "Herkunft und Ziel sind derselbe Ordner";
+inline constexpr std::string_view GrundKeineDatei =
+    "keine gewöhnliche Datei (z. B. eine Verknüpfung), sie wird nicht kopiert";
+inline constexpr std::string_view GrundZuGross = "die Datei ist zu groß";
+inline constexpr std::string_view GrundGeaendert =
+    "die Datei wurde währenddessen von einem anderen Programm geändert";
+inline constexpr std::string_view GrundBesitzer =
+    "Besitzer, Rechte und Zeiten der Datei ließen sich im Ziel nicht beibehalten (#)";
+inline constexpr std::string_view GrundKopieFehlerhaft =
+    "die Kopie im Ziel stimmt nicht mit dem Original überein";
+inline constexpr std::string_view GrundNichtGeloescht = "das Original ließ sich nicht löschen (#)";
 // Moving a whole class in the class-folder manager.
 inline constexpr std::string_view AlleVerschieben = "Alle Schüler verschieben nach ...";
 inline constexpr std::string_view AlleVerschiebenWaehlen =
     "In welchen Klassenordner sollen alle # Schülerdateien der Klasse \"#\" verschoben werden?";
+inline constexpr std::string_view KlasseTxtFrage =
+    "Soll auch die Klassenliste \"klasse.txt\" der Klasse \"#\" nach \"#\" verschoben werden?";
+inline constexpr std::string_view KlasseTxtVerschoben =
+    "Die Klassenliste \"klasse.txt\" wurde mit nach \"#\" verschoben.";
+inline constexpr std::string_view KlasseTxtVorhanden =
+    "Die Klassenliste \"klasse.txt\" ist an ihrem alten Platz geblieben, weil in \"#\" schon "
+    "eine vorhanden ist.";
+inline constexpr std::string_view KlasseTxtFehler =
+    "Die Klassenliste \"klasse.txt\" ist an ihrem alten Platz geblieben: #";
 // Preview beside the name list of the new-students window.
 inline constexpr std::string_view VorschauTitel = "Vorschau:";
 inline constexpr std::string_view VorschauNeu = "neu";
@@ -218,6 +241,7 @@ inline constexpr std::string_view kKlassenordnerAngelegt = "Klassenordner angele
 inline constexpr std::string_view kKlassenordnerUmbenannt = "Klassenordner umbenannt";
 inline constexpr std::string_view kKlassenordnerGeloescht = "Klassenordner gelöscht";
 inline constexpr std::string_view kKlasseTxtGespeichert = "klasse.txt gespeichert";
+inline constexpr std::string_view kKlasseTxtVerschoben = "klasse.txt verschoben";
 inline constexpr std::string_view kNetzwerkIniGespeichert = "netzwerk.ini gespeichert";
 inline constexpr std::string_view kAnzahl = "Anzahl: #";
 inline constexpr std::string_view kNeuerName = "neuer Name: #";

@@ -100,6 +100,10 @@ void KlasseTxtGespeichert(Platform& platform, const AnsiString& pfad) {
   Schreiben(platform, T::kKlasseTxtGespeichert, pfad);
 }
 
+void KlasseTxtVerschoben(Platform& platform, const AnsiString& von, const AnsiString& nach) {
+  Schreiben(platform, T::kKlasseTxtVerschoben, von, Einsetzen(T::kNach, nach));
+}
+
 void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
                             const std::vector<Wertaenderung>& aenderungen) {
   AnsiString einzelheiten;

@@ -44,6 +44,7 @@ void KlassenordnerAngelegt(Platform& platform, const AnsiString& pfad);
 void KlassenordnerUmbenannt(Platform& platform, const AnsiString& alt, const AnsiString& neu);
 void KlassenordnerGeloescht(Platform& platform, const AnsiString& pfad);
 void KlasseTxtGespeichert(Platform& platform, const AnsiString& pfad);
+void KlasseTxtVerschoben(Platform& platform, const AnsiString& von, const AnsiString& nach);
 // Lists each changed value; the password's values never appear.
 void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
                             const std::vector<Wertaenderung>& aenderungen);

@@ -400,9 +400,10 @@ Ergebnis WindowsPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiH
   DWORD attribute = FILE_ATTRIBUTE_NORMAL;
   if (art == OeffnenArt::Anhaengen) {
     // Append-only access: every write lands at the end in one piece, also
-    // with other writers at the same time.
+    // with other writers at the same time. Attributes and times may be set
+    // through it (StandUebernehmen), as a POSIX owner may on any handle.
     const HANDLE h =
-        CreateFileW(w.c_str(), FILE_APPEND_DATA | SYNCHRONIZE,
+        CreateFileW(w.c_str(), FILE_APPEND_DATA | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) return Letzter();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/Lesegrenzen.h"
 #include "platform/Platform.h"
 
 enum class Verschiebeergebnis {
@@ -13,35 +14,69 @@ enum class Verschiebeergebnis {
 };
 
 // Moves the file `quelle` to the new name `ziel` (in another directory). A
-// rename where both lie on one file system; across file systems a copy
-// (content, times, permission bits) written without a name, given its name
-// only when complete, read back and compared, and only then the original
-// deleted. Never replaces an entry of that name in any letter case. On every
-// failure the file is left at exactly one of the two places (a copy that
-// cannot be completed is removed again); a read-only file cannot be moved
-// across file systems, since its original could not be deleted.
+// rename where both lie on one file system (it moves the entry itself,
+// whatever it is). Across file systems a copy of the entry itself: only a
+// regular file, never through a link, at most `art` allows; written without
+// a name with the original's owner, group, permission bits and times, given
+// its name only when complete, read back and compared; then the original is
+// read again and deleted only when it is still what was copied (a read-only
+// original loses its read-only state just before, and gets it back when it
+// cannot be deleted after all). Never replaces an entry of that name in any
+// letter case. On every failure the file is left at exactly one of the two
+// places (a copy that cannot be completed is removed again), and `grund`,
+// when given, gets why (Windows-1252).
 Verschiebeergebnis DateiVerschieben(Platform& platform, const AnsiString& quelle,
-                                    const AnsiString& ziel);
+                                    const AnsiString& ziel, AnsiString* grund = nullptr,
+                                    const Leseart& art = Lesegrenze::kSchuelerdatei);
+
+// What became of a class's "klasse.txt" when all its students moved.
+enum class KlasseTxtVerbleib {
+  nichtGefragt,    // not part of the move
+  verschoben,      // moved with the students
+  vorhanden,       // stayed: the target folder holds one already (never replaced)
+  fehlgeschlagen,  // stayed after a failure (klasseTxtGrund says why)
+};
 
 struct Verschiebebericht {
   int verschoben = 0;
   std::vector<AnsiString> vorhanden;       // names skipped: the target holds them
   std::vector<AnsiString> fehlgeschlagen;  // names that stayed after a failure
+  std::vector<AnsiString> gruende;         // why each of fehlgeschlagen stayed, in its order
+  KlasseTxtVerbleib klasseTxt = KlasseTxtVerbleib::nichtGefragt;
+  AnsiString klasseTxtGrund;
 };
 
 // Moves the student files named `namen` (without ".LZK") from the directory
 // `von` into the directory `nach` (with or without a final separator), each
 // under its own file name. Lists both directories once; a name not found in
 // `von` counts as failed. `von` and `nach` the same directory: nothing moves,
-// every name fails.
+// every name fails. A name the target holds already is skipped, unless it
+// is the same file left there by a move that was cut off between the copy
+// and the deletion of the original (a regular file of the same bytes and
+// modification time): then that move is finished, the original deleted.
 Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiString& von,
                                              const AnsiString& nach,
                                              const std::vector<AnsiString>& namen);
 
+// True when the directory `von` holds a "klasse.txt" (in any letter case).
+bool HatKlasseTxt(Platform& platform, const AnsiString& von);
+// Moves the "klasse.txt" of the directory `von` into the directory `nach`
+// as DateiVerschieben does, never replacing one there, and notes the outcome
+// in `bericht`.
+void KlasseTxtVerschieben(Platform& platform, const AnsiString& von, const AnsiString& nach,
+                          Verschiebebericht& bericht);
+
 // The summary of a move into the class `klasse`: how many were moved, then
 // the names skipped because they exist in the target and the names that
-// failed, each group on its own lines.
+// failed with the reason of each, each group on its own lines; last what
+// became of the class list when it was part of the move.
 AnsiString VerschiebeMeldung(const Verschiebebericht& bericht, const AnsiString& klasse);
+
+// What a directory of student files is to the window that shows it.
+enum class Ordnerart {
+  Datenverzeichnis,  // the student-data directory: its class folders are below it
+  Klassenordner,     // a class folder: the other classes lie beside it
+};
 
 struct Zielklasse {
   AnsiString name;  // the folder's name
@@ -49,7 +84,7 @@ struct Zielklasse {
   bool operator==(const Zielklasse&) const = default;
 };
 // The folders a student file of the directory `pfad` can be moved into,
-// sorted ignoring case, hidden ones left out: the class folders in it when
-// it has any (it is the student-data directory itself), else the other
-// folders beside it (the other classes).
-std::vector<Zielklasse> Zielklassen(Platform& platform, const AnsiString& pfad);
+// sorted ignoring case, hidden ones left out: for the student-data
+// directory the class folders in it, for a class folder the other folders
+// beside it (the other classes; never its own subfolders).
+std::vector<Zielklasse> Zielklassen(Platform& platform, const AnsiString& pfad, Ordnerart art);

@@ -425,7 +425,10 @@ void TKlassenmanager::AusgewaehltenLoeschen() {
 }
 
 void TKlassenmanager::SchuelerdateienVerwalten() {
-  fenster_.Schueler().Zeigen(AusgewaehlterOrdner());
+  // With no class listed, the base itself is shown: the student-data directory.
+  fenster_.Schueler().Zeigen(AusgewaehlterOrdner(), ausgewaehlt_.empty()
+                                                        ? Ordnerart::Datenverzeichnis
+                                                        : Ordnerart::Klassenordner);
   // Students may have been renamed, deleted, moved or added there.
   SucheVergessen();
 }
@@ -448,8 +451,12 @@ void TKlassenmanager::AlleSchuelerVerschieben() {
   const int gewaehlt = wahl.Gewaehlt();
   if (gewaehlt < 0 || gewaehlt >= static_cast<int>(ziele.size())) return;
   const AnsiString nach = ziele[static_cast<std::size_t>(gewaehlt)];
-  const Verschiebebericht bericht =
+  // The class list goes along only when the admin wants it so.
+  const bool mitListe = HatKlasseTxt(platform_, AusgewaehlterOrdner()) &&
+                        dienste_.Frage(TextMitWerten(MWechsel::KlasseTxtFrage, {von, nach}), true);
+  Verschiebebericht bericht =
       SchuelerdateienVerschieben(platform_, AusgewaehlterOrdner(), BasisPfad + nach, namen);
+  if (mitListe) KlasseTxtVerschieben(platform_, AusgewaehlterOrdner(), BasisPfad + nach, bericht);
   SucheVergessen();
   SetButtons();
   dienste_.Info(VerschiebeMeldung(bericht, nach));
@@ -506,7 +513,7 @@ void TKlassenmanager::TrefferOeffnen(QListWidgetItem* eintrag) {
   for (int i = 0; i < klassenliste_.Anzahl(); ++i)
     if (klassenliste_[i] == treffer.klasse) zeile_ = i;
   Trefferliste->hide();
-  fenster_.Schueler().Zeigen(BasisPfad + treffer.klasse, treffer.name);
+  fenster_.Schueler().Zeigen(BasisPfad + treffer.klasse, Ordnerart::Klassenordner, treffer.name);
   SucheVergessen();
   SetButtons();
 }

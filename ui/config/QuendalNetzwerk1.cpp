@@ -313,14 +313,19 @@ void TQuenetz::KlassenVerwalten() {
 }
 
 void TQuenetz::SchuelerVerwalten() {
-  if (!OhneOrdnerHier()) SchuelerverwaltungZeigen(einstellungen_.Arbeitsverzeichnis());
+  if (!OhneOrdnerHier())
+    SchuelerverwaltungZeigen(einstellungen_.Arbeitsverzeichnis(), Ordnerart::Datenverzeichnis);
 }
 
-void TQuenetz::SchuelerOhneNetzwerkIniVerwalten() { SchuelerverwaltungZeigen(Verzeichnis()); }
+// A folder of student files picked in the tree, without a learning program
+// there: a class folder, whose fellow classes lie beside it.
+void TQuenetz::SchuelerOhneNetzwerkIniVerwalten() {
+  SchuelerverwaltungZeigen(Verzeichnis(), Ordnerart::Klassenordner);
+}
 
-void TQuenetz::SchuelerverwaltungZeigen(const AnsiString& pfad) {
+void TQuenetz::SchuelerverwaltungZeigen(const AnsiString& pfad, Ordnerart art) {
   if (pfad.empty()) return;
-  fenster_.Schueler().Zeigen(pfad);
+  fenster_.Schueler().Zeigen(pfad, art);
 }
 
 void TQuenetz::SchreibzugriffTesten() {

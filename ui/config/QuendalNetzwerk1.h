@@ -7,6 +7,7 @@
 #include "classes/Klassenliste.h"
 #include "config/Einstellungen.h"
 #include "platform/Platform.h"
+#include "students/Verschieben.h"
 
 class Fensterdienste;
 class Programmfenster;
@@ -104,8 +105,9 @@ class TQuenetz : public QWidget {
   // True when the effective directory is a workstations' path that leads to
   // no folder here; then the reason has been shown.
   bool OhneOrdnerHier();
-  // Opens the student manager on `pfad` (nothing when it is empty).
-  void SchuelerverwaltungZeigen(const AnsiString& pfad);
+  // Opens the student manager on `pfad`, a directory of the kind `art`
+  // (nothing when it is empty).
+  void SchuelerverwaltungZeigen(const AnsiString& pfad, Ordnerart art);
   // Shows the effective student-data directory in RedLabel and where it lies
   // on this machine; the write test is offered only for a folder found here.
   void RedLabelZeigen();

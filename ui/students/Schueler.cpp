@@ -190,13 +190,18 @@ void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad) {
   SListe->scrollToTop();
 }
 
-void TFSchueler::Zeigen(const AnsiString& pfad) {
+void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad, Ordnerart art) {
+  art_ = art;
   SetSchuelerVerwaltung(pfad);
+}
+
+void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art) {
+  SetSchuelerVerwaltung(pfad, art);
   dienste_.ZeigeModal(*this);
 }
 
-void TFSchueler::Zeigen(const AnsiString& pfad, const AnsiString& name) {
-  SetSchuelerVerwaltung(pfad);
+void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art, const AnsiString& name) {
+  SetSchuelerVerwaltung(pfad, art);
   // The exact name first, as the platform looks names up.
   auto zeile = std::find(namen_.begin(), namen_.end(), name);
   if (zeile == namen_.end())
@@ -304,7 +309,7 @@ void TFSchueler::MehrereLoeschen(const std::vector<AnsiString>& namen) {
 void TFSchueler::AusgewaehlteVerschieben() {
   const std::vector<AnsiString> namen = GewaehlteNamen();
   if (namen.empty()) return;
-  const std::vector<Zielklasse> ziele = Zielklassen(platform_, SchuelerPfad);
+  const std::vector<Zielklasse> ziele = Zielklassen(platform_, SchuelerPfad, art_);
   if (ziele.empty()) {
     dienste_.Info(Utf8ZuAnsi(MWechsel::KeineZielklasse));
     return;

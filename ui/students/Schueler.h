@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "students/Verschieben.h"
 
 class Fensterdienste;
 class Programmfenster;
@@ -26,12 +27,16 @@ class TFSchueler : public QDialog {
   // Shows the directory `pfad` (with or without a final separator): the
   // student names sorted ignoring case, or one empty row when there are none.
   // The first row is selected; the summary is refreshed by ZusammenfassungZeigen.
+  // `art` is what the directory is to the window that opened this one; it
+  // decides which folders a move offers. Without it, the kind stays as set
+  // last (at first: a class folder).
   void SetSchuelerVerwaltung(const AnsiString& pfad);
-  // Shows the directory `pfad` and the window modally.
-  void Zeigen(const AnsiString& pfad);
+  void SetSchuelerVerwaltung(const AnsiString& pfad, Ordnerart art);
+  // Shows the directory `pfad` of the kind `art` and the window modally.
+  void Zeigen(const AnsiString& pfad, Ordnerart art);
   // The same with the student `name` selected (the first row when it is not
   // listed).
-  void Zeigen(const AnsiString& pfad, const AnsiString& name);
+  void Zeigen(const AnsiString& pfad, Ordnerart art, const AnsiString& name);
 
   // The listed directory, always ending with a separator.
   const AnsiString& Pfad() const { return SchuelerPfad; }
@@ -68,6 +73,7 @@ class TFSchueler : public QDialog {
   Programmfenster& fenster_;
 
   AnsiString SchuelerPfad;
+  Ordnerart art_ = Ordnerart::Klassenordner;
   // The names of the rows, as the files are named (Windows-1252).
   std::vector<AnsiString> namen_{AnsiString()};
 

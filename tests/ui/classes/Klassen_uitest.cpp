@@ -431,6 +431,31 @@ TEST_F(KlassenFenster, StudentDataOpensTheStudentManager) {
   EXPECT_EQ(Text("Status"), vorher);
 }
 
+// The student manager opened on a class folder that holds a folder of its
+// own offers the other classes as targets of a move, not that folder.
+TEST_F(KlassenFenster, MovingFromAClassWithASubfolderOffersTheOtherClasses) {
+  for (const char* ordner : {"5a/Archiv 2023", "5b", "6a"}) Ordner(ordner);
+  tmp.Schreibe("5a/Anna.LZK", "0o-QND-LZK\r\n");
+  Oeffne();
+  Waehle(0);  // 5a
+  QStringList angeboten;
+  dienste.BeimNaechstenFenster([&](QDialog& schueler) {
+    QTest::mouseClick(schueler.findChild<QPushButton*>(QStringLiteral("S_Verschieben")),
+                      Qt::LeftButton);
+    return static_cast<int>(QDialog::Rejected);
+  });
+  dienste.BeimNaechstenFenster([&](QDialog& wahl) {
+    auto* liste = wahl.findChild<QListWidget*>(QStringLiteral("Liste"));
+    for (int i = 0; i < liste->count(); ++i) angeboten << liste->item(i)->text();
+    return static_cast<int>(QDialog::Rejected);
+  });
+  Klick("Btn_LZK");
+  EXPECT_EQ(dienste.GezeigteFenster(),
+            (std::vector<QString>{QStringLiteral("FSchueler"), QStringLiteral("Klassenwahl")}));
+  EXPECT_EQ(angeboten, (QStringList{QStringLiteral("5b"), QStringLiteral("6a")}));
+  EXPECT_TRUE(tmp.Existiert("5a/Anna.LZK"));
+}
+
 TEST_F(KlassenFenster, HelpShowsTheClassFolderTopic) {
   TLiesmich& hilfe = andere.Hilfe();
   Oeffne();
@@ -566,6 +591,54 @@ TEST_F(KlassenSuche, MovingAWholeClassAsksForTheTargetAndReports) {
   EXPECT_TRUE(Text("Status").contains(QStringLiteral("1 Schülerdatendatei")));
   Waehle(2);  // 7c
   EXPECT_FALSE(Sichtbar("Btn_Verschieben"));
+}
+
+// Moving a whole class asks whether its class list goes along; the list
+// never replaces one in the target, and the summary says what became of it.
+TEST_F(KlassenSuche, MovingAWholeClassAsksAboutItsClassList) {
+  tmp.Schreibe("5a/klasse.txt", "Anna Müller\r\nBen\r\n");
+  tmp.Schreibe("6b/Klasse.txt", "Lena Mueller\r\nAnna Bauer\r\n");
+  const auto verschiebe = [&](int zeile, const QString& ziel, bool ja) {
+    dienste.Zuruecksetzen();
+    Waehle(zeile);
+    dienste.BeimNaechstenFenster([=](QDialog& d) {
+      auto* liste = d.findChild<QListWidget*>(QStringLiteral("Liste"));
+      liste->setCurrentItem(liste->findItems(ziel, Qt::MatchExactly).front());
+      return static_cast<int>(QDialog::Accepted);
+    });
+    if (ja)
+      dienste.AntworteJa();
+    else
+      dienste.AntworteNein();
+    Klick("Btn_Verschieben");
+  };
+  const auto text = [](const char* utf8) { return Utf8ZuAnsi(utf8); };
+
+  // No: the list stays, and the summary needs no word on it.
+  verschiebe(1, QStringLiteral("7c"), false);
+  EXPECT_EQ(dienste.Texte(),
+            (std::vector<AnsiString>{
+                text("Soll auch die Klassenliste \"klasse.txt\" der Klasse \"6b\" nach \"7c\" "
+                     "verschoben werden?"),
+                text("2 Schülerdatei(en) nach \"7c\" verschoben.")}));
+  EXPECT_TRUE(dienste.Boxen()[0].jaVorgabe);
+  EXPECT_EQ(tmp.Eintraege("6b"), std::vector<std::string>{"Klasse.txt"});
+
+  // Yes, but the target has a list: neither is touched.
+  verschiebe(0, QStringLiteral("6b"), true);
+  EXPECT_EQ(dienste.Texte().back(),
+            text("2 Schülerdatei(en) nach \"6b\" verschoben.\r\rDie Klassenliste \"klasse.txt\" "
+                 "ist an ihrem alten Platz geblieben, weil in \"6b\" schon eine vorhanden ist."));
+  EXPECT_EQ(tmp.Eintraege("5a"), std::vector<std::string>{"klasse.txt"});
+  EXPECT_EQ(tmp.Lies("6b/Klasse.txt"), "Lena Mueller\r\nAnna Bauer\r\n");
+
+  // Yes into a class without one: the list goes along.
+  verschiebe(1, QStringLiteral("7c"), true);
+  EXPECT_EQ(dienste.Texte().back(),
+            text("2 Schülerdatei(en) nach \"7c\" verschoben.\r\rDie Klassenliste \"klasse.txt\" "
+                 "wurde mit nach \"7c\" verschoben."));
+  EXPECT_TRUE(tmp.Eintraege("6b").empty());
+  EXPECT_EQ(tmp.Lies("7c/Klasse.txt"), "Lena Mueller\r\nAnna Bauer\r\n");
 }
 
 }  // namespace

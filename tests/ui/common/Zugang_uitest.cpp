@@ -239,7 +239,7 @@ TEST_F(Zugaenglichkeit, ManagersCloseWithEscapeAndAnswerF1) {
   dienste.BeimNaechstenFenster(f1DannEsc(M::HilfeKlassenordner));
   satz->Klassenmanager().Zeigen(tmp.ansi() + "Daten");
   dienste.BeimNaechstenFenster(f1DannEsc(M::HilfeSchuelerdateien));
-  satz->Schueler().Zeigen(tmp.ansi() + "Daten");
+  satz->Schueler().Zeigen(tmp.ansi() + "Daten", Ordnerart::Datenverzeichnis);
 }
 
 TEST_F(Zugaenglichkeit, NameListTakesTheFocusAndTabLeavesIt) {

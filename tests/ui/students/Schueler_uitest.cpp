@@ -437,7 +437,7 @@ class SchuelerMehrere : public SchuelerFenster {
     for (const char* klasse : {"4b", "5a", "6a"}) std::filesystem::create_directory(dir / klasse);
     for (const char* n : {"Anna", "Ben", "Carl", "Dora"})
       ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi() + "5a/", n), Anlegeergebnis::angelegt);
-    fenster.SetSchuelerVerwaltung(dir.ansi() + "5a");
+    fenster.SetSchuelerVerwaltung(dir.ansi() + "5a", Ordnerart::Klassenordner);
     fenster.show();
     QApplication::processEvents();
   }
@@ -542,4 +542,20 @@ TEST_F(SchuelerMehrere, MovingOneOrCancellingOrWithoutOtherClass) {
             std::vector<AnsiString>{Utf8ZuAnsi("Es gibt keinen anderen Klassenordner, in den die "
                                                "Schülerdateien verschoben werden könnten.")});
   EXPECT_EQ(dienste.GezeigteFenster().size(), 2u);
+}
+
+// Which folders a move offers follows what the opening window says the
+// directory is, whatever folders it holds.
+TEST_F(SchuelerMehrere, TheTargetsFollowWhatTheDirectoryIsToTheOpeningWindow) {
+  // A class folder with a folder of its own: the classes beside it.
+  std::filesystem::create_directory(dir / "5a/Archiv 2023");
+  WaehleKlasse(QString(), {QStringLiteral("4b"), QStringLiteral("6a")});
+  QTest::mouseClick(Knopf("S_Verschieben"), Qt::LeftButton);
+  // The student-data directory: the class folders in it.
+  ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Zora"), Anlegeergebnis::angelegt);
+  fenster.SetSchuelerVerwaltung(dir.ansi(), Ordnerart::Datenverzeichnis);
+  WaehleKlasse(QString(), {QStringLiteral("4b"), QStringLiteral("5a"), QStringLiteral("6a")});
+  QTest::mouseClick(Knopf("S_Verschieben"), Qt::LeftButton);
+  EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>(2, QStringLiteral("Klassenwahl")));
+  EXPECT_TRUE(dienste.Boxen().empty());
 }
