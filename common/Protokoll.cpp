@@ -84,19 +84,20 @@ void Schreiben(Platform& platform, std::string_view aktion, const AnsiString& pf
 // The lines of the last `hoechstens` bytes of `datei`, oldest first, added
 // to `zeilen`; how many bytes the file holds goes to `groesse` (0 when it
 // cannot be read).
-void EndeLesen(Platform& platform, const AnsiString& datei, std::size_t hoechstens,
-               std::vector<Protokollzeile>& zeilen, std::uint64_t& groesse) {
+Ergebnis EndeLesen(Platform& platform, const AnsiString& datei, std::size_t hoechstens,
+                   std::vector<Protokollzeile>& zeilen, std::uint64_t& groesse) {
   groesse = 0;
+  if (hoechstens == 0) return {};
   std::string inhalt;
   Dateimerkmale stand;
-  if (hoechstens == 0 ||
-      !platform.DateiLesen(datei, inhalt, Leseart{hoechstens, false, true}, &stand))
-    return;
+  const Ergebnis e = platform.DateiLesen(datei, inhalt, Leseart{hoechstens, false, true}, &stand);
+  if (!e) return e;
   groesse = stand.groesse;
   std::vector<Protokollzeile> gelesen =
       ProtokollzeilenAuswerten(inhalt, stand.groesse > inhalt.size());
   zeilen.insert(zeilen.end(), std::make_move_iterator(gelesen.begin()),
                 std::make_move_iterator(gelesen.end()));
+  return {};
 }
 
 }  // namespace
@@ -158,12 +159,13 @@ void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
   Schreiben(platform, T::kNetzwerkIniGespeichert, pfad, einzelheiten);
 }
 
-std::vector<Protokollzeile> Lesen(Platform& platform) {
+std::vector<Protokollzeile> Lesen(Platform& platform, Ergebnis* fehler) {
   std::vector<Protokollzeile> zeilen;
   const AnsiString datei = Datei(platform);
   if (datei.empty()) return zeilen;
   std::uint64_t groesse = 0;
-  EndeLesen(platform, datei, kLesenHoechstens, zeilen, groesse);
+  const Ergebnis e = EndeLesen(platform, datei, kLesenHoechstens, zeilen, groesse);
+  if (fehler && !e.Ist(Fehlerart::NichtGefunden)) *fehler = e;
   // Shortly after a new file began, the previous one fills the window.
   if (groesse < kLesenHoechstens) {
     std::vector<Protokollzeile> vorige;

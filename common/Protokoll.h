@@ -55,14 +55,20 @@ void KlasseTxtGespeichert(Platform& platform, const AnsiString& pfad);
 void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
                             const std::vector<Wertaenderung>& aenderungen);
 
+// What the window shows, with the system's reason, when the log cannot be
+// read (UTF-8, as the catalogue's texts).
+inline constexpr std::string_view kNichtGelesen =
+    "Das Änderungsprotokoll konnte nicht gelesen werden. Grund: #";
+
 // How much of the log the window shows: the newest lines within this many
 // bytes, taken from the previous file too when the current one is shorter.
 inline constexpr std::size_t kLesenHoechstens = std::size_t{1} << 20;
 
 // The newest lines of the log (see kLesenHoechstens), newest first; only
 // that much is read. Empty when there is none yet or it cannot be read (a
-// link or anything but a regular file is not read).
-std::vector<Protokollzeile> Lesen(Platform& platform);
+// link or anything but a regular file is not read); then `fehler` (when
+// given) tells why. A log not begun yet is no failure.
+std::vector<Protokollzeile> Lesen(Platform& platform, Ergebnis* fehler = nullptr);
 // The path of the log file ("" without an application-data folder).
 AnsiString Datei(Platform& platform);
 // The path of the previous log file ("" without an application-data folder).
