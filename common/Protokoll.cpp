@@ -1,18 +1,20 @@
 #include "common/Protokoll.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/Dialoge.h"
 #include "common/Meldungen.h"
+#include "config/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
-#include "platform/SicherSchreiben.h"
-#include "common/Lesegrenzen.h"
+#include "platform/OffeneDatei.h"
 
 namespace T = Wiederherstellungstexte;
 
 namespace {
 
 constexpr const char* kDateiname = "protokoll.txt";
+constexpr const char* kVorigeDatei = "protokoll.1.txt";
 
 // The first failure of this run and whether the window has shown it.
 AnsiString g_fehler;
@@ -32,6 +34,33 @@ AnsiString Feld(AnsiString text) {
   return text;
 }
 
+// Starts a new file when `dazu` more bytes would take the log past the size
+// the admin set: the full file becomes the previous one. The rename checks
+// that the entry is still the file measured, so of two instances that find
+// the log full at once only the first moves it on; the second finds a new
+// file or none under the name and leaves it. Any failure leaves the line to
+// the current file; a read-only log stays where it is, and the append then
+// refuses it.
+void Weiterdrehen(Platform& platform, const AnsiString& datei, std::size_t dazu) {
+  Dateimerkmale stand;
+  if (!platform.StandAbfragen(datei, stand) || (stand.rechte & 0222) == 0) return;
+  const std::uint64_t groesse = stand.groesse + dazu;
+  if (groesse <= kProtokollMindestgroesse || groesse <= ProtokollHoechstgroesse(platform)) return;
+  platform.Ersetzen(stand.kennung, datei, Verzeichnisteil(datei) + kVorigeDatei);
+}
+
+// One write to the end of the file: with other writers at the same time,
+// lines never mix. Not flushed to disk: a crash may lose the newest lines,
+// never a change or an older line.
+Ergebnis Anhaengen(Platform& platform, const AnsiString& datei, std::string_view zeile) {
+  OffeneDatei offen;
+  Ergebnis e = OffeneDatei::Oeffnen(platform, datei, OeffnenArt::Anhaengen, offen);
+  if (!e) return e;
+  e = offen.AllesSchreiben(zeile);
+  const Ergebnis geschlossen = offen.Schliessen();
+  return e ? geschlossen : e;
+}
+
 void Schreiben(Platform& platform, std::string_view aktion, const AnsiString& pfad,
                const AnsiString& einzelheiten = {}) {
   const AnsiString ordner = Verwaltungsordner(platform);
@@ -40,16 +69,35 @@ void Schreiben(Platform& platform, std::string_view aktion, const AnsiString& pf
     return;
   }
   const AnsiString datei = ordner + kDateiname;
-  const AnsiString zeile = Zeitstempel(platform.Jetzt()) + "\t" + Feld(platform.Benutzername()) +
-                           "\t" + Feld(Utf8ZuAnsi(aktion)) + "\t" + Feld(pfad) + "\t" +
-                           Feld(einzelheiten) + "\r\n";
-  // The whole log is written anew, safely: a crash never leaves half of it.
-  std::string inhalt;
+  const AnsiString zeile =
+      ProtokollzeileText({Zeitstempel(platform.Jetzt()), platform.Benutzername(),
+                          Utf8ZuAnsi(aktion), pfad, einzelheiten});
   Ergebnis e = platform.VerzeichnisAnlegen(ordner);
-  if (e && platform.DateiExistiert(datei)) e = platform.DateiLesen(datei, inhalt, Lesegrenze::kEigeneDatei);
-  if (e) e = DateiSicherSchreiben(platform, datei, inhalt + zeile);
+  if (e) {
+    Weiterdrehen(platform, datei, zeile.size());
+    e = Anhaengen(platform, datei, zeile);
+  }
   if (!e && g_fehler.empty())
     g_fehler = Einsetzen(T::kProtokollFehler, datei) + "\r\r" + Einsetzen(T::kGrund, e.Grund());
+}
+
+// The lines of the last `hoechstens` bytes of `datei`, oldest first, added
+// to `zeilen`; how many bytes the file holds goes to `groesse` (0 when it
+// cannot be read).
+Ergebnis EndeLesen(Platform& platform, const AnsiString& datei, std::size_t hoechstens,
+                   std::vector<Protokollzeile>& zeilen, std::uint64_t& groesse) {
+  groesse = 0;
+  if (hoechstens == 0) return {};
+  std::string inhalt;
+  Dateimerkmale stand;
+  const Ergebnis e = platform.DateiLesen(datei, inhalt, Leseart{hoechstens, false, true}, &stand);
+  if (!e) return e;
+  groesse = stand.groesse;
+  std::vector<Protokollzeile> gelesen =
+      ProtokollzeilenAuswerten(inhalt, stand.groesse > inhalt.size());
+  zeilen.insert(zeilen.end(), std::make_move_iterator(gelesen.begin()),
+                std::make_move_iterator(gelesen.end()));
+  return {};
 }
 
 }  // namespace
@@ -115,23 +163,21 @@ void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
   Schreiben(platform, T::kNetzwerkIniGespeichert, pfad, einzelheiten);
 }
 
-std::vector<Protokollzeile> Lesen(Platform& platform) {
+std::vector<Protokollzeile> Lesen(Platform& platform, Ergebnis* fehler) {
   std::vector<Protokollzeile> zeilen;
-  std::string inhalt;
   const AnsiString datei = Datei(platform);
-  if (datei.empty() || !platform.DateiLesen(datei, inhalt, Lesegrenze::kEigeneDatei)) return zeilen;
-  ZeilenDurchgehen(inhalt, [&](std::string_view zeile) {
-    AnsiString felder[5];
-    std::size_t i = 0;
-    for (const char c : zeile) {
-      if (c == '\t' && i < 4)
-        ++i;
-      else
-        felder[i] += c;
-    }
-    zeilen.push_back({felder[0], felder[1], felder[2], felder[3], felder[4]});
-    return true;
-  });
+  if (datei.empty()) return zeilen;
+  std::uint64_t groesse = 0;
+  const Ergebnis e = EndeLesen(platform, datei, kLesenHoechstens, zeilen, groesse);
+  if (fehler && !e.Ist(Fehlerart::NichtGefunden)) *fehler = e;
+  // Shortly after a new file began, the previous one fills the window.
+  if (groesse < kLesenHoechstens) {
+    std::vector<Protokollzeile> vorige;
+    std::uint64_t vorigeGroesse = 0;
+    EndeLesen(platform, VorigeDatei(platform), kLesenHoechstens - groesse, vorige, vorigeGroesse);
+    zeilen.insert(zeilen.begin(), std::make_move_iterator(vorige.begin()),
+                  std::make_move_iterator(vorige.end()));
+  }
   std::reverse(zeilen.begin(), zeilen.end());
   return zeilen;
 }
@@ -139,6 +185,11 @@ std::vector<Protokollzeile> Lesen(Platform& platform) {
 AnsiString Datei(Platform& platform) {
   const AnsiString ordner = Verwaltungsordner(platform);
   return ordner.empty() ? AnsiString() : ordner + kDateiname;
+}
+
+AnsiString VorigeDatei(Platform& platform) {
+  const AnsiString ordner = Verwaltungsordner(platform);
+  return ordner.empty() ? AnsiString() : ordner + kVorigeDatei;
 }
 
 AnsiString FehlerAbholen() {
@@ -157,6 +208,32 @@ void FehlerZuruecksetzen() {
 void ProtokollfehlerMelden(Dialoge& dialoge) {
   if (const AnsiString meldung = Protokoll::FehlerAbholen(); !meldung.empty())
     dialoge.Fehler(meldung);
+}
+
+AnsiString ProtokollzeileText(const Protokollzeile& zeile) {
+  return Feld(zeile.zeit) + "\t" + Feld(zeile.benutzer) + "\t" + Feld(zeile.aktion) + "\t" +
+         Feld(zeile.pfad) + "\t" + Feld(zeile.einzelheiten) + "\r\n";
+}
+
+std::vector<Protokollzeile> ProtokollzeilenAuswerten(std::string_view bytes, bool abgeschnitten) {
+  std::vector<Protokollzeile> zeilen;
+  if (abgeschnitten) {
+    const std::size_t lf = bytes.find('\n');
+    bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
+  }
+  ZeilenDurchgehen(bytes, [&](std::string_view zeile) {
+    if (zeile.empty()) return true;
+    Protokollzeile& z = zeilen.emplace_back();
+    AnsiString* const felder[] = {&z.zeit, &z.benutzer, &z.aktion, &z.pfad, &z.einzelheiten};
+    std::size_t i = 0;
+    for (std::size_t tab; i < 4 && (tab = zeile.find('\t')) != std::string_view::npos; ++i) {
+      felder[i]->assign(zeile.substr(0, tab));
+      zeile.remove_prefix(tab + 1);
+    }
+    felder[i]->assign(zeile);  // the last field keeps any further tab
+    return true;
+  });
+  return zeilen;
 }
 
 bool ProtokollzeilePasst(const Protokollzeile& zeile, std::string_view filter) {

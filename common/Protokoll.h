@@ -2,10 +2,17 @@
 // The log of the changes this tool makes on disk, kept with the admin (in
 // his application-data folder, beside the recovery area), never among the
 // student data: one line per change with time, user, action, path and
-// details. One call per kind of change; each appends its line at once. A
-// log that cannot be written never stops the change itself: the failure is
-// kept for the window to report once per run (FehlerAbholen).
+// details. One call per kind of change; each appends its line at once, in
+// one write to the end of the file, so several instances of the tool can
+// log at the same time without losing or tearing a line. When a line would
+// take the file past the size set in the tool's settings
+// (ProtokollHoechstgroesse), the file becomes the previous one
+// ("protokoll.1.txt", replacing the one before) and a new one begins. A log
+// that cannot be written (also a read-only one, which is never written
+// over) never stops the change itself: the failure is kept for the window to
+// report once per run (FehlerAbholen).
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -49,11 +56,24 @@ void KlasseTxtVerschoben(Platform& platform, const AnsiString& von, const AnsiSt
 void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
                             const std::vector<Wertaenderung>& aenderungen);
 
-// The lines of the log, newest first; empty when there is none yet or it
-// cannot be read.
-std::vector<Protokollzeile> Lesen(Platform& platform);
+// What the window shows, with the system's reason, when the log cannot be
+// read (UTF-8, as the catalogue's texts).
+inline constexpr std::string_view kNichtGelesen =
+    "Das Änderungsprotokoll konnte nicht gelesen werden. Grund: #";
+
+// How much of the log the window shows: the newest lines within this many
+// bytes, taken from the previous file too when the current one is shorter.
+inline constexpr std::size_t kLesenHoechstens = std::size_t{1} << 20;
+
+// The newest lines of the log (see kLesenHoechstens), newest first; only
+// that much is read. Empty when there is none yet or it cannot be read (a
+// link or anything but a regular file is not read); then `fehler` (when
+// given) tells why. A log not begun yet is no failure.
+std::vector<Protokollzeile> Lesen(Platform& platform, Ergebnis* fehler = nullptr);
 // The path of the log file ("" without an application-data folder).
 AnsiString Datei(Platform& platform);
+// The path of the previous log file ("" without an application-data folder).
+AnsiString VorigeDatei(Platform& platform);
 // The message about the first failed write of this run, once: "" when
 // every line was written or the failure was reported already.
 AnsiString FehlerAbholen();
@@ -65,6 +85,14 @@ class Dialoge;
 // Shows FehlerAbholen in an error box when there is something to show: the
 // windows call it after each change they make.
 void ProtokollfehlerMelden(Dialoge& dialoge);
+
+// The line the log holds for `zeile`, with its line end: the fields apart by
+// tabs, a tab or line break inside a field written as a blank.
+AnsiString ProtokollzeileText(const Protokollzeile& zeile);
+// The lines of `bytes` of the log, oldest first; empty lines are skipped.
+// `abgeschnitten`: the bytes are the end of a larger file, so the part up to
+// the first line feed is dropped (a line the cut may have split).
+std::vector<Protokollzeile> ProtokollzeilenAuswerten(std::string_view bytes, bool abgeschnitten);
 
 // True when `zeile` holds `filter` in any of its fields, ASCII case ignored;
 // an empty filter matches every line.

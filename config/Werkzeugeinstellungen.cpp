@@ -3,9 +3,9 @@
 #include <charconv>
 #include <optional>
 
+#include "common/Lesegrenzen.h"
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -13,6 +13,9 @@ constexpr const char* kOrdner = "QuendalNetzwerk";
 constexpr const char* kDatei = "einstellungen.ini";
 // Editors of the system read its own line ends best.
 constexpr std::string_view kZeilenende = kSystempfade == Pfadart::Windows ? "\r\n" : "\n";
+// The administrator's own file: read through a link he put there, as much
+// as a settings file can sensibly hold.
+constexpr Leseart kLesen{Lesegrenze::kEigeneDatei.hoechstens, true};
 
 bool IstKommentar(std::string_view zeile) {
   const AnsiString t = Trimmen(zeile);
@@ -47,31 +50,45 @@ AnsiString WerkzeugeinstellungenPfad(Platform& platform) {
 
 Ergebnis Werkzeugeinstellungen::Laden(Platform& platform) {
   zeilen_.clear();
+  marke_.clear();
   const AnsiString pfad = WerkzeugeinstellungenPfad(platform);
-  if (pfad.empty() || !platform.DateiExistiert(pfad)) return {};
+  if (pfad.empty()) return {};
   std::string bytes;
-  if (const Ergebnis e = platform.DateiLesen(pfad, bytes, Lesegrenze::kEigeneDatei); !e) return e;
+  const Ergebnis e = platform.DateiLesen(pfad, bytes, kLesen);
+  if (e.Ist(Fehlerart::NichtGefunden) || e.Ist(Fehlerart::KeinVerzeichnis)) return {};
+  if (!e) return e;
   Auswerten(bytes);
   return {};
 }
 
 void Werkzeugeinstellungen::Auswerten(std::string_view bytes) {
   zeilen_.clear();
-  if (bytes.substr(0, kMarkeUtf8.size()) == kMarkeUtf8) bytes.remove_prefix(kMarkeUtf8.size());
+  marke_.clear();
+  if (bytes.substr(0, kMarkeUtf8.size()) == kMarkeUtf8) {
+    marke_ = kMarkeUtf8;
+    bytes.remove_prefix(kMarkeUtf8.size());
+  }
+  // A line's bytes run from its start to the start of the next one.
+  std::vector<std::size_t> anfaenge;
   ZeilenDurchgehen(bytes, [&](std::string_view zeile) {
-    zeilen_.push_back(NameAusNativ(zeile));
+    anfaenge.push_back(static_cast<std::size_t>(zeile.data() - bytes.data()));
+    zeilen_.push_back({NameAusNativ(zeile), {}});
     return true;
   });
+  for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+    const std::size_t ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] : bytes.size();
+    zeilen_[i].roh = bytes.substr(anfaenge[i], ende - anfaenge[i]);
+  }
 }
 
 Einstellungszeilen Werkzeugeinstellungen::Abschnitt(std::string_view abschnitt) const {
   Einstellungszeilen werte;
   bool drin = false;
-  for (const AnsiString& zeile : zeilen_) {
-    if (const auto name = Abschnittsname(zeile)) {
+  for (const Zeile& zeile : zeilen_) {
+    if (const auto name = Abschnittsname(zeile.text)) {
       drin = GleichOhneFall(*name, abschnitt);
     } else if (drin) {
-      if (auto eintrag = Eintrag(zeile)) werte.push_back(std::move(*eintrag));
+      if (auto eintrag = Eintrag(zeile.text)) werte.push_back(std::move(*eintrag));
     }
   }
   return werte;
@@ -93,39 +110,48 @@ long long Werkzeugeinstellungen::Zahl(std::string_view abschnitt, std::string_vi
   return (text.empty() || fehler != std::errc() || rest != ende) ? vorgabe : zahl;
 }
 
+Werkzeugeinstellungen::Zeile Werkzeugeinstellungen::NeueZeile(AnsiString text) {
+  std::string roh = NameZuNativ(text);
+  roh += kZeilenende;
+  return {std::move(text), std::move(roh)};
+}
+
 void Werkzeugeinstellungen::AbschnittSetzen(std::string_view abschnitt,
                                             const Einstellungszeilen& werte) {
-  std::vector<AnsiString> neu;
-  std::vector<AnsiString> eigene;
-  for (const auto& [k, w] : werte) eigene.push_back(k + "=" + w);
+  std::vector<Zeile> neu;
+  std::vector<Zeile> eigene;
+  for (const auto& [k, w] : werte) eigene.push_back(NeueZeile(k + "=" + w));
   bool drin = false, gefunden = false;
-  for (const AnsiString& zeile : zeilen_) {
-    if (const auto name = Abschnittsname(zeile)) {
-      drin = !gefunden && GleichOhneFall(*name, abschnitt);
-      neu.push_back(zeile);
-      if (drin) {
-        // The new keys follow the heading; the old ones go.
+  for (Zeile& zeile : zeilen_) {
+    if (const auto name = Abschnittsname(zeile.text)) {
+      drin = GleichOhneFall(*name, abschnitt);
+      neu.push_back(std::move(zeile));
+      if (drin && !gefunden) {
+        // The new keys follow the first heading; the old ones go, also
+        // those under a repeated heading, which would read as keys of it.
         gefunden = true;
         neu.insert(neu.end(), eigene.begin(), eigene.end());
       }
       continue;
     }
-    if (drin && Eintrag(zeile)) continue;
-    neu.push_back(zeile);
+    if (drin && Eintrag(zeile.text)) continue;
+    neu.push_back(std::move(zeile));
   }
   if (!gefunden) {
-    if (!neu.empty() && !Trimmen(neu.back()).empty()) neu.emplace_back();
-    neu.push_back("[" + AnsiString(abschnitt) + "]");
+    if (!neu.empty() && !Trimmen(neu.back().text).empty()) neu.push_back(NeueZeile({}));
+    neu.push_back(NeueZeile("[" + AnsiString(abschnitt) + "]"));
     neu.insert(neu.end(), eigene.begin(), eigene.end());
   }
   zeilen_ = std::move(neu);
 }
 
 std::string Werkzeugeinstellungen::Text() const {
-  std::string text;
-  for (const AnsiString& zeile : zeilen_) {
-    text += NameZuNativ(zeile);
-    text += kZeilenende;
+  std::string text = marke_;
+  for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+    const std::string& roh = zeilen_[i].roh;
+    text += roh;
+    // A last line without its end that is followed now gets one.
+    if (i + 1 < zeilen_.size() && roh.back() != '\n' && roh.back() != '\r') text += kZeilenende;
   }
   return text;
 }
@@ -133,6 +159,15 @@ std::string Werkzeugeinstellungen::Text() const {
 Ergebnis Werkzeugeinstellungen::Speichern(Platform& platform, AnsiString* fehlerOrt) const {
   const AnsiString pfad = WerkzeugeinstellungenPfad(platform);
   if (pfad.empty()) return Ergebnis::Aus(Fehlerart::NichtGefunden);
+  // The administrator's own file: one he made read-only, or keeps as a link
+  // with his other dotfiles, is never replaced by a regular file of ours.
+  Dateimerkmale stand;
+  Ergebnis e = platform.StandAbfragen(pfad, stand);
+  if (e && (stand.rechte & 0222) == 0) e = Ergebnis::Aus(Fehlerart::ZugriffVerweigert);
+  if (!e && !e.Ist(Fehlerart::NichtGefunden)) {
+    if (fehlerOrt) *fehlerOrt = pfad;
+    return e;
+  }
   const AnsiString ordner = Verzeichnisteil(pfad);
   if (const Ergebnis e = platform.VerzeichnisAnlegen(ordner); !e) {
     if (fehlerOrt) *fehlerOrt = ordner;
@@ -157,4 +192,15 @@ int Aufbewahrungstage(Platform& platform) {
   e.Laden(platform);  // unreadable: the default
   const long long tage = e.Zahl("Wiederherstellung", "Aufbewahrungstage", 30);
   return static_cast<int>(tage < 1 ? 1 : (tage > 3650 ? 3650 : tage));
+}
+
+std::uint64_t ProtokollHoechstgroesse(Platform& platform) {
+  Werkzeugeinstellungen e;
+  e.Laden(platform);  // unreadable: the default
+  constexpr long long kGroessteKB = 1024 * 1024;
+  const long long kb = e.Zahl("Protokoll", "HoechstgroesseKB", 1024);
+  const std::uint64_t kleinste = kProtokollMindestgroesse;
+  return kb < static_cast<long long>(kleinste / 1024)
+             ? kleinste
+             : static_cast<std::uint64_t>(kb > kGroessteKB ? kGroessteKB : kb) * 1024;
 }

@@ -8,13 +8,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "common/Passwortverschluesselung.h"
+#include "common/Protokoll.h"
 #include "config/NetzIni.h"
+#include "config/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
 #include "students/Namensimport.h"
@@ -722,6 +725,180 @@ std::string KlasseTxtEigenschaften(std::string_view eingabe) {
   return {};
 }
 
+// ---- the tool's settings file -------------------------------------------------
+
+namespace {
+
+// One line of a settings file as the format describes it.
+struct Einstellungszeile {
+  std::string_view roh;                 // its bytes, line end included
+  std::optional<AnsiString> abschnitt;  // the name of a heading "[Name]"
+  bool eintrag = false;                 // a line "Schluessel=Wert" (no comment, a key)
+};
+
+std::vector<Einstellungszeile> EinstellungszeilenLesen(std::string_view bytes) {
+  std::vector<Einstellungszeile> zeilen;
+  std::vector<std::size_t> anfaenge;
+  ZeilenDurchgehen(bytes, [&](std::string_view zeile) {
+    anfaenge.push_back(static_cast<std::size_t>(zeile.data() - bytes.data()));
+    const AnsiString t = Trimmen(NameAusNativ(zeile));
+    Einstellungszeile z;
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+      z.abschnitt = Trimmen(std::string_view(t).substr(1, t.size() - 2));
+    } else if (!t.empty() && t[0] != ';' && t[0] != '#') {
+      const std::size_t gleich = t.find('=');
+      z.eintrag =
+          gleich != AnsiString::npos && !Trimmen(std::string_view(t).substr(0, gleich)).empty();
+    }
+    zeilen.push_back(z);
+    return true;
+  });
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::size_t ende = i + 1 < anfaenge.size() ? anfaenge[i + 1] : bytes.size();
+    zeilen[i].roh = bytes.substr(anfaenge[i], ende - anfaenge[i]);
+  }
+  return zeilen;
+}
+
+// The bytes of every line but the keys of section `abschnitt`.
+std::string OhneAbschnittsschluessel(std::string_view bytes, std::string_view abschnitt) {
+  std::string rest;
+  bool drin = false;
+  for (const Einstellungszeile& z : EinstellungszeilenLesen(bytes)) {
+    if (z.abschnitt) drin = GleichOhneFall(*z.abschnitt, abschnitt);
+    if (!(drin && z.eintrag)) rest += z.roh;
+  }
+  return rest;
+}
+
+}  // namespace
+
+std::string EinstellungenEigenschaften(std::string_view eingabe) {
+  Leser leser(eingabe);
+  const unsigned char wahl = leser.Byte();
+  const std::string_view datei = leser.Rest();
+  const std::string_view nl = kSystempfade == Pfadart::Windows ? "\r\n" : "\n";
+  const std::string_view marke = datei.starts_with(kMarkeUtf8) ? kMarkeUtf8 : std::string_view();
+  const std::string_view rumpf = datei.substr(marke.size());
+
+  // The section saved: one of the file's, or a new one.
+  std::vector<AnsiString> namen;
+  for (const Einstellungszeile& z : EinstellungszeilenLesen(rumpf))
+    if (z.abschnitt) namen.push_back(*z.abschnitt);
+  const std::size_t index = (wahl & 0x7F) % (namen.size() + 1);
+  const AnsiString ziel = index < namen.size() ? namen[index] : AnsiString("Neu");
+  const bool vorhanden = std::any_of(namen.begin(), namen.end(),
+                                     [&](const AnsiString& n) { return GleichOhneFall(n, ziel); });
+  // Saving no keys clears the section.
+  const Einstellungszeilen werte =
+      wahl & 0x80 ? Einstellungszeilen{}
+                  : Einstellungszeilen{{"Konfiguration", "/srv/neu"}, {"X1", "\\\\server\\lzk"}};
+
+  Werkzeugeinstellungen vorher;
+  vorher.Auswerten(datei);
+  Werkzeugeinstellungen e;
+  e.Auswerten(datei);
+  e.AbschnittSetzen(ziel, werte);
+  const std::string text = e.Text();
+
+  // What every line means: the saved section holds the keys saved, every
+  // other section what it held.
+  Werkzeugeinstellungen nachher;
+  nachher.Auswerten(text);
+  if (nachher.Abschnitt(ziel) != werte) return "section " + Zeige(ziel) + " reads back otherwise";
+  for (const AnsiString& name : namen)
+    if (!GleichOhneFall(name, ziel) && nachher.Abschnitt(name) != vorher.Abschnitt(name))
+      return "section " + Zeige(name) + " changed its meaning in " + Zeige(text);
+
+  // The bytes: the mark and every other line exactly as they were (a last
+  // line without its end gets one when something follows it now).
+  if (!std::string_view(text).starts_with(marke)) return "the byte-order mark is gone";
+  const std::string_view neuerRumpf = std::string_view(text).substr(marke.size());
+  if (vorhanden) {
+    const std::string alt = OhneAbschnittsschluessel(rumpf, ziel);
+    const std::string jetzt = OhneAbschnittsschluessel(neuerRumpf, ziel);
+    if (jetzt != alt && jetzt != alt + std::string(nl))
+      return "other lines changed: " + Zeige(alt) + " became " + Zeige(jetzt);
+  } else {
+    std::string angehaengt = "[" + ziel + "]" + std::string(nl);
+    for (const auto& [k, w] : werte) angehaengt += k + "=" + w + std::string(nl);
+    bool passt = false;
+    for (const std::string_view vor : {std::string_view(), nl})
+      for (const std::string_view leer : {std::string_view(), nl})
+        passt = passt || neuerRumpf ==
+                             std::string(rumpf) + std::string(vor) + std::string(leer) + angehaengt;
+    if (!passt) return "a new section made " + Zeige(neuerRumpf);
+  }
+
+  // Saving the same again changes no byte.
+  Werkzeugeinstellungen nochmal;
+  nochmal.Auswerten(text);
+  nochmal.AbschnittSetzen(ziel, werte);
+  if (nochmal.Text() != text) return "saving again gives " + Zeige(nochmal.Text());
+  return {};
+}
+
+// ---- the change log's reader ---------------------------------------------------
+
+namespace {
+
+std::string Zeige(const Protokollzeile& z) {
+  return Zeige(z.zeit) + " " + Zeige(z.benutzer) + " " + Zeige(z.aktion) + " " + Zeige(z.pfad) +
+         " " + Zeige(z.einzelheiten);
+}
+
+bool Gleich(const Protokollzeile& a, const Protokollzeile& b) {
+  return a.zeit == b.zeit && a.benutzer == b.benutzer && a.aktion == b.aktion && a.pfad == b.pfad &&
+         a.einzelheiten == b.einzelheiten;
+}
+
+}  // namespace
+
+std::string ProtokollEigenschaften(std::string_view eingabe) {
+  Leser leser(eingabe);
+  const std::uint16_t schnittWahl = leser.Wort();
+  const std::string_view log = leser.Rest();
+  const std::vector<Protokollzeile> alle = ProtokollzeilenAuswerten(log, false);
+  for (const Protokollzeile& z : alle) {
+    for (const AnsiString* feld : {&z.zeit, &z.benutzer, &z.aktion, &z.pfad, &z.einzelheiten})
+      if (feld->find_first_of("\r\n") != AnsiString::npos) return "a line break in " + Zeige(z);
+    for (const AnsiString* feld : {&z.zeit, &z.benutzer, &z.aktion, &z.pfad})
+      if (feld->find('\t') != AnsiString::npos) return "a tab in " + Zeige(z);
+  }
+
+  // The window reads only the end of the file: it sees the newest lines of
+  // the whole, the same, wherever the cut falls.
+  for (std::size_t schnitt : {std::size_t{1}, std::size_t{schnittWahl}, log.size() / 2}) {
+    if (schnitt == 0 || schnitt > log.size()) continue;
+    const std::vector<Protokollzeile> ende = ProtokollzeilenAuswerten(log.substr(schnitt), true);
+    if (ende.size() > alle.size()) return "the end holds more lines than the whole";
+    for (std::size_t i = 0; i < ende.size(); ++i)
+      if (!Gleich(ende[i], alle[alle.size() - ende.size() + i]))
+        return "cut at " + std::to_string(schnitt) + ": " + Zeige(ende[i]) +
+               " is no line of the whole";
+  }
+
+  // A line the tool writes after what is there (ended or not) reads back as
+  // its fields, tabs and line breaks in them as blanks.
+  const std::size_t teil = log.size() / 5;
+  Protokollzeile z;
+  AnsiString* const felder[] = {&z.zeit, &z.benutzer, &z.aktion, &z.pfad, &z.einzelheiten};
+  for (std::size_t i = 0; i < 5; ++i)
+    felder[i]->assign(log.substr(i * teil, i == 4 ? AnsiString::npos : teil));
+  const std::string mit = std::string(log) + "\r\n" + ProtokollzeileText(z);
+  const std::vector<Protokollzeile> gelesen = ProtokollzeilenAuswerten(mit, false);
+  Protokollzeile soll = z;
+  for (AnsiString* feld :
+       {&soll.zeit, &soll.benutzer, &soll.aktion, &soll.pfad, &soll.einzelheiten})
+    std::replace_if(
+        feld->begin(), feld->end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
+        ' ');
+  if (gelesen.empty() || !Gleich(gelesen.back(), soll))
+    return "written " + Zeige(soll) + ", read back " +
+           (gelesen.empty() ? std::string("nothing") : Zeige(gelesen.back()));
+  return {};
+}
+
 // ---- the table ---------------------------------------------------------------
 
 // ---- exports of the school office ---------------------------------------------
@@ -793,7 +970,8 @@ std::span<const FuzzZiel> FuzzZiele() {
       {"schuelerinfo", SchuelerInfoEigenschaften}, {"passwort", PasswortEigenschaften},
       {"schuelername", SchuelerNameEigenschaften}, {"codec", CodecEigenschaften},
       {"klassetxt", KlasseTxtEigenschaften},       {"dateiname", DateinameEigenschaften},
-      {"namensimport", ImportEigenschaften},
+      {"namensimport", ImportEigenschaften},       {"einstellungen", EinstellungenEigenschaften},
+      {"protokoll", ProtokollEigenschaften},
   };
   return kZiele;
 }

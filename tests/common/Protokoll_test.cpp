@@ -4,21 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "classes/Klassenordner.h"
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Wiederherstellung.h"
+#include "config/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
 #include "students/Schuelerverwaltung.h"
+#include "support/Dateiattribute.h"
 #include "support/Fehlerpruefung.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -105,7 +114,8 @@ TEST_F(ProtokollTest, EveryChangeOnDiskIsOneLineNewestFirst) {
   EXPECT_EQ(zeilen.front().zeit, "2026-02-01 08:09:07");
   // The password's values never reach the log.
   std::string datei;
-  ASSERT_TRUE(platform.Echt().DateiLesen(Protokoll::Datei(platform), datei, Lesegrenze::kSchuelerdatei));
+  ASSERT_TRUE(
+      platform.Echt().DateiLesen(Protokoll::Datei(platform), datei, Lesegrenze::kSchuelerdatei));
   EXPECT_EQ(datei.find("#0A1B#"), std::string::npos);
   EXPECT_EQ(datei.find("#9F8E#"), std::string::npos);
   EXPECT_EQ(Protokoll::FehlerAbholen(), "");
@@ -149,10 +159,152 @@ TEST_F(ProtokollTest, ALogThatCannotBeWrittenNeverStopsTheChangeAndIsReportedOnc
   // A write failure of the log file itself, in a fresh run.
   Protokoll::FehlerZuruecksetzen();
   platform.SetzeAnwendungsdaten(tmp.ansi() + "daten");
-  platform.FehlerBei(Op::Ersetzen, 1, Fehlernummer(Fehlerart::EinAusgabe));
+  platform.FehlerBei(Op::Schreiben, 1, Fehlernummer(Fehlerart::EinAusgabe));
   Protokoll::KlassenordnerAngelegt(platform, "/x");
   EXPECT_NE(Protokoll::FehlerAbholen(), "");
   EXPECT_EQ(Protokoll::FehlerAbholen(), "");
 }
+
+// The line the tool writes for a new class folder `pfad` at the test clock.
+std::string Zeile(const AnsiString& pfad) {
+  return ProtokollzeileText({"2026-02-01 08:09:10", "lehrer", "Klassenordner angelegt", pfad, ""});
+}
+
+// A log of `anzahl` such lines, numbered from `von` ("/d/<number>").
+std::string Zeilen(int von, int anzahl) {
+  std::string text;
+  for (int i = von; i < von + anzahl; ++i) text += Zeile("/d/" + Dezimal(i));
+  return text;
+}
+
+// Puts `bytes` at the end of the file, as another instance would have.
+void Anfuegen(const AnsiString& datei, const std::string& bytes) {
+  std::FILE* f = std::fopen(NameZuNativ(datei).c_str(), "ab");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+  EXPECT_EQ(std::fclose(f), 0);
+}
+
+TEST_F(ProtokollTest, ConcurrentWritersLoseNoLineAndTearNone) {
+  // Two instances of the tool, each with its own platform, log into one file.
+  constexpr int kZeilen = 1500;
+  const AnsiString ordner = tmp.ansi();
+  std::vector<std::thread> schreiber;
+  for (const char* name : {"eins", "zwei"})
+    schreiber.emplace_back([&ordner, name] {
+      TestPlatform eigene;
+      eigene.SetzeAnwendungsdaten(ordner);
+      eigene.SetzeBenutzer(name);
+      for (int i = 0; i < kZeilen; ++i)
+        Protokoll::KlassenordnerAngelegt(eigene, "/d/" + Dezimal(i));
+    });
+  for (std::thread& t : schreiber) t.join();
+
+  std::string bytes;
+  ASSERT_TRUE(platform.Echt().DateiLesen(ordner + "QuendalNetzwerk" + kTrenner + "protokoll.txt",
+                                         bytes, Leseart{64 << 20}));
+  std::map<AnsiString, int> naechste;  // per writer: the number its next line must carry
+  int zeilen = 0;
+  for (const Protokollzeile& z : ProtokollzeilenAuswerten(bytes, false)) {
+    ++zeilen;
+    ASSERT_EQ(z.aktion, "Klassenordner angelegt") << zeilen;
+    ASSERT_EQ(z.pfad, "/d/" + Dezimal(naechste[z.benutzer]++)) << z.benutzer;
+  }
+  EXPECT_EQ(zeilen, 2 * kZeilen);
+  EXPECT_EQ(naechste["eins"], kZeilen);
+  EXPECT_EQ(naechste["zwei"], kZeilen);
+  EXPECT_EQ(Protokoll::FehlerAbholen(), "");
+}
+
+TEST_F(ProtokollTest, AFullLogBecomesThePreviousOneAndTheWindowReadsOnlyItsShare) {
+  TempDir konfiguration;
+  platform.SetzeKonfiguration(konfiguration.ansi());
+  ASSERT_TRUE(AbschnittSchreiben(platform, "Protokoll", {{"HoechstgroesseKB", "64"}}));
+  const AnsiString datei = Protokoll::Datei(platform);
+  const auto lies = [&](const AnsiString& pfad) {
+    std::string bytes;
+    platform.Echt().DateiLesen(pfad, bytes, Leseart{64 << 20});
+    return bytes;
+  };
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(Verwaltungsordner(platform)));
+  const std::string voll = Zeilen(0, 1200);
+  ASSERT_GT(voll.size(), 64u * 1024u);
+  Anfuegen(datei, voll);
+  Protokoll::KlassenordnerAngelegt(platform, "/neu/1");
+  EXPECT_EQ(lies(Protokoll::VorigeDatei(platform)), voll);
+  EXPECT_EQ(lies(datei), Zeile("/neu/1"));
+  Protokoll::KlassenordnerAngelegt(platform, "/neu/2");
+  EXPECT_EQ(lies(datei), Zeile("/neu/1") + Zeile("/neu/2"));
+  // The window: the current file, then the previous one's newest lines.
+  std::vector<Protokollzeile> zeilen = Protokoll::Lesen(platform);
+  ASSERT_EQ(zeilen.size(), 1202u);
+  EXPECT_EQ(zeilen[0].pfad, "/neu/2");
+  EXPECT_EQ(zeilen[1].pfad, "/neu/1");
+  EXPECT_EQ(zeilen[2].pfad, "/d/1199");
+  EXPECT_EQ(zeilen.back().pfad, "/d/0");
+
+  // Below the size set now, the file grows on; the window reads only its
+  // newest megabyte and drops the line the cut splits.
+  ASSERT_TRUE(AbschnittSchreiben(platform, "Protokoll", {{"HoechstgroesseKB", "2048"}}));
+  Anfuegen(datei, Zeilen(10000, 30000));  // about 1.9 MB
+  Protokoll::KlassenordnerAngelegt(platform, "/neu/3");
+  EXPECT_EQ(lies(Protokoll::VorigeDatei(platform)), voll);
+  const std::string vorher = lies(datei);
+  zeilen = Protokoll::Lesen(platform);
+  const std::size_t rest = Protokoll::kLesenHoechstens - Zeile("/neu/3").size();
+  const std::size_t laenge = Zeile("/d/10000").size();
+  ASSERT_EQ(zeilen.size(), 1 + rest / laenge - (rest % laenge == 0 ? 1 : 0));
+  EXPECT_EQ(zeilen[0].pfad, "/neu/3");
+  EXPECT_EQ(zeilen[1].pfad, "/d/39999");
+  EXPECT_EQ(zeilen.back().pfad, "/d/" + Dezimal(40000 - static_cast<int>(zeilen.size()) + 1));
+  EXPECT_EQ(zeilen.back().zeit, "2026-02-01 08:09:10");
+
+  // The next full file replaces the previous one.
+  ASSERT_TRUE(AbschnittSchreiben(platform, "Protokoll", {{"HoechstgroesseKB", "1024"}}));
+  Protokoll::KlassenordnerAngelegt(platform, "/neu/4");
+  EXPECT_EQ(lies(Protokoll::VorigeDatei(platform)), vorher);
+  EXPECT_EQ(lies(datei), Zeile("/neu/4"));
+  EXPECT_EQ(Protokoll::Lesen(platform).front().pfad, "/neu/4");
+  EXPECT_EQ(Protokoll::FehlerAbholen(), "");
+}
+
+TEST_F(ProtokollTest, AReadOnlyLogIsNeitherWrittenNorMovedOnAndTheRefusalIsReported) {
+  TempDir konfiguration;
+  platform.SetzeKonfiguration(konfiguration.ansi());
+  ASSERT_TRUE(AbschnittSchreiben(platform, "Protokoll", {{"HoechstgroesseKB", "64"}}));
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(Verwaltungsordner(platform)));
+  const AnsiString datei = Protokoll::Datei(platform);
+  const std::string voll = Zeilen(0, 1200);  // past the size: still never moved on
+  Anfuegen(datei, voll);
+  SchreibschutzSetzen(std::filesystem::path(NameZuNativ(datei)));
+  Protokoll::KlassenordnerAngelegt(platform, "/neu");
+  std::string bytes;
+  ASSERT_TRUE(platform.Echt().DateiLesen(datei, bytes, Leseart{64 << 20}));
+  EXPECT_EQ(bytes, voll);
+  EXPECT_FALSE(platform.DateiExistiert(Protokoll::VorigeDatei(platform)));
+  EXPECT_EQ(Protokoll::FehlerAbholen(),
+            Einsetzen(T::kProtokollFehler, datei) + "\r\r" +
+                Einsetzen(T::kGrund, Ergebnis::Aus(Fehlerart::ZugriffVerweigert).Grund()));
+  EXPECT_EQ(Protokoll::Lesen(platform).size(), 1200u);  // still shown
+}
+
+#ifndef _WIN32
+TEST_F(ProtokollTest, ALinkOrAFifoAsTheLogIsNeitherReadNorWrittenThrough) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(Verwaltungsordner(platform)));
+  const fs::path datei(NameZuNativ(Protokoll::Datei(platform)));
+  tmp.Schreibe("fremd.txt", Zeilen(0, 3));
+  fs::create_symlink(tmp / "fremd.txt", datei);
+  EXPECT_TRUE(Protokoll::Lesen(platform).empty());
+  Protokoll::KlassenordnerAngelegt(platform, "/neu");
+  EXPECT_EQ(tmp.Lies("fremd.txt"), Zeilen(0, 3));
+  EXPECT_NE(Protokoll::FehlerAbholen(), "");
+  fs::remove(datei);
+  ASSERT_EQ(mkfifo(datei.c_str(), 0600), 0);
+  EXPECT_TRUE(Protokoll::Lesen(platform).empty());
+  Protokoll::KlassenordnerAngelegt(platform, "/neu");  // refused, without waiting
+  EXPECT_TRUE(fs::is_fifo(datei));
+}
+#endif
 
 }  // namespace

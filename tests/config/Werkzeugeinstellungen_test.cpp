@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <filesystem>
+
 #include "platform/Codec.h"
+#include "support/Dateiattribute.h"
 #include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -95,6 +102,97 @@ TEST_F(WerkzeugeinstellungenTest, MissingFileReadsEmptyAndFailedWritesLeaveTheOl
   EXPECT_FALSE(AbschnittSchreiben(platform, "Samba", {{"Konfiguration", "/neu"}}));
 }
 
+TEST_F(WerkzeugeinstellungenTest, ASaveOfOneSectionKeepsEveryOtherLineByteForByte) {
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Fall {
+    const char* name;
+    std::string vorher, nachher;
+  };
+  const Fall faelle[] = {
+      // The second mark hides the heading: it must stay hidden after the save.
+      {"two byte-order marks", bom + bom + "[Pfadzuordnungen]\r\nX1=P:\r\n",
+       bom + bom + "[Pfadzuordnungen]\r\nX1=P:\r\n" + Nl() + "[Samba]" + Nl() +
+           "Konfiguration=/neu" + Nl()},
+      {"mixed line ends, the last one missing",
+       "[Andere]\rA = 1 \r\n[Samba]\nKonfiguration=/alt\r\n; Notiz\r[Letzte]\nB=2",
+       "[Andere]\rA = 1 \r\n[Samba]\nKonfiguration=/neu" + Nl() + "; Notiz\r[Letzte]\nB=2"},
+      {"the section last, without a line end", bom + "; x\n[samba]",
+       bom + "; x\n[samba]" + Nl() + "Konfiguration=/neu" + Nl()},
+      // Keys under a repeated heading would still read as keys of the section.
+      {"a repeated heading", "[Samba]\nKonfiguration=/alt\n[Andere]\nA=1\n[SAMBA]\nZweite=/x\n",
+       "[Samba]" + std::string("\n") + "Konfiguration=/neu" + Nl() + "[Andere]\nA=1\n[SAMBA]\n"},
+      {"bytes that are no UTF-8", std::string("[Andere]\nA=\xFF\xE4\0z\n", 16),
+       std::string("[Andere]\nA=\xFF\xE4\0z\n", 16) + Nl() + "[Samba]" + Nl() +
+           "Konfiguration=/neu" + Nl()},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    dir.Schreibe(Datei(), f.vorher);
+    Werkzeugeinstellungen vorher;
+    ASSERT_TRUE(vorher.Laden(platform));
+    ASSERT_TRUE(AbschnittSchreiben(platform, "Samba", {{"Konfiguration", "/neu"}}));
+    EXPECT_EQ(dir.Lies(Datei()), f.nachher);
+    Werkzeugeinstellungen nachher;
+    ASSERT_TRUE(nachher.Laden(platform));
+    for (const char* abschnitt : {"Pfadzuordnungen", "Andere", "Letzte"})
+      EXPECT_EQ(nachher.Abschnitt(abschnitt), vorher.Abschnitt(abschnitt)) << abschnitt;
+    EXPECT_EQ(nachher.Abschnitt("Samba"), (Einstellungszeilen{{"Konfiguration", "/neu"}}));
+  }
+}
+
+TEST_F(WerkzeugeinstellungenTest, AReadOnlyFileOrALinkIsNeverReplaced) {
+  const std::string alt = "[Samba]\nKonfiguration=/alt\n";
+  const AnsiString pfad = WerkzeugeinstellungenPfad(platform);
+  dir.Schreibe(Datei(), alt);
+  SchreibschutzSetzen(dir / Datei());
+  AnsiString ort;
+  EXPECT_TRUE(IstFehler(AbschnittSchreiben(platform, "Samba", {{"Konfiguration", "/neu"}}, &ort),
+                        Fehlerart::ZugriffVerweigert));
+  EXPECT_EQ(ort, pfad);
+  EXPECT_EQ(dir.Lies(Datei()), alt);
+  bool schreibgeschuetzt = false;
+  ASSERT_TRUE(platform.IstSchreibgeschuetzt(pfad, schreibgeschuetzt));
+  EXPECT_TRUE(schreibgeschuetzt);
+#ifndef _WIN32
+  // Kept with the administrator's dotfiles: read through the link, never
+  // replaced by a regular file.
+  namespace fs = std::filesystem;
+  fs::remove(dir / Datei());
+  dir.Schreibe("punktdateien/einstellungen.ini", alt);
+  fs::create_symlink(dir / "punktdateien/einstellungen.ini", dir / Datei());
+  Werkzeugeinstellungen e;
+  ASSERT_TRUE(e.Laden(platform));
+  EXPECT_EQ(e.Wert("Samba", "Konfiguration"), "/alt");
+  ort.clear();
+  EXPECT_TRUE(IstFehler(AbschnittSchreiben(platform, "Samba", {{"Konfiguration", "/neu"}}, &ort),
+                        Fehlerart::Vertauscht));
+  EXPECT_EQ(ort, pfad);
+  EXPECT_TRUE(fs::is_symlink(dir / Datei()));
+  EXPECT_EQ(dir.Lies("punktdateien/einstellungen.ini"), alt);
+#endif
+}
+
+#ifndef _WIN32
+TEST_F(WerkzeugeinstellungenTest, AFifoOrADeviceAsTheFileNeitherHangsNorFillsTheMemory) {
+  namespace fs = std::filesystem;
+  std::filesystem::create_directories(dir.path() / "QuendalNetzwerk");
+  for (const char* art : {"fifo", "/dev/zero"}) {
+    SCOPED_TRACE(art);
+    fs::remove(dir / Datei());
+    if (std::string(art) == "fifo")
+      ASSERT_EQ(mkfifo((dir / Datei()).c_str(), 0600), 0);
+    else
+      fs::create_symlink(art, dir / Datei());
+    Werkzeugeinstellungen e;
+    EXPECT_TRUE(IstFehler(e.Laden(platform), Fehlerart::KeineDatei));
+    EXPECT_EQ(Aufbewahrungstage(platform), 30);
+    EXPECT_EQ(ProtokollHoechstgroesse(platform), 1024u * 1024u);
+    EXPECT_FALSE(AbschnittSchreiben(platform, "Samba", {{"Konfiguration", "/neu"}}));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(dir / Datei())));
+  }
+}
+#endif
+
 TEST_F(WerkzeugeinstellungenTest, RecoveryPeriodComesFromItsSection) {
   EXPECT_EQ(Aufbewahrungstage(platform), 30);  // no file yet
   const std::pair<const char*, int> faelle[] = {
@@ -102,6 +200,20 @@ TEST_F(WerkzeugeinstellungenTest, RecoveryPeriodComesFromItsSection) {
   for (const auto& [wert, tage] : faelle) {
     ASSERT_TRUE(AbschnittSchreiben(platform, "Wiederherstellung", {{"Aufbewahrungstage", wert}}));
     EXPECT_EQ(Aufbewahrungstage(platform), tage) << wert;
+  }
+}
+
+TEST_F(WerkzeugeinstellungenTest, TheLogSizeComesFromItsSection) {
+  EXPECT_EQ(ProtokollHoechstgroesse(platform), 1024u * 1024u);  // no file yet
+  const std::pair<const char*, std::uint64_t> faelle[] = {{"2048", 2048u * 1024u},
+                                                          {"64", 64u * 1024u},
+                                                          {"10", 64u * 1024u},
+                                                          {"-1", 64u * 1024u},
+                                                          {"99999999", 1024u * 1024u * 1024u},
+                                                          {"1 MB", 1024u * 1024u}};
+  for (const auto& [wert, groesse] : faelle) {
+    ASSERT_TRUE(AbschnittSchreiben(platform, "Protokoll", {{"HoechstgroesseKB", wert}}));
+    EXPECT_EQ(ProtokollHoechstgroesse(platform), groesse) << wert;
   }
 }
 

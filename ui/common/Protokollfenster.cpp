@@ -8,11 +8,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/Meldungen.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Texte.h"
 
-TProtokoll::TProtokoll(Platform& platform, QWidget* parent)
-    : QDialog(parent), zeilen_(Protokoll::Lesen(platform)) {
+TProtokoll::TProtokoll(Platform& platform, QWidget* parent) : QDialog(parent) {
+  Ergebnis gelesen;
+  zeilen_ = Protokoll::Lesen(platform, &gelesen);
   FesterDialog(this, QStringLiteral("Protokoll"), QStringLiteral("Protokoll"));
 
   Label_Filter = new QLabel(QStringLiteral("&Suchen:"), this);
@@ -45,6 +47,13 @@ TProtokoll::TProtokoll(Platform& platform, QWidget* parent)
   Label_Datei->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Label_Datei->setText(QStringLiteral("Datei: ") + VonAnsi(datei));
 
+  Label_Fehler = new QLabel(this);
+  Label_Fehler->setObjectName(QStringLiteral("Label_Fehler"));
+  Label_Fehler->setTextFormat(Qt::PlainText);
+  Label_Fehler->setWordWrap(true);
+  Label_Fehler->setText(VonAnsi(Einsetzen(Protokoll::kNichtGelesen, gelesen.Grund())));
+  Label_Fehler->setVisible(!gelesen);
+
   Btn_Schliessen = new QPushButton(QStringLiteral("Schließen"), this);
   Btn_Schliessen->setObjectName(QStringLiteral("Btn_Schliessen"));
   Btn_Schliessen->setAutoDefault(false);
@@ -58,6 +67,7 @@ TProtokoll::TProtokoll(Platform& platform, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->addLayout(oben);
+  layout->addWidget(Label_Fehler);
   layout->addWidget(Liste, 1);
   layout->addLayout(unten);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The window "Protokoll": the change log, newest first, narrowed by a text
-// typed into its filter field. Created when it is opened.
+// typed into its filter field; a log that cannot be read is said so, with
+// the reason. Created when it is opened.
 
 #include <QDialog>
 #include <vector>
@@ -26,5 +27,6 @@ class TProtokoll : public QDialog {
   QLineEdit* Filter;
   QTableWidget* Liste;
   QLabel* Label_Datei;
+  QLabel* Label_Fehler;  // shown only when the log could not be read
   QPushButton* Btn_Schliessen;
 };

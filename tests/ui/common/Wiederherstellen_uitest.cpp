@@ -192,4 +192,23 @@ TEST_F(WiederherstellenFenster, LogWindowShowsNewestFirstAndFilters) {
   EXPECT_EQ(liste->rowCount(), 3);
 }
 
+#ifndef _WIN32
+TEST_F(WiederherstellenFenster, LogWindowSaysWhenTheLogCannotBeRead) {
+  {
+    TProtokoll fenster(platform);  // no log yet: nothing to say
+    EXPECT_TRUE(Kind<QLabel>(fenster, "Label_Fehler")->isHidden());
+  }
+  Protokoll::KlassenordnerAngelegt(platform, "/daten/1a");
+  const std::filesystem::path datei(NameZuNativ(Protokoll::Datei(platform)));
+  std::filesystem::rename(datei, datei.parent_path() / "echt.txt");
+  std::filesystem::create_symlink(datei.parent_path() / "echt.txt", datei);
+  TProtokoll fenster(platform);
+  EXPECT_EQ(Kind<QTableWidget>(fenster, "Liste")->rowCount(), 0);
+  auto* fehler = Kind<QLabel>(fenster, "Label_Fehler");
+  EXPECT_FALSE(fehler->isHidden());
+  EXPECT_EQ(fehler->text(), VonAnsi(Einsetzen(Protokoll::kNichtGelesen,
+                                              Ergebnis::Aus(Fehlerart::Vertauscht).Grund())));
+}
+#endif
+
 }  // namespace
