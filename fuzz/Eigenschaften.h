@@ -32,3 +32,4 @@ std::string CodecEigenschaften(std::string_view eingabe);
 std::string KlasseTxtEigenschaften(std::string_view eingabe);
 std::string DateinameEigenschaften(std::string_view eingabe);
 std::string ImportEigenschaften(std::string_view eingabe);
+std::string SicherungEigenschaften(std::string_view eingabe);
