@@ -402,6 +402,18 @@ TEST_F(WiederherstellungTest, ARestoreIntoAClassFolderThatIsNowALinkIsRefused) {
   EXPECT_TRUE(tmp.Eintraege("aussen").empty());
   EXPECT_EQ(SicherungenLesen(platform).size(), 1u);
 }
+
+// A file whose place no record could name (a line break in its name) is not
+// deleted: it could never be put back.
+TEST_F(WiederherstellungTest, AFileWhosePlaceCannotBeRecordedStays) {
+  tmp.Schreibe("Daten/1a/Zeilen\nBruch.lzk", "x");
+  const SicherLoeschergebnis e =
+      GesichertLoeschen(platform, tmp.ansi() + "Daten/1a/Zeilen\nBruch.lzk");
+  EXPECT_EQ(e.art, Sicherloeschung::nichtGesichert);
+  EXPECT_NE(e.grund.find(Utf8ZuAnsi(T::kOrtNichtVermerkbar)), AnsiString::npos);
+  EXPECT_EQ(tmp.Lies("Daten/1a/Zeilen\nBruch.lzk"), "x");
+  EXPECT_TRUE(SicherungenLesen(platform).empty());
+}
 #endif
 
 // Records no delete writes: each is not listed, and a listed entry whose
