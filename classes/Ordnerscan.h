@@ -28,7 +28,8 @@ struct Loeschzaehler {
 };
 // Deletes every LZK, INI and USR file directly in `pfad` (nothing else, no
 // attribute changed, no retry), each recoverably (GesichertLoeschen: a file
-// without a checked copy stays); answers how many of how many went. A
+// without a checked copy stays; a link, FIFO or device of such a name is
+// removed itself, never read); answers how many of how many went. A
 // directory that cannot be listed gives 0 of 0.
 Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad);
 // The message of a deletion: "n von m Quendal-Dateien gelöscht!", or with

@@ -261,6 +261,13 @@ inline constexpr std::string_view kKeinAnwendungsdatenordner =
     "Für dieses Benutzerkonto ist kein Anwendungsdatenordner bekannt.";
 inline constexpr std::string_view kInzwischenGeaendert =
     "Die Datei wurde während des Sicherns von einem anderen Programm verändert.";
+inline constexpr std::string_view kOrtNichtVermerkbar =
+    "Der Pfad der Datei enthält Steuerzeichen oder einen Namen nur aus Punkten; an diesen Ort "
+    "könnte sie nicht wiederhergestellt werden.";
+// Restoring from an entry whose record changed or names no valid place.
+inline constexpr std::string_view kEintragUngueltig =
+    "Die Angaben zu dieser gelöschten Datei im Wiederherstellungsbereich sind beschädigt oder "
+    "wurden verändert.";
 
 // Saving a netzwerk.ini that someone else changed since it was read.
 inline constexpr std::string_view kNetzwerkIniGeaendert =

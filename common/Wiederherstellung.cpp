@@ -1,15 +1,17 @@
 #include "common/Wiederherstellung.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
+#include "platform/Pfad.h"
 #include "platform/SicherSchreiben.h"
-#include "common/Lesegrenzen.h"
 
 namespace T = Wiederherstellungstexte;
 
@@ -78,8 +80,26 @@ AnsiString NeuerEintrag(Platform& platform, const AnsiString& oben, Ergebnis& fe
   return {};
 }
 
-// Removes an entry's files and its directory; failures are ignored.
+// `pfad` without its final separators (never cut into its root).
+AnsiString OhneEndtrenner(AnsiString pfad) {
+  const std::size_t wurzel = Wurzellaenge(pfad);
+  while (pfad.size() > wurzel && IstTrenner(pfad.back())) pfad.pop_back();
+  return pfad;
+}
+
+// True when the entry's directory `ordner` is a directory itself, not a
+// link to one (whose files are someone else's).
+bool EchterOrdner(Platform& platform, const AnsiString& ordner) {
+  Eintragsdaten daten;
+  return platform.EintragAbfragen(OhneEndtrenner(ordner), daten) && !daten.verknuepfung &&
+         !daten.datei && platform.VerzeichnisExistiert(ordner);
+}
+
+// Removes an entry's files and its directory; failures are ignored. Not
+// through a link: a file in it that is a link goes itself, and a directory
+// that is a link is left alone.
 void EintragEntfernen(Platform& platform, const AnsiString& ordner) {
+  if (!EchterOrdner(platform, ordner)) return;
   platform.Auflisten(ordner, [&](const Verzeichniseintrag& e) {
     if (!e.verzeichnis) platform.Loeschen(ordner + e.name);
   });
@@ -103,7 +123,192 @@ AnsiString Schluessel(const AnsiString& pfad) {
   return text;
 }
 
+// ---- The record "herkunft" ----
+
+constexpr std::string_view kKopf = "Quendal-Sicherung 1";
+constexpr std::string_view kBasis = "Basis", kOrdner = "Ordner", kName = "Datei",
+                           kRechte = "Rechte", kBesitzer = "Besitzer", kGruppe = "Gruppe",
+                           kZugriff = "Zugriff", kAenderung = "Aenderung";
+
+bool OhneSteuerzeichen(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F;
+  });
+}
+
+// "." and "..", and what Windows takes for them (it drops final dots and
+// blanks of a name).
+bool NurPunkte(std::string_view name) {
+  return name.find_first_not_of(". ") == std::string_view::npos;
+}
+
+// One entry of a directory and nothing else.
+bool EinName(std::string_view name) {
+  return !name.empty() && !NurPunkte(name) && NameZulaessig(name) && OhneSteuerzeichen(name);
+}
+
+// The kinds of file this tool deletes recoverably: student files and the
+// learning programs' other files of a class folder (ProgrammdateienLoeschen).
+// A record naming any other file is none of ours.
+bool Programmdatei(std::string_view name) {
+  return EndetOhneFall(name, ".LZK") || EndetOhneFall(name, ".INI") || EndetOhneFall(name, ".USR");
+}
+
+// The whole of `text` as a decimal number of that type (no sign unless it
+// may be negative, no blanks).
+template <typename Zahl>
+bool ZahlLesen(std::string_view text, Zahl& zahl) {
+  const char* ende = text.data() + text.size();
+  const auto [stelle, fehler] = std::from_chars(text.data(), ende, zahl);
+  return !text.empty() && fehler == std::errc() && stelle == ende;
+}
+
+// The record of a file at `pfad`, split as HerkunftVon describes.
+std::optional<Herkunft> HerkunftAusPfad(std::string_view pfad) {
+  Herkunft h;
+  const std::size_t name = NamensAnfang(pfad);
+  h.datei = AnsiString(pfad.substr(name));
+  const AnsiString verzeichnis = OhneEndtrenner(AnsiString(pfad.substr(0, name)));
+  if (verzeichnis.size() > Wurzellaenge(verzeichnis)) {
+    const std::size_t klasse = NamensAnfang(verzeichnis);
+    h.ordner = verzeichnis.substr(klasse);
+    h.basis = verzeichnis.substr(0, klasse);
+  } else {
+    h.basis = verzeichnis;
+  }
+  if (!HerkunftGueltig(h)) return std::nullopt;
+  return h;
+}
+
+// True when `danach` is still the file `vorher` described, apart from the
+// access time (which the read itself may have moved).
+bool Unveraendert(const Dateimerkmale& vorher, Dateimerkmale danach) {
+  danach.zugriff = vorher.zugriff;
+  return danach == vorher;
+}
+
+// Gives the new file `m`. Where this user may not give a file away, it
+// keeps its own owner (and, if need be, its own group) but takes the mode
+// bits and times all the same.
+Ergebnis MerkmaleGeben(Platform& platform, Dateimerkmale m, DateiHandle handle) {
+  if (const Ergebnis e = platform.StandUebernehmen(m, handle)) return e;
+  m.besitzer = Dateimerkmale::kBehalten;
+  if (const Ergebnis e = platform.StandUebernehmen(m, handle)) return e;
+  m.gruppe = Dateimerkmale::kBehalten;
+  return platform.StandUebernehmen(m, handle);
+}
+
+// A link, FIFO, device or socket under the name of a file holds no student
+// data: it is removed itself (which never reaches what a link points to) and
+// nothing is kept. A directory, or a regular file by now, stays.
+SicherLoeschergebnis OhneInhaltEntfernen(Platform& platform, const AnsiString& pfad,
+                                         const Ergebnis& lesefehler) {
+  SicherLoeschergebnis ergebnis;
+  Eintragsdaten daten;
+  if (!platform.EintragAbfragen(pfad, daten)) {
+    ergebnis.grund = Nichtgesichert(pfad, lesefehler.Grund());
+    return ergebnis;
+  }
+  if (daten.datei) {
+    ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kInzwischenGeaendert));
+    return ergebnis;
+  }
+  if (!daten.verknuepfung && platform.VerzeichnisExistiert(pfad)) {
+    ergebnis.grund = Nichtgesichert(pfad, lesefehler.Grund());
+    return ergebnis;
+  }
+  if (!platform.Loeschen(pfad)) {
+    ergebnis.art = Sicherloeschung::nichtGeloescht;
+    return ergebnis;
+  }
+  ergebnis.art = Sicherloeschung::geloescht;
+  Protokoll::DateiGeloescht(platform, pfad, AnsiString());
+  return ergebnis;
+}
+
 }  // namespace
+
+AnsiString Herkunft::Verzeichnis() const {
+  return ordner.empty() ? basis : basis + ordner + kTrenner;
+}
+
+bool HerkunftGueltig(const Herkunft& h) {
+  const std::size_t wurzel = Wurzellaenge(h.basis);
+  if (wurzel == 0 || !IstTrenner(h.basis[wurzel - 1]) || !IstTrenner(h.basis.back()) ||
+      !OhneSteuerzeichen(h.basis))
+    return false;
+  for (const AnsiString& teil : Pfadbestandteile(h.basis))
+    if (NurPunkte(teil)) return false;
+  return EinName(h.datei) && Programmdatei(h.datei) && (h.ordner.empty() || EinName(h.ordner));
+}
+
+std::optional<Herkunft> HerkunftVon(Platform& platform, const AnsiString& pfad) {
+  return HerkunftAusPfad(NormalisierterPfad(pfad, platform.AktuellesVerzeichnis()));
+}
+
+std::string HerkunftText(const Herkunft& h) {
+  const auto zeile = [](std::string_view schluessel, const std::string& wert) {
+    return std::string(schluessel) + "=" + wert + "\n";
+  };
+  std::string text = std::string(kKopf) + "\n" + zeile(kBasis, h.basis) + zeile(kOrdner, h.ordner) +
+                     zeile(kName, h.datei);
+  if (h.merkmale) {
+    text += zeile(kRechte, std::to_string(h.merkmale->rechte)) +
+            zeile(kBesitzer, std::to_string(h.merkmale->besitzer)) +
+            zeile(kGruppe, std::to_string(h.merkmale->gruppe)) +
+            zeile(kZugriff, std::to_string(h.merkmale->zugriff)) +
+            zeile(kAenderung, std::to_string(h.merkmale->aenderung));
+  }
+  return text;
+}
+
+std::optional<Herkunft> HerkunftLesen(std::string_view text) {
+  // An older version kept the original path alone.
+  if (!text.starts_with(std::string(kKopf) + "\n")) return HerkunftAusPfad(text);
+  text.remove_prefix(kKopf.size() + 1);
+  Herkunft h;
+  Dateimerkmale m;
+  int gesehen = 0;  // one bit per key
+  int merkmale = 0;
+  while (!text.empty()) {
+    const std::size_t ende = text.find('\n');
+    if (ende == std::string_view::npos) return std::nullopt;  // every line ends with its break
+    const std::string_view zeile = text.substr(0, ende);
+    text.remove_prefix(ende + 1);
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string_view::npos) return std::nullopt;
+    const std::string_view schluessel = zeile.substr(0, gleich), wert = zeile.substr(gleich + 1);
+    static constexpr std::string_view kSchluessel[] = {kBasis,    kOrdner, kName,    kRechte,
+                                                       kBesitzer, kGruppe, kZugriff, kAenderung};
+    const auto* gefunden = std::find(std::begin(kSchluessel), std::end(kSchluessel), schluessel);
+    if (gefunden == std::end(kSchluessel)) return std::nullopt;
+    const int bit = 1 << (gefunden - std::begin(kSchluessel));
+    if (gesehen & bit) return std::nullopt;
+    gesehen |= bit;
+    bool gut = true;
+    if (schluessel == kBasis) {
+      h.basis = AnsiString(wert);
+    } else if (schluessel == kOrdner) {
+      h.ordner = AnsiString(wert);
+    } else if (schluessel == kName) {
+      h.datei = AnsiString(wert);
+    } else {
+      ++merkmale;
+      if (schluessel == kRechte) gut = ZahlLesen(wert, m.rechte) && m.rechte <= 07777;
+      if (schluessel == kBesitzer) gut = ZahlLesen(wert, m.besitzer);
+      if (schluessel == kGruppe) gut = ZahlLesen(wert, m.gruppe);
+      if (schluessel == kZugriff) gut = ZahlLesen(wert, m.zugriff);
+      if (schluessel == kAenderung) gut = ZahlLesen(wert, m.aenderung);
+    }
+    if (!gut) return std::nullopt;
+  }
+  // The place in full; the file's state all or not at all.
+  if ((gesehen & 7) != 7 || (merkmale != 0 && merkmale != 5)) return std::nullopt;
+  if (merkmale == 5) h.merkmale = m;
+  if (!HerkunftGueltig(h)) return std::nullopt;
+  return h;
+}
 
 AnsiString Sicherung::Dateiname() const {
   std::size_t i = pfad.size();
@@ -136,12 +341,23 @@ SicherLoeschergebnis GesichertLoeschen(Platform& platform, const AnsiString& pfa
     ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kKeinAnwendungsdatenordner));
     return ergebnis;
   }
+  // Only what a restore can put back exactly there. The record names the
+  // file's place cleared of "." and ".."; the file is taken as given.
+  std::optional<Herkunft> herkunft = HerkunftVon(platform, pfad);
+  if (!herkunft) {
+    ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kOrtNichtVermerkbar));
+    return ergebnis;
+  }
   std::string inhalt;
-  Ergebnis e = platform.DateiLesen(pfad, inhalt, Lesegrenze::kSchuelerdatei);
+  Dateimerkmale merkmale;
+  Ergebnis e = platform.DateiLesen(pfad, inhalt, Lesegrenze::kSchuelerdatei, &merkmale);
+  if (e.Ist(Fehlerart::Vertauscht) || e.Ist(Fehlerart::KeineDatei))
+    return OhneInhaltEntfernen(platform, pfad, e);
   if (!e) {
     ergebnis.grund = Nichtgesichert(pfad, e.Grund());
     return ergebnis;
   }
+  herkunft->merkmale = merkmale;
   const AnsiString ordner = NeuerEintrag(platform, bereich, e);
   if (ordner.empty()) {
     ergebnis.grund = Nichtgesichert(pfad, e.Grund());
@@ -153,16 +369,18 @@ SicherLoeschergebnis GesichertLoeschen(Platform& platform, const AnsiString& pfa
   e = DateiSicherSchreiben(platform, ordner + kDatei, inhalt);
   if (e) e = platform.DateiLesen(ordner + kDatei, kopie, Lesegrenze::kSchuelerdatei);
   if (e && kopie != inhalt) e = Ergebnis::Aus(Fehlerart::EinAusgabe);
-  if (e) e = DateiSicherSchreiben(platform, ordner + kHerkunft, pfad);
+  if (e) e = DateiSicherSchreiben(platform, ordner + kHerkunft, HerkunftText(*herkunft));
   if (!e) {
     EintragEntfernen(platform, ordner);
     ergebnis.grund = Nichtgesichert(pfad, e.Grund());
     return ergebnis;
   }
-  // A learning program may have written to the file meanwhile: what the
-  // copy lacks would be lost.
+  // A learning program may have written to the file meanwhile (or put
+  // another one in its place): what the copy lacks would be lost.
   std::string jetzt;
-  if (!platform.DateiLesen(pfad, jetzt, Lesegrenze::kSchuelerdatei) || jetzt != inhalt) {
+  Dateimerkmale danach;
+  if (!platform.DateiLesen(pfad, jetzt, Lesegrenze::kSchuelerdatei, &danach) || jetzt != inhalt ||
+      !Unveraendert(merkmale, danach)) {
     EintragEntfernen(platform, ordner);
     ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kInzwischenGeaendert));
     return ergebnis;
@@ -190,9 +408,16 @@ std::vector<Sicherung> SicherungenLesen(Platform& platform) {
   for (auto it = namen.rbegin(); it != namen.rend(); ++it) {
     Sicherung s;
     s.ordner = bereich + *it + kTrenner;
-    if (!AusStempel(*it, s.geloescht) || !platform.DateiLesen(s.ordner + kHerkunft, s.pfad, Lesegrenze::kEigeneDatei) ||
-        !platform.DateiExistiert(s.ordner + kDatei))
+    std::string text;
+    Dateimerkmale kopie;
+    if (!AusStempel(*it, s.geloescht) || !EchterOrdner(platform, s.ordner) ||
+        !platform.DateiLesen(s.ordner + kHerkunft, text, Lesegrenze::kEigeneDatei) ||
+        !platform.StandAbfragen(s.ordner + kDatei, kopie))
       continue;
+    std::optional<Herkunft> herkunft = HerkunftLesen(text);
+    if (!herkunft) continue;
+    s.pfad = herkunft->Pfad();
+    s.herkunft = std::move(*herkunft);
     liste.push_back(std::move(s));
   }
   return liste;
@@ -200,27 +425,49 @@ std::vector<Sicherung> SicherungenLesen(Platform& platform) {
 
 Wiederherstellung Wiederherstellen(Platform& platform, const Sicherung& s,
                                    const AnsiString& dateiname, AnsiString* grund) {
-  if (dateiname.empty() || !NameZulaessig(dateiname) || dateiname == "." || dateiname == "..")
-    return Wiederherstellung::ungueltig;
-  const AnsiString verzeichnis = s.Verzeichnis();
-  const AnsiString ziel = verzeichnis + dateiname;
-  if (platform.DateiExistiert(ziel) || platform.VerzeichnisExistiert(ziel))
-    return Wiederherstellung::vorhanden;
+  if (!EinName(dateiname) || !Programmdatei(dateiname)) return Wiederherstellung::ungueltig;
   const auto fehlgeschlagen = [&](const Ergebnis& e) {
     if (grund) *grund = e.Grund();
     return Wiederherstellung::fehlgeschlagen;
   };
-  std::string inhalt;
-  Ergebnis e = platform.DateiLesen(s.ordner + kDatei, inhalt, Lesegrenze::kSchuelerdatei);
+  // The record once more, from a real entry: it may have changed since the
+  // list was read, and only what it says now (and the list showed) counts.
+  if (!EchterOrdner(platform, s.ordner))
+    return fehlgeschlagen(Ergebnis::Aus(Fehlerart::Vertauscht));
+  std::string text;
+  Ergebnis e = platform.DateiLesen(s.ordner + kHerkunft, text, Lesegrenze::kEigeneDatei);
   if (!e) return fehlgeschlagen(e);
-  // A class folder deleted with the file comes back with it.
-  if (e = platform.VerzeichnisAnlegen(verzeichnis); !e) return fehlgeschlagen(e);
-  // Written without a name and linked when complete: the learning programs
-  // never see half a file, and the link never replaces one.
+  const std::optional<Herkunft> herkunft = HerkunftLesen(text);
+  if (!herkunft || *herkunft != s.herkunft) {
+    if (grund) *grund = Utf8ZuAnsi(T::kEintragUngueltig);
+    return Wiederherstellung::fehlgeschlagen;
+  }
+  const AnsiString verzeichnis = herkunft->Verzeichnis();
+  const AnsiString ziel = verzeichnis + dateiname;
+  if (platform.DateiExistiert(ziel) || platform.VerzeichnisExistiert(ziel))
+    return Wiederherstellung::vorhanden;
+  std::string inhalt;
+  if (e = platform.DateiLesen(s.ordner + kDatei, inhalt, Lesegrenze::kSchuelerdatei); !e)
+    return fehlgeschlagen(e);
+  // Only into the folder the file lay in: the directory above it must be
+  // there; a class folder deleted with the file comes back with it, but a
+  // link in its place is never followed.
+  if (!platform.VerzeichnisExistiert(herkunft->basis))
+    return fehlgeschlagen(Ergebnis::Aus(Fehlerart::NichtGefunden));
+  if (!herkunft->ordner.empty()) {
+    Eintragsdaten daten;
+    if (platform.EintragAbfragen(OhneEndtrenner(verzeichnis), daten) && daten.verknuepfung)
+      return fehlgeschlagen(Ergebnis::Aus(Fehlerart::Vertauscht));
+    if (e = platform.VerzeichnisAnlegen(verzeichnis); !e) return fehlgeschlagen(e);
+  }
+  // Written without a name and linked when complete, with the mode bits and
+  // times it had: the learning programs never see half a file, and the link
+  // never replaces one.
   OffeneDatei neu;
   if (e = OffeneDatei::Oeffnen(platform, ziel, OeffnenArt::NeuUnbenannt, neu); !e)
     return e.Ist(Fehlerart::Vorhanden) ? Wiederherstellung::vorhanden : fehlgeschlagen(e);
   e = neu.AllesSchreiben(inhalt);
+  if (e && herkunft->merkmale) e = MerkmaleGeben(platform, *herkunft->merkmale, neu.Handle());
   if (e) e = platform.Synchronisieren(neu.Handle());
   if (e) e = platform.Verknuepfen(neu.Handle(), ziel);
   const Ergebnis geschlossen = neu.Schliessen();
@@ -243,6 +490,10 @@ int AlteSicherungenEntfernen(Platform& platform, int tage) {
   platform.Auflisten(bereich, [&](const Verzeichniseintrag& e) {
     Zeitpunkt z;
     if (e.verzeichnis && AusStempel(e.name, z) && Sekunden(z) < grenze) alt.push_back(e.name);
+  });
+  // A link named like an entry is none of ours.
+  std::erase_if(alt, [&](const AnsiString& name) {
+    return !EchterOrdner(platform, bereich + name + kTrenner);
   });
   for (const AnsiString& name : alt) EintragEntfernen(platform, bereich + name + kTrenner);
   return static_cast<int>(alt.size());

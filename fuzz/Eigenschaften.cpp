@@ -16,6 +16,7 @@
 #include "common/Namen.h"
 #include "common/Passwortverschluesselung.h"
 #include "common/Protokoll.h"
+#include "common/Wiederherstellung.h"
 #include "config/NetzIni.h"
 #include "config/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
@@ -964,6 +965,48 @@ std::string ImportEigenschaften(std::string_view eingabe) {
   return {};
 }
 
+namespace {
+
+// "" when `h`, read from `eingabe`, can only lead a restore to basis +
+// ordner + datei: below its absolute basis, one or two plain names, nothing
+// that climbs or cuts the path.
+std::string UnterDerBasis(const Herkunft& h, std::string_view eingabe) {
+  const AnsiString ziel = h.Pfad();
+  if (!HerkunftGueltig(h)) return "accepted an invalid record from " + Zeige(eingabe);
+  if (Wurzellaenge(h.basis) == 0 || !ziel.starts_with(h.basis))
+    return "target " + Zeige(ziel) + " not below the basis " + Zeige(h.basis);
+  const std::string_view rest = std::string_view(ziel).substr(h.basis.size());
+  const std::vector<AnsiString> teile = Pfadbestandteile(rest);
+  if (Wurzellaenge(rest) != 0 || teile.size() != (h.ordner.empty() ? 1u : 2u))
+    return "target " + Zeige(ziel) + " is not basis, class, name";
+  for (const char c : ziel)
+    if (Code(c) < 0x20) return "control character in " + Zeige(ziel);
+  const AnsiString basis = MitTrenner(NormalisierterPfad(h.basis, "/"));
+  if (!NormalisierterPfad(ziel, "/").starts_with(basis))
+    return "target " + Zeige(ziel) + " leaves " + Zeige(basis) + " once normalised";
+  return "";
+}
+
+}  // namespace
+
+std::string SicherungEigenschaften(std::string_view eingabe) {
+  // Any bytes as a record of the recovery area.
+  if (const std::optional<Herkunft> h = HerkunftLesen(eingabe)) {
+    if (std::string befund = UnterDerBasis(*h, eingabe); !befund.empty()) return befund;
+    const std::string text = HerkunftText(*h);
+    if (HerkunftLesen(text) != h) return "record " + Zeige(text) + " does not read back";
+  }
+  // Any bytes as the path of a file being deleted.
+  static Systemplattform platform;
+  const AnsiString pfad(eingabe);
+  if (const std::optional<Herkunft> h = HerkunftVon(platform, pfad)) {
+    if (std::string befund = UnterDerBasis(*h, eingabe); !befund.empty()) return befund;
+    if (h->Pfad() != NormalisierterPfad(pfad, platform.AktuellesVerzeichnis()))
+      return "record of " + Zeige(pfad) + " names " + Zeige(h->Pfad());
+  }
+  return "";
+}
+
 std::span<const FuzzZiel> FuzzZiele() {
   static constexpr FuzzZiel kZiele[] = {
       {"netzini", NetziniEigenschaften},           {"lzkzeile", LzkZeileEigenschaften},
@@ -971,7 +1014,7 @@ std::span<const FuzzZiel> FuzzZiele() {
       {"schuelername", SchuelerNameEigenschaften}, {"codec", CodecEigenschaften},
       {"klassetxt", KlasseTxtEigenschaften},       {"dateiname", DateinameEigenschaften},
       {"namensimport", ImportEigenschaften},       {"einstellungen", EinstellungenEigenschaften},
-      {"protokoll", ProtokollEigenschaften},
+      {"protokoll", ProtokollEigenschaften},       {"sicherung", SicherungEigenschaften},
   };
   return kZiele;
 }

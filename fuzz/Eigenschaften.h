@@ -34,3 +34,4 @@ std::string DateinameEigenschaften(std::string_view eingabe);
 std::string ImportEigenschaften(std::string_view eingabe);
 std::string EinstellungenEigenschaften(std::string_view eingabe);
 std::string ProtokollEigenschaften(std::string_view eingabe);
+std::string SicherungEigenschaften(std::string_view eingabe);

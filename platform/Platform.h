@@ -128,6 +128,8 @@ struct Dateimerkmale {
   // Owner and group (POSIX user and group ids; 0 on Windows, where a copy
   // takes the folder's inherited rights).
   std::uint32_t besitzer = 0, gruppe = 0;
+  // As owner or group for StandUebernehmen: that one stays as the file has it.
+  static constexpr std::uint32_t kBehalten = 0xFFFFFFFFu;
   // Access and modification times in nanoseconds since 1970 (UTC).
   std::int64_t zugriff = 0, aenderung = 0;
   bool operator==(const Dateimerkmale&) const = default;
@@ -158,7 +160,8 @@ class Platform {
   // Gives the open file `ziel` the permission bits, owner and group (where
   // they differ from its own; POSIX only) and the times of `stand`. Call it
   // after the last write. Fails when the system refuses any of them (e.g. a
-  // user who may not give a file away): the caller then drops the copy.
+  // user who may not give a file away): the caller then drops the copy, or
+  // asks again with Dateimerkmale::kBehalten as owner or group.
   virtual Ergebnis StandUebernehmen(const Dateimerkmale& stand, DateiHandle ziel) = 0;
   // Opens a file for writing; see OeffnenArt. New files get mode 0666 & ~umask
   // (Windows: the directory's inherited permissions, no attributes).

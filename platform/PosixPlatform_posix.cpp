@@ -415,6 +415,7 @@ Ergebnis PosixPlatform::StandUebernehmen(const Dateimerkmale& stand, DateiHandle
   struct stat st;
   if (fstat(fd, &st) != 0) return Fehler(errno);
   // Owner first: a change of owner clears the set-id bits the mode may give.
+  // kBehalten is (uid_t)-1 / (gid_t)-1, which fchown leaves as it is.
   if ((st.st_uid != stand.besitzer || st.st_gid != stand.gruppe) &&
       fchown(fd, stand.besitzer, stand.gruppe) != 0)
     return Fehler(errno);

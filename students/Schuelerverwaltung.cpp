@@ -145,6 +145,23 @@ int ZwillingenWeichen(Platform& platform, const AnsiString& verzeichnis,
   return entfernt;
 }
 
+// The name on disk of the student file `name` + ".LZK" (any case) in
+// `verzeichnis`, as the platform's lookup would find it (an exact match of
+// the name first); "" when there is none. A directory of that name is none;
+// a link or another special entry is (the delete removes it itself).
+AnsiString SchuelerdateiSuchen(Platform& platform, const AnsiString& verzeichnis,
+                               const AnsiString& name) {
+  const AnsiString gesucht = name + AnsiString(kEndung);
+  AnsiString gefunden;
+  bool genau = false;
+  platform.Auflisten(verzeichnis, [&](const Verzeichniseintrag& e) {
+    if (genau || e.verzeichnis || !GleichOhneFall(e.name, gesucht)) return;
+    genau = e.name.compare(0, name.size(), name) == 0;
+    if (genau || gefunden.empty()) gefunden = e.name;
+  });
+  return gefunden;
+}
+
 }  // namespace
 
 std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString& pfad) {
@@ -168,14 +185,14 @@ std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString&
 bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name,
                            AnsiString* meldung) {
   AnsiString text = MeldungAnsi(M::SchuelerdateiNichtGeloescht);
-  if (NameZulaessig(name)) {
-    const AnsiString datei = MitTrenner(pfad) + name + ".lzk";
-    // A file gone already cannot be copied, and was not deleted here either.
-    if (!platform.DateiExistiert(datei)) {
-      if (meldung) *meldung = text;
-      return false;
-    }
-    const SicherLoeschergebnis ergebnis = GesichertLoeschen(platform, datei);
+  const AnsiString verzeichnis = MitTrenner(pfad);
+  // The file under its name on disk (the extension in its own letter case),
+  // so that the recovery area and the log keep it exactly. A file gone
+  // already cannot be copied, and was not deleted here either.
+  const AnsiString datei =
+      NameZulaessig(name) ? SchuelerdateiSuchen(platform, verzeichnis, name) : AnsiString();
+  if (!datei.empty()) {
+    const SicherLoeschergebnis ergebnis = GesichertLoeschen(platform, verzeichnis + datei);
     if (ergebnis.art == Sicherloeschung::geloescht) return true;
     if (ergebnis.art == Sicherloeschung::nichtGesichert) text = ergebnis.grund;
   }

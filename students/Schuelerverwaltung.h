@@ -16,8 +16,10 @@
 std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString& pfad);
 
 // Deletes pfad + name + ".lzk" (any case) recoverably: a checked copy goes
-// into the recovery area first (GesichertLoeschen), and without one the file
-// stays. False when the file stays or the name is not a bare name; then
+// into the recovery area first (GesichertLoeschen), under the file's name
+// as on disk, and without one the file stays. A link or another special
+// entry of that name holds no student data: it is removed itself, nothing
+// read through it. False when the file stays or the name is not a bare name; then
 // `meldung` (when given) receives what to tell the admin: entry 21, or why
 // no copy could be made. pfad may end with a separator or not.
 bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name,

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "common/Meldungen.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
@@ -173,6 +177,28 @@ TEST_F(OrdnerscanTest, DeletedFilesCanBePutBackAndAFileWithoutACopyStays) {
             Wiederherstellung::wiederhergestellt);
   EXPECT_EQ(dir.Eintraege(), (Namen{"a.lzk", "b.ini", "fremd.txt"}));
 }
+
+#ifndef _WIN32
+// Links, a FIFO and a device named like program files are removed themselves,
+// never read (no block, no copy of what they point to); the real file goes
+// into the recovery area as always.
+TEST_F(OrdnerscanTest, LinksAndSpecialFilesAreRemovedThemselvesNeverRead) {
+  TempDir aussen;
+  aussen.Schreibe("geheim.txt", "GEHEIM");
+  Ordner("7a");
+  dir.Schreibe("7a/Anna.LZK", "Anna");
+  fs::create_symlink(aussen / "geheim.txt", dir / "7a/Evil.lzk");
+  fs::create_symlink("/dev/zero", dir / "7a/Null.lzk");
+  ASSERT_EQ(mkfifo((dir / "7a/X.lzk").c_str(), 0666), 0);
+  DelLZKFiles(platform, dialoge, dir.ansi() + "7a");
+  EXPECT_EQ(dialoge.Texte(), Namen{Utf8ZuAnsi("4 von 4 Quendal-Dateien gelöscht!")});
+  EXPECT_TRUE(dir.Eintraege("7a").empty());
+  EXPECT_EQ(aussen.Lies("geheim.txt"), "GEHEIM");
+  const std::vector<Sicherung> liste = SicherungenLesen(platform);
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].Dateiname(), "Anna.LZK");
+}
+#endif
 
 TEST_F(OrdnerscanTest, DeletingNothing) {
   Dateien({"fremd.txt"});

@@ -93,7 +93,8 @@ TEST_F(ProtokollTest, EveryChangeOnDiskIsOneLineNewestFirst) {
       {"Schülerdateien angelegt", Nativ(basis + "2a/"), "Anzahl: 3"},
       {"Datei wiederhergestellt", Nativ(basis + "2a/Anne.LZK"), ""},
       {"Klassenordner gelöscht", basis + "2a", ""},
-      {"Datei gelöscht", Nativ(basis + "2a/Anne.lzk"), ""},  // details: where the copy lies
+      // As the file is named on disk; details: where the copy lies.
+      {"Datei gelöscht", Nativ(basis + "2a/Anne.LZK"), ""},
       {"Schülerdatei umbenannt", Nativ(basis + "2a/Anna.LZK"), "neuer Name: Anne.LZK"},
       {"Klassenordner umbenannt", basis + "1a", "neuer Name: 2a"},
       {"Klassenordner angelegt", basis + "1a", ""},

@@ -19,7 +19,12 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "common/Meldungen.h"
+#include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
 #include "students/Schuelerdatei.h"
@@ -96,6 +101,25 @@ TEST_F(SchuelerverwaltungTest, DeletesInAnyCaseAndReportsFailure) {
   EXPECT_FALSE(SchuelerdateiLoeschen(platform, dir.ansi(), "Ben"));
   EXPECT_EQ(dir.Eintraege(), (Namen{"Ben.lzk", "Nur.lzk"}));
 }
+
+#ifndef _WIN32
+// A link (also a dangling one) or a FIFO under a student's name is removed
+// itself; what a link points to stays unread and untouched.
+TEST_F(SchuelerverwaltungTest, DeletingALinkOrFifoRemovesTheEntryItself) {
+  dir.Schreibe("geheim.txt", "GEHEIM");
+  fs::create_directory(dir.path() / "7a");
+  fs::create_symlink(dir.path() / "geheim.txt", dir.path() / "7a/Evil.lzk");
+  fs::create_symlink(dir.path() / "fehlt", dir.path() / "7a/Weg.LZK");
+  ASSERT_EQ(mkfifo((dir.path() / "7a/X.lzk").c_str(), 0666), 0);
+  for (const char* name : {"Evil", "Weg", "X"}) {
+    AnsiString meldung;
+    EXPECT_TRUE(SchuelerdateiLoeschen(platform, dir.ansi() + "7a", name, &meldung)) << meldung;
+  }
+  EXPECT_TRUE(dir.Eintraege("7a").empty());
+  EXPECT_EQ(dir.Lies("geheim.txt"), "GEHEIM");
+  EXPECT_TRUE(SicherungenLesen(platform).empty());
+}
+#endif
 
 TEST_F(SchuelerverwaltungTest, DeleteNeverLeavesTheDirectory) {
   fs::create_directory(dir.path() / "1a");
