@@ -82,9 +82,13 @@ std::pair<const Pfadzuordnung*, int> Laengste(const std::vector<Pfadzuordnung>& 
 // alone would name the drive's current directory.
 AnsiString Anhaengen(AnsiString basis, const std::vector<AnsiString>& teile, std::size_t ab,
                      char trenner) {
-  while (basis.size() > 1 && Trenner(basis.back())) basis.pop_back();
+  // A local folder's names may end in "\" where it is no separator.
+  auto endetMitTrenner = [&] {
+    return Trenner(basis.back()) && (trenner == '\\' || IstTrenner(basis.back()));
+  };
+  while (basis.size() > 1 && endetMitTrenner()) basis.pop_back();
   for (std::size_t i = ab; i < teile.size(); ++i) {
-    if (basis.empty() || !Trenner(basis.back())) basis += trenner;
+    if (basis.empty() || !endetMitTrenner()) basis += trenner;
     basis += teile[i];
   }
   if (basis.size() == 2 && basis[1] == ':') basis += '\\';
@@ -174,10 +178,10 @@ struct Sambaleser {
   AnsiString netbiosName;
   AnsiString aliase;
   std::vector<Dateikennung> gelesen;  // every file read so far, by identity
-  std::size_t aktuell = 0;            // the share the parameters go to; none: global
   static constexpr std::size_t kGlobal = static_cast<std::size_t>(-1);
+  std::size_t aktuell = kGlobal;  // the share the parameters go to, or [global]
 
-  Sambaleser(Platform& p, SambaAuswertung& a) : platform(p), aus(a) { aktuell = kGlobal; }
+  Sambaleser(Platform& p, SambaAuswertung& a) : platform(p), aus(a) {}
 
   // Reads one file, unless it was read before (then `wiederholt`).
   Ergebnis Datei(const AnsiString& pfad, int tiefe, bool* wiederholt = nullptr) {
@@ -502,6 +506,10 @@ std::optional<AnsiString> Pfadzuordnungen::Zurueck(std::string_view lokal) const
   // Only pairs that end in a folder of this machine lead back.
   const auto [beste, laengste] = Laengste(liste_, z, &Pfadzuordnung::hier);
   if (!beste) return std::nullopt;
+  // A name holding "\\" cannot be written for the workstations: there it
+  // would read as two names.
+  for (std::size_t i = static_cast<std::size_t>(laengste); i < z.teile.size(); ++i)
+    if (z.teile[i].find('\\') != AnsiString::npos) return std::nullopt;
   AnsiString basis = beste->arbeitsstationen;
   for (char& c : basis)
     if (c == '/') c = '\\';

@@ -116,7 +116,8 @@ class Pfadzuordnungen {
   Aufloesung Aufloesen(std::string_view pfad, Platform& platform) const;
   // The workstations' path for the local folder `lokal`: the mapping whose
   // local folder is the longest leading part of it (the first of equals);
-  // nullopt when none is (or `lokal` holds "..").
+  // nullopt when none is (or `lokal` holds "..", or a name below that
+  // folder holds "\", which the workstations would read as two names).
   std::optional<AnsiString> Zurueck(std::string_view lokal) const;
 
  private:

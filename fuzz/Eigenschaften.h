@@ -32,3 +32,5 @@ std::string CodecEigenschaften(std::string_view eingabe);
 std::string KlasseTxtEigenschaften(std::string_view eingabe);
 std::string DateinameEigenschaften(std::string_view eingabe);
 std::string ImportEigenschaften(std::string_view eingabe);
+std::string SambaEigenschaften(std::string_view eingabe);
+std::string PfadzuordnungEigenschaften(std::string_view eingabe);

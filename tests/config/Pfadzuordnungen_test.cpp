@@ -366,6 +366,7 @@ TEST_F(PfadzuordnungenTest, ResolvesTheWorkstationsPaths) {
                            {"\\\\schulserver\\lzk\\Archiv", "/mnt/archiv", ""},
                            {"X:", "Y:", ""},
                            {"Y:", "X:\\", ""},
+                           {"T:", "/srv/ende\\", ""},  // a local name may end in "\"
                            {"\\\\SCHULSERVER\\lzk", "/srv/samba/lzk/", "smb.conf, Zeile 3"}});
   using A = Zuordnungsart;
   const struct {
@@ -385,6 +386,7 @@ TEST_F(PfadzuordnungenTest, ResolvesTheWorkstationsPaths) {
       {"\\\\anderer\\lzk\\x", A::NichtZugeordnet, ""},
       {"Q:\\x", A::NichtZugeordnet, ""},
       {"X:\\schleife", A::NichtZugeordnet, ""},  // mappings in a circle end
+      {"T:\\x", A::Zugeordnet, "/srv/ende\\/x"},
       {"\\\\schulserver\\lzk\\..\\..\\etc", A::Verweigert, ""},
       {"P:\\Mathe5\\..\\..", A::Verweigert, ""},
       {"\\\\schulserver\\lzk\\Archiv\\..", A::Verweigert, ""},
@@ -452,6 +454,7 @@ TEST_F(PfadzuordnungenTest, MapsLocalFoldersBackToTheWorkstationsPaths) {
       {"/srv/schule", "S:\\"},
       {"/srv/schule/Klasse 5a", "S:\\Klasse 5a"},
       {"/srv/samba/lzkalt", std::nullopt},
+      {"/srv/schule/a\\b", std::nullopt},  // would read as two names there
       {"/srv/samba/lzk/../../etc", std::nullopt},
       {"/home/lehrer", std::nullopt},
       {"\\\\schulserver\\lzk\\Mathe5", std::nullopt},  // no local folder
