@@ -86,12 +86,15 @@ AnsiString Anhaengen(AnsiString basis, const std::vector<AnsiString>& teile, std
   auto endetMitTrenner = [&] {
     return Trenner(basis.back()) && (trenner == '\\' || IstTrenner(basis.back()));
   };
-  while (basis.size() > 1 && endetMitTrenner()) basis.pop_back();
+  // A network path keeps the two separators it begins with.
+  const std::size_t wurzel =
+      trenner == '\\' && basis.size() >= 2 && Trenner(basis[0]) && Trenner(basis[1]) ? 2 : 1;
+  while (basis.size() > wurzel && endetMitTrenner()) basis.pop_back();
   for (std::size_t i = ab; i < teile.size(); ++i) {
     if (basis.empty() || !endetMitTrenner()) basis += trenner;
     basis += teile[i];
   }
-  if (basis.size() == 2 && basis[1] == ':') basis += '\\';
+  if (trenner == '\\' && basis.size() == 2 && basis[1] == ':') basis += '\\';
   return basis;
 }
 

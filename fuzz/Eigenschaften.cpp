@@ -928,7 +928,10 @@ std::string PfadzuordnungEigenschaften(std::string_view eingabe) {
       const Aufloesung basis = eine.Aufloesen(m.arbeitsstationen);
       if (basis.art != Zuordnungsart::Zugeordnet) continue;
       std::string lokal = m.hier;
-      for (const std::string& name : rest) lokal += kTrenner + name;
+      for (const std::string& name : rest) {
+        if (!IstTrenner(lokal.back())) lokal += kTrenner;
+        lokal += name;
+      }
       const std::optional<AnsiString> zurueck = eine.Zurueck(lokal);
       const std::vector<std::string> soll = LokaleNamen(lokal);
       if (std::find(soll.begin(), soll.end(), "..") != soll.end()) {
