@@ -336,6 +336,21 @@ inline constexpr std::string_view Printers =
 inline constexpr std::string_view SharePlatzhalter =
     "Die Freigabe # wurde übersprungen: ihr Pfad enthält %-Platzhalter.";
 inline constexpr std::string_view Zeile = "#, Zeile ";
+inline constexpr std::string_view IncludeWiederholt =
+    "include # wurde übersprungen: diese Datei wurde schon gelesen.";
+inline constexpr std::string_view IncludeZuTief =
+    "include # wurde übersprungen: zu viele Dateien ineinander eingebunden (höchstens 10).";
+inline constexpr std::string_view KeineDatei =
+    "das ist keine gewöhnliche Datei (sondern z. B. ein Gerät, eine Pipe oder ein Ordner).";
+inline constexpr std::string_view ZuGross = "die Datei ist größer als # MB.";
+inline constexpr std::string_view ShareAbgeschaltet =
+    "Die Freigabe # wurde übersprungen: sie ist abgeschaltet (available = no).";
+inline constexpr std::string_view ShareDrucker =
+    "Die Freigabe # wurde übersprungen: sie ist eine Druckerfreigabe (printable = yes).";
+inline constexpr std::string_view CopyFehlt =
+    "# wurde übersprungen: keine andere Freigabe dieses Namens steht davor.";
+inline constexpr std::string_view KeinJaNein =
+    "# wurde übersprungen: der Wert ist weder yes noch no.";
 // The window "Pfadzuordnungen".
 inline constexpr std::string_view Samba = "Aus der Samba-Konfiguration # (nur lesen):";
 inline constexpr std::string_view SpalteArbeitsstationen = "Pfad der Arbeitsstationen";

@@ -2,15 +2,16 @@
 
 #include <set>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
 namespace T = Zuordnungstexte;
 
-// Includes deeper than this are a loop or a mistake.
+// Includes deeper than this are a mistake (a loop ends at the first file
+// read again); the note that says so names the number.
 constexpr int kIncludeTiefe = 10;
 // A drive letter standing for a share that stands for ... ends somewhere.
 constexpr int kKettenTiefe = 8;
@@ -81,12 +82,19 @@ std::pair<const Pfadzuordnung*, int> Laengste(const std::vector<Pfadzuordnung>& 
 // alone would name the drive's current directory.
 AnsiString Anhaengen(AnsiString basis, const std::vector<AnsiString>& teile, std::size_t ab,
                      char trenner) {
-  while (basis.size() > 1 && Trenner(basis.back())) basis.pop_back();
+  // A local folder's names may end in "\" where it is no separator.
+  auto endetMitTrenner = [&] {
+    return Trenner(basis.back()) && (trenner == '\\' || IstTrenner(basis.back()));
+  };
+  // A network path keeps the two separators it begins with.
+  const std::size_t wurzel =
+      trenner == '\\' && basis.size() >= 2 && Trenner(basis[0]) && Trenner(basis[1]) ? 2 : 1;
+  while (basis.size() > wurzel && endetMitTrenner()) basis.pop_back();
   for (std::size_t i = ab; i < teile.size(); ++i) {
-    if (basis.empty() || !Trenner(basis.back())) basis += trenner;
+    if (basis.empty() || !endetMitTrenner()) basis += trenner;
     basis += teile[i];
   }
-  if (basis.size() == 2 && basis[1] == ':') basis += '\\';
+  if (trenner == '\\' && basis.size() == 2 && basis[1] == ':') basis += '\\';
   return basis;
 }
 
@@ -97,98 +105,226 @@ bool Klettert(const std::vector<AnsiString>& teile, std::size_t ab) {
 }
 
 // ---- Reading smb.conf -------------------------------------------------------
+//
+// The rules are Samba's own (checked against its "testparm -s"): parameter
+// names count neither letter case nor blanks (but "_" does); values and
+// section names keep their letter case, each run of blanks in them stands
+// for one; a section that appears again goes on with the share of that name
+// (letter case not counted), so a later "path" wins; "[global]" (also
+// "[globals]") sets the defaults every share made after it starts with.
 
-// Keys as Samba compares them: letter case, blanks and "_" do not count.
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Parameter names as Samba compares them: letter case and blanks do not count.
 AnsiString Schluessel(std::string_view text) {
   AnsiString s;
   for (char c : text)
-    if (c != ' ' && c != '\t' && c != '_') s += GrossZeichen(c);
+    if (!Blank(c)) s += GrossZeichen(c);
   return s;
 }
 
+// Each run of blanks as one blank; `trimmen` also drops them at both ends.
+AnsiString Zusammengefasst(std::string_view text, bool trimmen) {
+  AnsiString s;
+  bool blank = false;
+  for (char c : text) {
+    if (Blank(c)) {
+      blank = true;
+      continue;
+    }
+    if (blank && (!s.empty() || !trimmen)) s += ' ';
+    blank = false;
+    s += c;
+  }
+  if (blank && !trimmen) s += ' ';
+  return s;
+}
+
+// Samba's yes and no; nullopt for anything else.
+std::optional<bool> JaNein(const AnsiString& wert) {
+  for (const char* ja : {"yes", "true", "on", "1"})
+    if (GleichOhneFall(wert, ja)) return true;
+  for (const char* nein : {"no", "false", "off", "0"})
+    if (GleichOhneFall(wert, nein)) return false;
+  return std::nullopt;
+}
+
+// The parameters of a share the mappings depend on, with where each was set.
+struct Freigabewerte {
+  AnsiString pfad, pfadQuelle;
+  bool verfuegbar = true;
+  bool drucker = false;
+};
+
 struct Sambaabschnitt {
   AnsiString name;
-  AnsiString quelle;
-  AnsiString pfad;
-  AnsiString pfadQuelle;
+  AnsiString quelle;  // where its section first began
+  Freigabewerte werte;
+  // Set in the share itself: a "copy" leaves these as they are.
+  bool pfadGesetzt = false, verfuegbarGesetzt = false, druckerGesetzt = false;
 };
+
+// Why a file could not be read, in words for the notes.
+AnsiString Lesegrund(const Ergebnis& e) {
+  if (e.Ist(Fehlerart::KeineDatei)) return Utf8ZuAnsi(T::KeineDatei);
+  if (e.Ist(Fehlerart::ZuGross))
+    return Einsetzen(T::ZuGross, Dezimal(static_cast<long long>(Lesegrenze::kSmbConf.hoechstens /
+                                                                Lesegrenze::kMB)));
+  return e.Grund();
+}
 
 struct Sambaleser {
   Platform& platform;
   SambaAuswertung& aus;
   std::vector<Sambaabschnitt> abschnitte;
+  Freigabewerte vorgaben;  // of [global], for the shares made after them
   AnsiString netbiosName;
   AnsiString aliase;
-  std::set<AnsiString> gelesen;
-  bool inGlobal = true;  // parameters before the first section are global
+  std::vector<Dateikennung> gelesen;  // every file read so far, by identity
+  static constexpr std::size_t kGlobal = static_cast<std::size_t>(-1);
+  std::size_t aktuell = kGlobal;  // the share the parameters go to, or [global]
 
-  Ergebnis Datei(const AnsiString& pfad, int tiefe) {
+  Sambaleser(Platform& p, SambaAuswertung& a) : platform(p), aus(a) {}
+
+  // Reads one file, unless it was read before (then `wiederholt`).
+  Ergebnis Datei(const AnsiString& pfad, int tiefe, bool* wiederholt = nullptr) {
     std::string bytes;
-    if (const Ergebnis e = platform.DateiLesen(pfad, bytes, Lesegrenze::kSmbConf); !e) return e;
-    gelesen.insert(pfad);
+    Dateimerkmale merkmale;
+    if (const Ergebnis e = platform.DateiLesen(pfad, bytes, Lesegrenze::kSmbConf, &merkmale); !e)
+      return e;
+    // By identity, not by spelling: "./smb.conf", "a//smb.conf" or a link
+    // are the same file, and a loop of includes ends at once.
+    for (const Dateikennung& k : gelesen)
+      if (k == merkmale.kennung) {
+        if (wiederholt) *wiederholt = true;
+        return {};
+      }
+    gelesen.push_back(merkmale.kennung);
     int nummer = 0, anfang = 0;
     AnsiString logisch;
+    auto zeile = [&] {
+      Zeile(logisch, Einsetzen(T::Zeile, pfad) + Dezimal(anfang), pfad, tiefe);
+      logisch.clear();
+    };
     ZeilenDurchgehen(bytes, [&](std::string_view roh) {
       ++nummer;
-      AnsiString zeile = NameAusNativ(roh);
-      if (logisch.empty()) anfang = nummer;
-      // A "\" at the end joins the next line.
-      AnsiString rechts = zeile;
-      while (!rechts.empty() && (rechts.back() == ' ' || rechts.back() == '\t')) rechts.pop_back();
-      if (!rechts.empty() && rechts.back() == '\\') {
-        rechts.pop_back();
-        logisch += rechts;
+      const AnsiString text = NameAusNativ(roh);
+      if (logisch.empty()) {
+        anfang = nummer;
+        // A comment ends with its line, even after a "\".
+        const std::size_t erstes = text.find_first_not_of(" \t\r\v\f");
+        if (erstes == AnsiString::npos || text[erstes] == ';' || text[erstes] == '#') return true;
+      }
+      // A "\" at the end (blanks may follow) joins the next line as it is.
+      std::size_t ende = text.size();
+      while (ende > 0 && Blank(text[ende - 1])) --ende;
+      if (ende > 0 && text[ende - 1] == '\\') {
+        logisch.append(text, 0, ende - 1);
         return true;
       }
-      logisch += zeile;
-      Zeile(Trimmen(logisch), Einsetzen(T::Zeile, pfad) + Dezimal(anfang), pfad, tiefe);
-      logisch.clear();
+      logisch += text;
+      zeile();
       return true;
     });
-    if (!logisch.empty())
-      Zeile(Trimmen(logisch), Einsetzen(T::Zeile, pfad) + Dezimal(anfang), pfad, tiefe);
+    if (!logisch.empty()) zeile();
     return {};
   }
 
-  void Zeile(const AnsiString& zeile, const AnsiString& quelle, const AnsiString& datei,
-             int tiefe) {
-    if (zeile.empty() || zeile[0] == ';' || zeile[0] == '#') return;
+  void Zeile(std::string_view zeile, const AnsiString& quelle, const AnsiString& datei, int tiefe) {
+    const std::size_t erstes = zeile.find_first_not_of(" \t\r\v\f");
+    if (erstes == std::string_view::npos) return;
+    zeile.remove_prefix(erstes);
     if (zeile[0] == '[') {
-      const std::size_t ende = zeile.find(']');
-      const AnsiString name = Trimmen(std::string_view(zeile).substr(
-          1, ende == AnsiString::npos ? AnsiString::npos : ende - 1));
-      inGlobal = GleichOhneFall(name, "global");
-      if (!inGlobal) abschnitte.push_back({name, quelle, {}, {}});
+      // The name up to "]"; the rest of the line does not count.
+      const AnsiString name = Zusammengefasst(zeile.substr(1, zeile.find(']') - 1), false);
+      const AnsiString art = Schluessel(name);
+      if (art == "GLOBAL" || art == "GLOBALS") {
+        aktuell = kGlobal;
+        return;
+      }
+      aktuell = Freigabe(name);
+      if (aktuell == kGlobal) {
+        aktuell = abschnitte.size();
+        abschnitte.push_back({name, quelle, vorgaben});
+      }
       return;
     }
     const std::size_t gleich = zeile.find('=');
-    if (gleich == AnsiString::npos) return;
-    const AnsiString key = Schluessel(std::string_view(zeile).substr(0, gleich));
-    const AnsiString wert = Trimmen(std::string_view(zeile).substr(gleich + 1));
+    if (gleich == std::string_view::npos) return;
+    const AnsiString key = Schluessel(zeile.substr(0, gleich));
+    const AnsiString wert = Zusammengefasst(zeile.substr(gleich + 1), true);
     if (key == "INCLUDE") {
       Einbinden(wert, quelle, datei, tiefe);
-    } else if (inGlobal) {
+      return;
+    }
+    if (aktuell == kGlobal) {
       if (key == "NETBIOSNAME") netbiosName = wert;
       if (key == "NETBIOSALIASES") aliase = wert;
-    } else if (key == "PATH" || key == "DIRECTORY") {
-      abschnitte.back().pfad = wert;
-      abschnitte.back().pfadQuelle = quelle;
     }
+    Freigabewerte& werte = aktuell == kGlobal ? vorgaben : abschnitte[aktuell].werte;
+    Sambaabschnitt* a = aktuell == kGlobal ? nullptr : &abschnitte[aktuell];
+    if (key == "PATH" || key == "DIRECTORY") {
+      werte.pfad = wert;
+      werte.pfadQuelle = quelle;
+      if (a) a->pfadGesetzt = true;
+    } else if (key == "AVAILABLE" || key == "PRINTABLE" || key == "PRINTOK") {
+      const std::optional<bool> ja = JaNein(wert);
+      if (!ja) {
+        aus.hinweise.push_back(Einsetzen(T::KeinJaNein, Trimmen(zeile) + " (" + quelle + ")"));
+      } else if (key == "AVAILABLE") {
+        werte.verfuegbar = *ja;
+        if (a) a->verfuegbarGesetzt = true;
+      } else {
+        werte.drucker = *ja;
+        if (a) a->druckerGesetzt = true;
+      }
+    } else if (key == "COPY" && a) {
+      Kopieren(*a, wert, quelle);
+    }
+  }
+
+  // The share of that name (letter case does not count), or kGlobal.
+  std::size_t Freigabe(const AnsiString& name) const {
+    for (std::size_t i = 0; i < abschnitte.size(); ++i)
+      if (GleichOhneFall(abschnitte[i].name, name)) return i;
+    return kGlobal;
+  }
+
+  // "copy": what the share does not set itself comes from a share before it.
+  void Kopieren(Sambaabschnitt& ziel, const AnsiString& name, const AnsiString& quelle) {
+    const std::size_t von = Freigabe(name);
+    if (von == kGlobal || &abschnitte[von] == &ziel) {
+      aus.hinweise.push_back(Einsetzen(T::CopyFehlt, "copy = " + name + " (" + quelle + ")"));
+      return;
+    }
+    const Freigabewerte& w = abschnitte[von].werte;
+    if (!ziel.pfadGesetzt) {
+      ziel.werte.pfad = w.pfad;
+      ziel.werte.pfadQuelle = w.pfadQuelle;
+    }
+    if (!ziel.verfuegbarGesetzt) ziel.werte.verfuegbar = w.verfuegbar;
+    if (!ziel.druckerGesetzt) ziel.werte.drucker = w.drucker;
   }
 
   void Einbinden(const AnsiString& wert, const AnsiString& quelle, const AnsiString& datei,
                  int tiefe) {
     if (wert.empty()) return;
+    const AnsiString wo = wert + " (" + quelle + ")";
     if (wert.find('%') != AnsiString::npos) {
-      aus.hinweise.push_back(Einsetzen(T::IncludePlatzhalter, wert + " (" + quelle + ")"));
+      aus.hinweise.push_back(Einsetzen(T::IncludePlatzhalter, wo));
+      return;
+    }
+    if (tiefe >= kIncludeTiefe) {
+      aus.hinweise.push_back(Einsetzen(T::IncludeZuTief, wo));
       return;
     }
     // A relative name is taken from the including file's folder.
     const AnsiString pfad = IstTrenner(wert[0]) ? wert : Verzeichnisteil(datei) + wert;
-    if (tiefe >= kIncludeTiefe || gelesen.count(pfad)) return;
-    if (const Ergebnis e = Datei(pfad, tiefe + 1); !e)
-      aus.hinweise.push_back(Einsetzen(T::IncludeNichtGelesen, wert + " (" + quelle + ")") +
-                             e.Grund());
+    bool wiederholt = false;
+    if (const Ergebnis e = Datei(pfad, tiefe + 1, &wiederholt); !e)
+      aus.hinweise.push_back(Einsetzen(T::IncludeNichtGelesen, wo) + Lesegrund(e));
+    else if (wiederholt)
+      aus.hinweise.push_back(Einsetzen(T::IncludeWiederholt, wo));
   }
 
   std::vector<AnsiString> Servernamen() const {
@@ -215,16 +351,23 @@ struct Sambaleser {
   void Zuordnen() {
     const std::vector<AnsiString> server = Servernamen();
     for (const Sambaabschnitt& a : abschnitte) {
-      if (GleichOhneFall(a.name, "homes")) {
+      const AnsiString art = Schluessel(a.name);
+      const Freigabewerte& w = a.werte;
+      const AnsiString freigabe = "[" + a.name + "] (" + a.quelle + ")";
+      if (art == "HOMES") {
         aus.hinweise.push_back(Einsetzen(T::Homes, a.quelle));
-      } else if (GleichOhneFall(a.name, "printers")) {
+      } else if (art == "PRINTERS") {
         aus.hinweise.push_back(Einsetzen(T::Printers, a.quelle));
-      } else if (a.pfad.find('%') != AnsiString::npos || a.name.find('%') != AnsiString::npos) {
+      } else if (!w.verfuegbar) {
+        aus.hinweise.push_back(Einsetzen(T::ShareAbgeschaltet, freigabe));
+      } else if (w.drucker) {
+        aus.hinweise.push_back(Einsetzen(T::ShareDrucker, freigabe));
+      } else if (w.pfad.find('%') != AnsiString::npos || a.name.find('%') != AnsiString::npos) {
         aus.hinweise.push_back(
-            Einsetzen(T::SharePlatzhalter, "[" + a.name + "] (" + a.pfadQuelle + ")"));
-      } else if (!a.pfad.empty()) {
+            Einsetzen(T::SharePlatzhalter, "[" + a.name + "] (" + w.pfadQuelle + ")"));
+      } else if (!w.pfad.empty()) {
         for (const AnsiString& s : server)
-          aus.zuordnungen.push_back({"\\\\" + s + "\\" + a.name, a.pfad, a.pfadQuelle});
+          aus.zuordnungen.push_back({"\\\\" + s + "\\" + a.name, w.pfad, w.pfadQuelle});
       }
     }
   }
@@ -244,7 +387,7 @@ bool IstArbeitsstationspfad(std::string_view pfad) {
 
 SambaAuswertung SambaLesen(Platform& platform, const AnsiString& pfad) {
   SambaAuswertung aus;
-  Sambaleser leser{platform, aus, {}, {}, {}, {}};
+  Sambaleser leser(platform, aus);
   aus.fehler = leser.Datei(pfad, 0);
   if (aus.fehler) leser.Zuordnen();
   return aus;
@@ -298,7 +441,7 @@ Pfadzuordnungen Pfadzuordnungen::Laden(Platform& platform, SambaAuswertung* samb
       !(konfiguration == kSambaStandard && gelesen.fehler.Ist(Fehlerart::NichtGefunden)))
     gelesen.hinweise.insert(
         gelesen.hinweise.begin(),
-        Einsetzen(T::SambaNichtGelesen, konfiguration) + gelesen.fehler.Grund());
+        Einsetzen(T::SambaNichtGelesen, konfiguration) + Lesegrund(gelesen.fehler));
   liste.insert(liste.end(), gelesen.zuordnungen.begin(), gelesen.zuordnungen.end());
   if (samba) *samba = std::move(gelesen);
   return Pfadzuordnungen(std::move(liste));
@@ -318,6 +461,47 @@ Aufloesung Pfadzuordnungen::Aufloesen(std::string_view pfad, int tiefe) const {
   return {Zuordnungsart::Zugeordnet, ziel};
 }
 
+Aufloesung Pfadzuordnungen::Aufloesen(std::string_view pfad, Platform& platform) const {
+  Aufloesung a = Aufloesen(pfad);
+  if (a.art != Zuordnungsart::Zugeordnet) return a;
+  // The mapped folder may come from anyone's typing; only a full path is
+  // looked up name by name.
+  bool gefunden = !a.pfad.empty() && IstTrenner(a.pfad[0]);
+  AnsiString ergebnis = gefunden ? a.pfad.substr(0, 1) : AnsiString();
+  std::size_t pos = gefunden ? 1 : 0;
+  while (pos < a.pfad.size()) {
+    std::size_t ende = pos;
+    while (ende < a.pfad.size() && !IstTrenner(a.pfad[ende])) ++ende;
+    AnsiString name = a.pfad.substr(pos, ende - pos);
+    pos = ende + 1;
+    if (name.empty()) continue;
+    if (gefunden && name != "." && name != "..") {
+      // The entry of exactly that name, else the first equal ignoring case.
+      bool exakt = false, ohneFall = false;
+      AnsiString aufDisk;
+      const Ergebnis e = platform.Auflisten(MitTrenner(ergebnis), [&](const Verzeichniseintrag& v) {
+        if (!v.verzeichnis || exakt) return;
+        if (v.name == name) {
+          exakt = true;
+        } else if (!ohneFall && GleichOhneFall(v.name, name)) {
+          ohneFall = true;
+          aufDisk = v.name;
+        }
+      });
+      if (!exakt && ohneFall) name = aufDisk;
+      // A folder that cannot be listed leaves the rest as typed; whether
+      // it is there the platform says below.
+      gefunden = e && (exakt || ohneFall);
+      if (e && !gefunden) a.fehlt = true;
+    }
+    if (!ergebnis.empty() && !IstTrenner(ergebnis.back())) ergebnis += kTrenner;
+    ergebnis += name;
+  }
+  a.pfad = std::move(ergebnis);
+  if (!a.fehlt && !platform.VerzeichnisExistiert(a.pfad)) a.fehlt = true;
+  return a;
+}
+
 std::optional<AnsiString> Pfadzuordnungen::Zurueck(std::string_view lokal) const {
   if (IstArbeitsstationspfad(lokal)) return std::nullopt;
   const Zerlegt z = Zerlegen(lokal);
@@ -325,6 +509,10 @@ std::optional<AnsiString> Pfadzuordnungen::Zurueck(std::string_view lokal) const
   // Only pairs that end in a folder of this machine lead back.
   const auto [beste, laengste] = Laengste(liste_, z, &Pfadzuordnung::hier);
   if (!beste) return std::nullopt;
+  // A name holding "\\" cannot be written for the workstations: there it
+  // would read as two names.
+  for (std::size_t i = static_cast<std::size_t>(laengste); i < z.teile.size(); ++i)
+    if (z.teile[i].find('\\') != AnsiString::npos) return std::nullopt;
   AnsiString basis = beste->arbeitsstationen;
   for (char& c : basis)
     if (c == '/') c = '\\';

@@ -39,12 +39,19 @@ struct SambaAuswertung {
   std::vector<AnsiString> hinweise;        // shares and includes passed over, with the reason
   Ergebnis fehler;                         // the main file could not be read
 };
-// Reads (never writes) the Samba configuration at `pfad`: "[global]" gives
-// the server's names ("netbios name", else this machine's name in capitals,
-// and "netbios aliases"), every other section a share with its "path".
-// Comments (";", "#"), continuation lines ("\" at the end) and "include" are
-// followed; keys are compared ignoring case and blanks. "[homes]",
-// "[printers]" and paths with "%" substitutions are passed over with a hint.
+// Reads (never writes) the Samba configuration at `pfad` as Samba reads it:
+// "[global]" gives the server's names ("netbios name", else this machine's
+// name in capitals, and "netbios aliases") and the defaults of the shares
+// made after it; every other section is a share with its "path". A section
+// that appears again (letter case does not count) goes on with its share,
+// "copy" takes what a share does not set itself from an earlier one.
+// Parameter names count neither letter case nor blanks; a run of blanks in a
+// value or a section name counts as one. Comments (";", "#"), continuation
+// lines ("\" at the end) and "include" are followed; each file is read once
+// (by its identity), at most 10 deep, and only a regular file of at most
+// Lesegrenze::kSmbConf. "[homes]", "[printers]", shares that are not
+// available or are printable, paths with "%" substitutions and includes
+// not read are passed over with a note.
 SambaAuswertung SambaLesen(Platform& platform, const AnsiString& pfad);
 
 // ---- The settings file ------------------------------------------------------
@@ -74,6 +81,8 @@ enum class Zuordnungsart {
 struct Aufloesung {
   Zuordnungsart art = Zuordnungsart::Lokal;
   AnsiString pfad;  // Lokal: the path as given; Zugeordnet: the local folder; else ""
+  // Only from Aufloesen with a platform: the local folder is not on disk.
+  bool fehlt = false;
 };
 
 class Pfadzuordnungen {
@@ -98,9 +107,17 @@ class Pfadzuordnungen {
   // rest of the path is appended to its folder, and a rest holding ".." is
   // refused, so a resolved path never leaves the mapped folder.
   Aufloesung Aufloesen(std::string_view pfad) const;
+  // The same, with the local folder looked up on disk: each name as it is
+  // spelt there (the entry of exactly that name, else the first one equal
+  // ignoring letter case, as every lookup of the platform takes it), so a
+  // path typed in another case shows the folder the tool would use. From the
+  // first name no entry matches on, the rest stays as given and `fehlt` is
+  // set; so it is when the whole is no directory.
+  Aufloesung Aufloesen(std::string_view pfad, Platform& platform) const;
   // The workstations' path for the local folder `lokal`: the mapping whose
   // local folder is the longest leading part of it (the first of equals);
-  // nullopt when none is (or `lokal` holds "..").
+  // nullopt when none is (or `lokal` holds "..", or a name below that
+  // folder holds "\", which the workstations would read as two names).
   std::optional<AnsiString> Zurueck(std::string_view lokal) const;
 
  private:

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "common/Meldungen.h"
@@ -18,6 +19,7 @@
 #include "common/Protokoll.h"
 #include "common/Wiederherstellung.h"
 #include "config/NetzIni.h"
+#include "config/Pfadzuordnungen.h"
 #include "config/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
@@ -1007,6 +1009,168 @@ std::string SicherungEigenschaften(std::string_view eingabe) {
   return "";
 }
 
+// ---- Samba configuration -----------------------------------------------------
+
+namespace {
+
+// The pairs without their sources (which name the files as spelt).
+std::vector<std::pair<AnsiString, AnsiString>> Paare(const SambaAuswertung& s) {
+  std::vector<std::pair<AnsiString, AnsiString>> paare;
+  for (const Pfadzuordnung& z : s.zuordnungen) paare.emplace_back(z.arbeitsstationen, z.hier);
+  return paare;
+}
+
+}  // namespace
+
+std::string SambaEigenschaften(std::string_view eingabe) {
+  // Nothing is mapped on Windows: the reader serves only elsewhere.
+  if constexpr (kSystempfade == Pfadart::Windows) return {};
+  static Systemplattform platform;
+  // The input is split into files at each line "----": smb.conf, then
+  // d1.conf to d7.conf (each written, empty when the input has fewer parts).
+  static const std::string ordner = FuzzOrdner() + "samba" + kTrenner;
+  static const bool angelegt = platform.VerzeichnisAnlegen(ordner).ok();
+  if (!angelegt) return "cannot make the directory";
+  constexpr std::string_view kTeiler = "\n----\n";
+  std::vector<std::string_view> teile;
+  for (std::string_view rest = eingabe; teile.size() < 8;) {
+    const std::size_t ende = rest.find(kTeiler);
+    teile.push_back(rest.substr(0, ende));
+    if (ende == std::string_view::npos) break;
+    rest.remove_prefix(ende + kTeiler.size());
+  }
+  teile.resize(8);
+  for (std::size_t i = 0; i < teile.size(); ++i)
+    if (!DateiSchreiben(
+            ordner + (i == 0 ? std::string("smb.conf") : "d" + std::to_string(i) + ".conf"),
+            teile[i]))
+      return "cannot write the fixture";
+
+  const SambaAuswertung s = SambaLesen(platform, ordner + "smb.conf");
+  if (!s.fehler) return "the main file was not read: " + s.fehler.Grund();
+  // Each share once under each server name.
+  for (std::size_t i = 0; i < s.zuordnungen.size(); ++i) {
+    const Pfadzuordnung& z = s.zuordnungen[i];
+    if (z.hier.empty() || z.hier.find('%') != AnsiString::npos)
+      return "share " + Zeige(z.arbeitsstationen) + " mapped to " + Zeige(z.hier);
+    for (std::size_t j = 0; j < i; ++j)
+      if (GleichOhneFall(s.zuordnungen[j].arbeitsstationen, z.arbeitsstationen))
+        return "share " + Zeige(z.arbeitsstationen) + " listed twice";
+  }
+  // Read again, and through another spelling of the same folder (so every
+  // relative include is spelt otherwise too): the same pairs and notes.
+  const SambaAuswertung wieder = SambaLesen(platform, ordner + "smb.conf");
+  if (Paare(wieder) != Paare(s) || wieder.hinweise != s.hinweise) return "a second read differs";
+  const std::string anders = ordner + "." + kTrenner + kTrenner + "smb.conf";
+  const SambaAuswertung umweg = SambaLesen(platform, anders);
+  if (Paare(umweg) != Paare(s) || umweg.hinweise.size() != s.hinweise.size())
+    return "read as " + Zeige(anders) + " the pairs or the number of notes differ";
+  return {};
+}
+
+// ---- path mappings -------------------------------------------------------------
+
+namespace {
+
+// The names of a local path (split at the native separators), without
+// empty ones and ".".
+std::vector<std::string> LokaleNamen(std::string_view pfad) {
+  std::vector<std::string> namen;
+  std::string name;
+  for (char c : std::string(pfad) + kTrenner) {
+    if (!IstTrenner(c)) {
+      name += c;
+      continue;
+    }
+    if (!name.empty() && name != ".") namen.push_back(name);
+    name.clear();
+  }
+  return namen;
+}
+
+// True when `vorn` is a leading part of `namen` (letter case not counted)
+// and nothing after it is "..".
+bool Darunter(const std::vector<std::string>& vorn, const std::vector<std::string>& namen) {
+  if (vorn.size() > namen.size()) return false;
+  for (std::size_t i = 0; i < namen.size(); ++i)
+    if (i < vorn.size() ? !GleichOhneFall(vorn[i], namen[i]) : namen[i] == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+std::string PfadzuordnungEigenschaften(std::string_view eingabe) {
+  // On Windows every path is used as it is.
+  if constexpr (kSystempfade == Pfadart::Windows) return {};
+  // Lines "workstations=here" up to a line "--", then paths to try.
+  std::vector<Pfadzuordnung> liste;
+  std::vector<std::string> pfade;
+  bool paare = true;
+  ZeilenDurchgehen(eingabe, [&](std::string_view zeile) {
+    if (paare && zeile == "--") {
+      paare = false;
+    } else if (paare) {
+      const std::size_t gleich = zeile.find('=');
+      if (gleich != std::string_view::npos && liste.size() < 16)
+        liste.push_back(
+            {std::string(zeile.substr(0, gleich)), std::string(zeile.substr(gleich + 1)), {}});
+    } else if (pfade.size() < 64) {
+      pfade.emplace_back(zeile);
+    }
+    return true;
+  });
+  const Pfadzuordnungen alle(liste);
+  for (const std::string& pfad : pfade) {
+    // Resolved: below the local folder of some pair, never above it.
+    const Aufloesung a = alle.Aufloesen(pfad);
+    if (a.art == Zuordnungsart::Zugeordnet) {
+      if (IstArbeitsstationspfad(a.pfad)) return Zeige(pfad) + " resolved to " + Zeige(a.pfad);
+      const std::vector<std::string> namen = LokaleNamen(a.pfad);
+      if (std::none_of(liste.begin(), liste.end(), [&](const Pfadzuordnung& m) {
+            return !IstArbeitsstationspfad(m.hier) && Darunter(LokaleNamen(m.hier), namen);
+          }))
+        return Zeige(pfad) + " resolved to " + Zeige(a.pfad) + ", outside every mapped folder";
+    } else if (!a.pfad.empty() && a.art != Zuordnungsart::Lokal) {
+      return Zeige(pfad) + " not resolved, yet with a path";
+    }
+    // Mapped back by one pair whose workstations' side leads to its folder:
+    // a folder below it comes forth again to the same names.
+    const std::vector<std::string> rest = LokaleNamen(pfad);
+    if (std::find(rest.begin(), rest.end(), "..") != rest.end()) continue;
+    // A name holding "\" has no workstations' spelling.
+    const bool schraeg = std::any_of(rest.begin(), rest.end(), [](const std::string& n) {
+      return n.find('\\') != std::string::npos;
+    });
+    for (const Pfadzuordnung& m : liste) {
+      if (IstArbeitsstationspfad(m.hier) || !IstTrenner(m.hier.empty() ? 'x' : m.hier[0])) continue;
+      const Pfadzuordnungen eine({m});
+      const Aufloesung basis = eine.Aufloesen(m.arbeitsstationen);
+      if (basis.art != Zuordnungsart::Zugeordnet) continue;
+      std::string lokal = m.hier;
+      for (const std::string& name : rest) {
+        if (!IstTrenner(lokal.back())) lokal += kTrenner;
+        lokal += name;
+      }
+      const std::optional<AnsiString> zurueck = eine.Zurueck(lokal);
+      const std::vector<std::string> soll = LokaleNamen(lokal);
+      if (std::find(soll.begin(), soll.end(), "..") != soll.end()) {
+        if (zurueck) return Zeige(lokal) + " with \"..\" mapped back";
+        continue;
+      }
+      if (schraeg) {
+        if (zurueck) return Zeige(lokal) + " mapped back to " + Zeige(*zurueck);
+        continue;
+      }
+      if (!zurueck) return Zeige(lokal) + " not mapped back by " + Zeige(m.arbeitsstationen);
+      const Aufloesung hin = eine.Aufloesen(*zurueck);
+      if (hin.art != Zuordnungsart::Zugeordnet || LokaleNamen(hin.pfad) != soll)
+        return Zeige(lokal) + " mapped back to " + Zeige(*zurueck) + ", which leads to " +
+               Zeige(hin.pfad);
+    }
+  }
+  return {};
+}
+
 std::span<const FuzzZiel> FuzzZiele() {
   static constexpr FuzzZiel kZiele[] = {
       {"netzini", NetziniEigenschaften},           {"lzkzeile", LzkZeileEigenschaften},
@@ -1015,6 +1179,7 @@ std::span<const FuzzZiel> FuzzZiele() {
       {"klassetxt", KlasseTxtEigenschaften},       {"dateiname", DateinameEigenschaften},
       {"namensimport", ImportEigenschaften},       {"einstellungen", EinstellungenEigenschaften},
       {"protokoll", ProtokollEigenschaften},       {"sicherung", SicherungEigenschaften},
+      {"sambaconf", SambaEigenschaften},           {"pfadzuordnung", PfadzuordnungEigenschaften},
   };
   return kZiele;
 }

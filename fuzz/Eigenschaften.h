@@ -35,3 +35,5 @@ std::string ImportEigenschaften(std::string_view eingabe);
 std::string EinstellungenEigenschaften(std::string_view eingabe);
 std::string ProtokollEigenschaften(std::string_view eingabe);
 std::string SicherungEigenschaften(std::string_view eingabe);
+std::string SambaEigenschaften(std::string_view eingabe);
+std::string PfadzuordnungEigenschaften(std::string_view eingabe);

@@ -19,6 +19,8 @@ PACKAGES=(
   # bench/start-messen.sh times the first window from outside through xcb.
   libxcb1-dev
   util-linux strace
+  # Samba's own parser (testparm): the Samba reader's tests compare with it.
+  samba-common-bin
   # Fuzzing: clang, its libFuzzer and sanitizer runtimes (which clang-14 only
   # recommends) and llvm-symbolizer for readable reports.
   clang-14 libclang-rt-14-dev llvm-14

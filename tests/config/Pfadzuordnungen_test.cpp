@@ -2,6 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#endif
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "common/Lesegrenzen.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -44,7 +58,7 @@ TEST_F(PfadzuordnungenTest, SambaSharesUnderEveryServerName) {
                "\tPATH = /srv/samba/lzk\n"
                "  ; directory = /kommentar\n"
                "[Programme]\n"
-               "Di rec_tory=/srv/samba/programme\n");
+               "Di rec tory=/srv/samba/programme\n");
   const SambaAuswertung s = SambaLesen(platform, Pfad("samba/smb.conf"));
   ASSERT_TRUE(s.fehler);
   const AnsiString freigaben = Pfad("samba/freigaben.conf") + ", Zeile ";
@@ -58,16 +72,285 @@ TEST_F(PfadzuordnungenTest, SambaSharesUnderEveryServerName) {
   };
   EXPECT_EQ(s.zuordnungen, erwartet);
   const AnsiString smb = Pfad("samba/smb.conf") + ", Zeile ";
-  ASSERT_EQ(s.hinweise.size(), 5u);
+  ASSERT_EQ(s.hinweise.size(), 6u);
   EXPECT_EQ(s.hinweise[0], "include /etc/samba/%m.conf (" + smb +
                                "7) wurde \xFC"
                                "bersprungen: der Pfad enth\xE4lt %-Platzhalter.");
   EXPECT_EQ(s.hinweise[1].rfind("include fehlt.conf (" + smb + "8) wurde nicht gelesen: ", 0), 0u)
       << s.hinweise[1];
-  EXPECT_EQ(s.hinweise[2].rfind("[homes] (" + smb + "11)", 0), 0u) << s.hinweise[2];
-  EXPECT_EQ(s.hinweise[3].rfind("[printers] (" + smb + "13)", 0), 0u) << s.hinweise[3];
-  EXPECT_EQ(s.hinweise[4].rfind("Die Freigabe [privat] (" + smb + "16)", 0), 0u) << s.hinweise[4];
+  EXPECT_EQ(s.hinweise[2], "include smb.conf (" + smb +
+                               "9) wurde \xFC"
+                               "bersprungen: diese Datei wurde schon gelesen.");
+  EXPECT_EQ(s.hinweise[3].rfind("[homes] (" + smb + "11)", 0), 0u) << s.hinweise[3];
+  EXPECT_EQ(s.hinweise[4].rfind("[printers] (" + smb + "13)", 0), 0u) << s.hinweise[4];
+  EXPECT_EQ(s.hinweise[5].rfind("Die Freigabe [privat] (" + smb + "16)", 0), 0u) << s.hinweise[5];
 }
+
+// The shares mapped (name and local folder), under the first server name.
+using Freigaben = std::vector<std::pair<AnsiString, AnsiString>>;
+Freigaben FreigabenVon(const SambaAuswertung& s) {
+  Freigaben f;
+  if (s.zuordnungen.empty()) return f;
+  const std::string_view erste = s.zuordnungen[0].arbeitsstationen;
+  const std::size_t server = erste.find('\\', 2) + 1;
+  for (const Pfadzuordnung& z : s.zuordnungen)
+    if (z.arbeitsstationen.compare(0, server, erste.substr(0, server)) == 0)
+      f.emplace_back(z.arbeitsstationen.substr(server), z.hier);
+  return f;
+}
+
+TEST_F(PfadzuordnungenTest, EveryFileIsReadOnceWhateverItsSpelling) {
+  // Four spellings of the main file, two of a second one, and a loop
+  // smb.conf -> a/a.conf -> a/b.conf -> ../smb.conf. Read by spelling, this
+  // grew to thousands of copies of one share.
+  dir.Schreibe("smb.conf",
+               "[global]\n"
+               "include = ./smb.conf\n"
+               "include = .//smb.conf\n"
+               "include = a/../smb.conf\n"
+               "include = freigaben.conf\n"
+               "include = ./freigaben.conf\n"
+               "include = a/a.conf\n"
+               "[lzk]\n"
+               "path = /srv/lzk\n");
+  dir.Schreibe("freigaben.conf", "[archiv]\npath = /srv/archiv\n");
+  dir.Schreibe("a/a.conf", "include = b.conf\n[a]\npath = /srv/a\n");
+  dir.Schreibe("a/b.conf", "include = ../smb.conf\n[b]\npath = /srv/b\n");
+  const SambaAuswertung s = SambaLesen(platform, Pfad("smb.conf"));
+  ASSERT_TRUE(s.fehler);
+  // In the order Samba makes them: an include before a section goes first.
+  EXPECT_EQ(FreigabenVon(s),
+            (Freigaben{
+                {"archiv", "/srv/archiv"}, {"b", "/srv/b"}, {"a", "/srv/a"}, {"lzk", "/srv/lzk"}}));
+  const AnsiString wiederholt =
+      " wurde \xFC"
+      "bersprungen: diese Datei wurde schon gelesen.";
+  const AnsiString smb = Pfad("smb.conf") + ", Zeile ";
+  EXPECT_EQ(s.hinweise, (std::vector<AnsiString>{
+                            "include ./smb.conf (" + smb + "2)" + wiederholt,
+                            "include .//smb.conf (" + smb + "3)" + wiederholt,
+                            "include a/../smb.conf (" + smb + "4)" + wiederholt,
+                            "include ./freigaben.conf (" + smb + "6)" + wiederholt,
+                            "include ../smb.conf (" + Pfad("a/b.conf") + ", Zeile 1)" + wiederholt,
+                        }));
+#ifndef _WIN32
+  // A link is the file it leads to.
+  ASSERT_EQ(symlink((dir / "freigaben.conf").c_str(), (dir / "verweis.conf").c_str()), 0);
+  dir.Schreibe("smb.conf", "include = freigaben.conf\ninclude = verweis.conf\n");
+  const SambaAuswertung v = SambaLesen(platform, Pfad("smb.conf"));
+  EXPECT_EQ(FreigabenVon(v), (Freigaben{{"archiv", "/srv/archiv"}}));
+  EXPECT_EQ(v.hinweise,
+            (std::vector<AnsiString>{"include verweis.conf (" + smb + "2)" + wiederholt}));
+#endif
+}
+
+TEST_F(PfadzuordnungenTest, AnIncludeTooDeepIsNamedInTheNotes) {
+  // smb.conf includes k1.conf, k1 includes k2, ... k11 includes k12.
+  dir.Schreibe("smb.conf", "include = k1.conf\n");
+  Freigaben erwartet;
+  for (int i = 1; i <= 12; ++i) {
+    const std::string n = std::to_string(i);
+    dir.Schreibe("k" + n + ".conf", "include = k" + std::to_string(i + 1) + ".conf\n[s" + n +
+                                        "]\npath = /" + n + "\n");
+    if (i <= 10) erwartet.emplace(erwartet.begin(), "s" + n, "/" + n);
+  }
+  const SambaAuswertung s = SambaLesen(platform, Pfad("smb.conf"));
+  EXPECT_EQ(FreigabenVon(s), erwartet);
+  EXPECT_EQ(s.hinweise, (std::vector<AnsiString>{
+                            "include k11.conf (" + Pfad("k10.conf") +
+                                ", Zeile 1) wurde \xFC"
+                                "bersprungen: zu viele Dateien ineinander "
+                                "eingebunden (h\xF6"
+                                "chstens 10).",
+                        }));
+}
+
+#ifndef _WIN32
+TEST_F(PfadzuordnungenTest, OnlyRegularFilesOfBoundedSizeAreIncluded) {
+  // A device, a pipe nobody writes into and a folder would block the start
+  // or fill the memory; a file larger than the bound is refused unread.
+  ASSERT_EQ(mkfifo((dir / "pipe.conf").c_str(), 0600), 0);
+  dir.Schreibe("ordner.conf/x", "");
+  {
+    std::ofstream gross(dir / "gross.conf", std::ios::binary);
+    gross << "[gross]\npath = /gross\n";
+  }
+  std::filesystem::resize_file(dir / "gross.conf", Lesegrenze::kSmbConf.hoechstens + 1);
+  dir.Schreibe("smb.conf",
+               "include = /dev/zero\n"
+               "include = pipe.conf\n"
+               "include = ordner.conf\n"
+               "include = gross.conf\n"
+               "[lzk]\n"
+               "path = /srv/lzk\n");
+  const SambaAuswertung s = SambaLesen(platform, Pfad("smb.conf"));
+  EXPECT_EQ(FreigabenVon(s), (Freigaben{{"lzk", "/srv/lzk"}}));
+  const AnsiString smb = Pfad("smb.conf") + ", Zeile ";
+  const AnsiString keineDatei =
+      ") wurde nicht gelesen: das ist keine gew\xF6hnliche Datei (sondern z. B. ein Ger\xE4t, "
+      "eine Pipe oder ein Ordner).";
+  EXPECT_EQ(s.hinweise, (std::vector<AnsiString>{
+                            "include /dev/zero (" + smb + "1" + keineDatei,
+                            "include pipe.conf (" + smb + "2" + keineDatei,
+                            "include ordner.conf (" + smb + "3" + keineDatei,
+                            "include gross.conf (" + smb +
+                                "4) wurde nicht gelesen: die Datei ist "
+                                "gr\xF6\xDF"
+                                "er als 4 MB.",
+                        }));
+
+  // The configuration itself: nothing is mapped, and the note says why.
+  ASSERT_TRUE(AbschnittSchreiben(platform, kAbschnittSamba, {{"Konfiguration", "/dev/zero"}}));
+  SambaAuswertung samba;
+  EXPECT_TRUE(Pfadzuordnungen::Laden(platform, &samba).Leer());
+  EXPECT_EQ(samba.hinweise, (std::vector<AnsiString>{
+                                "Die Samba-Konfiguration /dev/zero wurde nicht gelesen: das ist "
+                                "keine gew\xF6hnliche Datei (sondern z. B. ein Ger\xE4t, eine Pipe "
+                                "oder ein Ordner).",
+                            }));
+}
+#endif
+
+// Small configurations and the shares Samba serves from them (checked
+// against Samba's own parser below).
+struct Sambafall {
+  const char* was;
+  std::string smb;
+  std::string include;  // inc.conf beside smb.conf, when not empty
+  Freigaben freigaben;
+};
+const std::vector<Sambafall>& Sambafaelle() {
+  static const std::vector<Sambafall> faelle = {
+      {"a section that appears again goes on with its share; the later path wins",
+       "[lzk]\npath = /srv/alt\n[andere]\npath = /srv/andere\n[lzk]\npath = /srv/neu\n",
+       "",
+       {{"lzk", "/srv/neu"}, {"andere", "/srv/andere"}}},
+      {"section names differing in case only are one share, spelt as first",
+       "[LZK]\npath = /srv/a\n[lzk]\npath = /srv/b\n",
+       "",
+       {{"LZK", "/srv/b"}}},
+      {"copy takes what the share does not set itself",
+       "[lzk]\npath = /srv/lzk\n[kopie]\ncopy = LZK\n[eigen]\npath = /srv/eigen\ncopy = lzk\n",
+       "",
+       {{"lzk", "/srv/lzk"}, {"kopie", "/srv/lzk"}, {"eigen", "/srv/eigen"}}},
+      {"shares that are not available or are printable serve no files",
+       "[aus]\npath = /a\navailable = no\n[drucker]\npath = /d\nprintable = yes\n"
+       "[druck2]\npath = /d2\nprint ok = True\n[an]\npath = /an\navailable = off\n"
+       "available = 1\n[kopie]\ncopy = aus\n[nein]\npath = /n\nprintable = FALSE\n",
+       "",
+       {{"an", "/an"}, {"nein", "/n"}}},
+      {"parameter names count neither case nor blanks, but underscores",
+       "[a]\np_ath = /a\n[b]\nDi Rec Tory = /b\n[c]\n  PATH\t=  /c  \n",
+       "",
+       {{"b", "/b"}, {"c", "/c"}}},
+      {"[global] sets the defaults of the shares made after it",
+       "path = /vor\n[vorher]\ncomment = x\n[global]\npath = /g\navailable = no\n"
+       "[aus]\ncomment = y\n[an]\navailable = yes\n[eigen]\npath = /e\navailable = yes\n",
+       "",
+       {{"vorher", "/vor"}, {"an", "/g"}, {"eigen", "/e"}}},
+      {"[globals] and blanks in the name of [global]",
+       "[ Glo bals ]\npath = /g\n[a]\ncomment = x\n",
+       "",
+       {{"a", "/g"}}},
+      {"continuation lines join as they are; a comment ends with its line",
+       "[a]\npath = /srv/\\\n   lzk\n[b]\n# kommentar \\\npath = /b\n; auch \\\n"
+       "[c]\npath = /c \\  \n  d\n[d\\\ne]\npath = /de\n",
+       "",
+       {{"a", "/srv/ lzk"}, {"b", "/b"}, {"c", "/c d"}, {"de", "/de"}}},
+      {"a run of blanks in a value or a section name counts as one",
+       "[Klasse   5a]\npath = /srv/klasse  5a\n[klasse 5A]\ncomment = x\n[ab]\npath = /ab\n",
+       "",
+       {{"Klasse 5a", "/srv/klasse 5a"}, {"ab", "/ab"}}},
+      {"[homes] and [printers] are no shares of folders",
+       "[homes]\npath = /h\n[Printers]\npath = /p\n[lzk]\npath = /l\n",
+       "",
+       {{"lzk", "/l"}}},
+      {"after the ] nothing counts; no comment inside a value",
+       "[lzk] path = /x\npath = /srv/lzk ; alt\n",
+       "",
+       {{"lzk", "/srv/lzk ; alt"}}},
+      {"an include goes on in the share it stands in",
+       "[lzk]\ninclude = inc.conf\n[letzte]\npath = /l\n",
+       "path = /aus/include\n[zweite]\npath = /z\n",
+       {{"lzk", "/aus/include"}, {"zweite", "/z"}, {"letzte", "/l"}}},
+      {"a share without a path serves nothing",
+       "[leer]\ncomment = x\n[lzk]\npath = /l\n",
+       "",
+       {{"lzk", "/l"}}},
+  };
+  return faelle;
+}
+
+TEST_F(PfadzuordnungenTest, ReadsShareParametersAsSambaDoes) {
+  for (const Sambafall& f : Sambafaelle()) {
+    dir.Schreibe("smb.conf", f.smb);
+    if (!f.include.empty()) dir.Schreibe("inc.conf", f.include);
+    const SambaAuswertung s = SambaLesen(platform, Pfad("smb.conf"));
+    EXPECT_EQ(FreigabenVon(s), f.freigaben) << f.was;
+  }
+}
+
+#ifndef _WIN32
+// What Samba's own parser ("testparm -s") serves from `datei`, read from its
+// output: the sections with their "path", "available" and "printable"
+// (a share's own value, else that of [global]). nullopt when Samba refuses
+// the file.
+std::optional<Freigaben> WieTestparm(const TempDir& dir, const std::string& datei) {
+  const std::string befehl =
+      "cd '" + dir.path().string() + "' && testparm -s '" + datei + "' 2>/dev/null";
+  std::FILE* aus = popen(befehl.c_str(), "r");
+  if (!aus) return std::nullopt;
+  std::string text;
+  char puffer[4096];
+  for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, aus)) > 0;) text.append(puffer, n);
+  if (pclose(aus) != 0) return std::nullopt;
+  struct Abschnitt {
+    std::string name;
+    std::map<std::string, std::string> werte;
+  };
+  std::vector<Abschnitt> abschnitte;
+  ZeilenDurchgehen(text, [&](std::string_view zeile) {
+    if (zeile.starts_with("[") && zeile.ends_with("]")) {
+      abschnitte.push_back({std::string(zeile.substr(1, zeile.size() - 2)), {}});
+    } else if (zeile.starts_with("\t") && !abschnitte.empty()) {
+      const std::size_t gleich = zeile.find(" = ");
+      if (gleich != std::string_view::npos)
+        abschnitte.back().werte[std::string(zeile.substr(1, gleich - 1))] =
+            std::string(zeile.substr(gleich + 3));
+    }
+    return true;
+  });
+  std::map<std::string, std::string> global;
+  for (const Abschnitt& a : abschnitte)
+    if (a.name == "global") global = a.werte;
+  Freigaben f;
+  for (const Abschnitt& a : abschnitte) {
+    auto wert = [&](const std::string& name, const std::string& sonst) {
+      if (auto i = a.werte.find(name); i != a.werte.end()) return i->second;
+      if (auto i = global.find(name); i != global.end()) return i->second;
+      return sonst;
+    };
+    if (a.name == "global" || a.name == "homes" || a.name == "printers") continue;
+    const std::string pfad = wert("path", "");
+    if (wert("available", "Yes") == "Yes" && wert("printable", "No") == "No" && !pfad.empty())
+      f.emplace_back(a.name, pfad);
+  }
+  return f;
+}
+
+TEST_F(PfadzuordnungenTest, ReadsTheSharesSambasOwnParserReads) {
+  if (std::system("command -v testparm >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "testparm (Samba's parser, package samba-common-bin) is not installed";
+  for (const Sambafall& f : Sambafaelle()) {
+    dir.Schreibe("smb.conf", f.smb);
+    if (!f.include.empty()) dir.Schreibe("inc.conf", f.include);
+    const std::optional<Freigaben> samba = WieTestparm(dir, "smb.conf");
+    ASSERT_TRUE(samba) << "testparm refuses the configuration: " << f.was;
+    EXPECT_EQ(FreigabenVon(SambaLesen(platform, Pfad("smb.conf"))), *samba) << f.was;
+    EXPECT_EQ(*samba, f.freigaben) << f.was;
+  }
+}
+#endif
 
 TEST_F(PfadzuordnungenTest, WithoutNetbiosNameTheHostNameInCapitalsServes) {
   dir.Schreibe("smb.conf", "[global]\nworkgroup = SCHULE\n[lzk]\npath = /srv/lzk/\n");
@@ -83,6 +366,7 @@ TEST_F(PfadzuordnungenTest, ResolvesTheWorkstationsPaths) {
                            {"\\\\schulserver\\lzk\\Archiv", "/mnt/archiv", ""},
                            {"X:", "Y:", ""},
                            {"Y:", "X:\\", ""},
+                           {"T:", "/srv/ende\\", ""},  // a local name may end in "\"
                            {"\\\\SCHULSERVER\\lzk", "/srv/samba/lzk/", "smb.conf, Zeile 3"}});
   using A = Zuordnungsart;
   const struct {
@@ -102,6 +386,7 @@ TEST_F(PfadzuordnungenTest, ResolvesTheWorkstationsPaths) {
       {"\\\\anderer\\lzk\\x", A::NichtZugeordnet, ""},
       {"Q:\\x", A::NichtZugeordnet, ""},
       {"X:\\schleife", A::NichtZugeordnet, ""},  // mappings in a circle end
+      {"T:\\x", A::Zugeordnet, "/srv/ende\\/x"},
       {"\\\\schulserver\\lzk\\..\\..\\etc", A::Verweigert, ""},
       {"P:\\Mathe5\\..\\..", A::Verweigert, ""},
       {"\\\\schulserver\\lzk\\Archiv\\..", A::Verweigert, ""},
@@ -112,6 +397,43 @@ TEST_F(PfadzuordnungenTest, ResolvesTheWorkstationsPaths) {
     const Aufloesung a = z.Aufloesen(f.pfad);
     EXPECT_EQ(a.art, f.art) << f.pfad;
     EXPECT_EQ(a.pfad, f.ziel) << f.pfad;
+  }
+}
+
+TEST_F(PfadzuordnungenTest, AResolvedFolderIsSpeltAsOnDiskOrMarkedMissing) {
+  dir.Schreibe("Schule/Deutsch/6a/Anna.lzk", "");
+  const Pfadzuordnungen z({{"Q:", Pfad("Schule"), ""}, {"R:", Pfad("schule/fehlt"), ""}});
+  const AnsiString schule = Pfad("Schule");
+  const struct {
+    const char* pfad;
+    Zuordnungsart art;
+    AnsiString ziel;
+    bool fehlt;
+  } faelle[] = {
+      {"q:\\deutsch\\6A", Zuordnungsart::Zugeordnet, schule + "/Deutsch/6a", false},
+      {"Q:\\DEUTSCH\\", Zuordnungsart::Zugeordnet, schule + "/Deutsch", false},
+      {"Q:", Zuordnungsart::Zugeordnet, schule, false},
+      // From the first name that is not there on, the rest stays as typed.
+      {"q:\\deutsch\\6b\\Neu", Zuordnungsart::Zugeordnet, schule + "/Deutsch/6b/Neu", true},
+      // A file is no folder.
+      {"q:\\deutsch\\6a\\anna.lzk", Zuordnungsart::Zugeordnet, schule + "/Deutsch/6a/anna.lzk",
+       true},
+      // The mapped folder itself is looked up as well.
+      {"r:\\x", Zuordnungsart::Zugeordnet, schule + "/fehlt/x", true},
+      {"q:\\deutsch\\..\\..", Zuordnungsart::Verweigert, "", false},
+      {"S:\\x", Zuordnungsart::NichtZugeordnet, "", false},
+  };
+  for (const auto& f : faelle) {
+    const Aufloesung a = z.Aufloesen(f.pfad, platform);
+    EXPECT_EQ(a.art, f.art) << f.pfad;
+    EXPECT_EQ(a.pfad, f.ziel) << f.pfad;
+    EXPECT_EQ(a.fehlt, f.fehlt) << f.pfad;
+  }
+  // An entry of exactly that name wins over one equal ignoring case.
+  dir.Schreibe("Schule/deutsch/5a/x", "");
+  if (!dir.Existiert("Schule/Deutsch/5a")) {  // a file system that keeps both
+    EXPECT_EQ(z.Aufloesen("Q:\\deutsch\\5a", platform).pfad, schule + "/deutsch/5a");
+    EXPECT_EQ(z.Aufloesen("Q:\\Deutsch\\6a", platform).pfad, schule + "/Deutsch/6a");
   }
 }
 
@@ -132,6 +454,7 @@ TEST_F(PfadzuordnungenTest, MapsLocalFoldersBackToTheWorkstationsPaths) {
       {"/srv/schule", "S:\\"},
       {"/srv/schule/Klasse 5a", "S:\\Klasse 5a"},
       {"/srv/samba/lzkalt", std::nullopt},
+      {"/srv/schule/a\\b", std::nullopt},  // would read as two names there
       {"/srv/samba/lzk/../../etc", std::nullopt},
       {"/home/lehrer", std::nullopt},
       {"\\\\schulserver\\lzk\\Mathe5", std::nullopt},  // no local folder

@@ -236,15 +236,14 @@ void TPfadzuordnungen::Testen() {
     TestErgebnis->clear();
     return;
   }
-  const Aufloesung a = alle_.Aufloesen(pfad);
+  const Aufloesung a = alle_.Aufloesen(pfad, platform_);
   AnsiString text;
   switch (a.art) {
     case Zuordnungsart::Lokal:
       text = Utf8ZuAnsi(T::Unveraendert);
       break;
     case Zuordnungsart::Zugeordnet:
-      text = Einsetzen(platform_.VerzeichnisExistiert(a.pfad) ? T::FuehrtZu : T::FuehrtZuFehlt,
-                       a.pfad);
+      text = Einsetzen(a.fehlt ? T::FuehrtZuFehlt : T::FuehrtZu, a.pfad);
       break;
     case Zuordnungsart::NichtZugeordnet:
       text = Utf8ZuAnsi(T::NichtZugeordnet);

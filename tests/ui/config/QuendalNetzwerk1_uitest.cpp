@@ -1093,6 +1093,9 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
     QString erwartet;
   } faelle[] = {
       {"p:\\Mathe5", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZu, daten))},
+      // Typed in another case: the folder as it is spelt on disk.
+      {"p:\\MATHE5\\", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZu, daten))},
+      {"p:\\mathe5\\7A", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZuFehlt, daten + "/7A"))},
       {"P:\\Mathe6", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZuFehlt, freigabe + "/Mathe6"))},
       {"R:\\x", VonUtf8(Zuordnungstexte::NichtZugeordnet)},
       {"P:\\..", VonUtf8(Zuordnungstexte::Verweigert)},
