@@ -168,25 +168,11 @@ void TFNeueSchueler::ListeSpeichern() {
   Btn_Liste->setVisible(false);
 }
 
-namespace {
-
-// The lines of the list: a line break at the very end starts no further
-// line, and an empty text has no line at all.
-std::vector<AnsiString> Listenzeilen(const QString& text) {
-  std::vector<AnsiString> zeilen;
-  ZeilenDurchgehen(ZuAnsi(text), [&zeilen](std::string_view zeile) {
-    zeilen.emplace_back(zeile);
-    return true;
-  });
-  return zeilen;
-}
-
-}  // namespace
-
 void TFNeueSchueler::VorschauAktualisieren() {
   vorschauTakt_->stop();
+  const Namensliste liste = NamenslisteLesen(Memo1->toPlainText().toStdString());
   const std::vector<Vorschauzeile> vorschau =
-      NamenVorschau(bestand_, Listenzeilen(Memo1->toPlainText()));
+      NamenVorschau(bestand_, liste.zeilen, liste.angepasst);
   Vorschau->setUpdatesEnabled(false);
   Vorschau->setRowCount(static_cast<int>(vorschau.size()));
   for (std::size_t i = 0; i < vorschau.size(); ++i) {
@@ -230,7 +216,10 @@ void TFNeueSchueler::AusDateiEinlesen() {
 }
 
 void TFNeueSchueler::ListeAnlegen() {
-  const std::vector<AnsiString> zeilen = Listenzeilen(Memo1->toPlainText());
+  // The names as the preview showed them: letters Windows-1252 lacks written
+  // as their base letters.
+  const std::vector<AnsiString> zeilen =
+      NamenslisteLesen(Memo1->toPlainText().toStdString()).zeilen;
   if (zeilen.empty()) {
     dienste_.Info(MeldungAnsi(M::NamenEintragen));
     Memo1->setFocus();
