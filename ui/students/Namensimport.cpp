@@ -22,6 +22,10 @@ namespace {
 
 // How many rows of the file the dialog shows.
 constexpr int kGezeigteZeilen = 8;
+// How many columns it offers: an export of the school office has a few
+// dozen; a file of a row of 100,000 separators would otherwise take seconds
+// and a hundred megabytes to show.
+constexpr int kHoechstensSpalten = 256;
 
 QComboBox* Auswahlfeld(QWidget* eltern, const char* name) {
   auto* feld = new QComboBox(eltern);
@@ -40,7 +44,8 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
 
-  const int spalten = static_cast<int>(tabelle_.Breite());
+  const int spalten =
+      static_cast<int>(std::min(tabelle_.Breite(), static_cast<std::size_t>(kHoechstensSpalten)));
   const int zeilen = std::min<int>(kGezeigteZeilen, static_cast<int>(tabelle_.Zeilenzahl()));
   Tabelle = new QTableWidget(zeilen, spalten, this);
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
@@ -50,7 +55,9 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
   Tabelle->setWordWrap(false);
   // Only the fields a row has get a cell; the rest of a short row stays empty.
   for (int z = 0; z < zeilen; ++z)
-    for (int s = 0; s < static_cast<int>(tabelle_.Feldzahl(static_cast<std::size_t>(z))); ++s) {
+    for (int s = 0;
+         s < std::min(spalten, static_cast<int>(tabelle_.Feldzahl(static_cast<std::size_t>(z))));
+         ++s) {
       QString text =
           VonUtf8(tabelle_.Feld(static_cast<std::size_t>(z), static_cast<std::size_t>(s)));
       text.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' '));

@@ -369,6 +369,28 @@ TEST_F(NeueSchuelerVorschau, ABadFileOrCancellingLeavesTheList) {
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("Anna\n"));
 }
 
+// A row of 100,000 separators and 100,000 empty rows (200 KB) used to
+// exhaust the memory; the dialog now offers the first 256 columns.
+TEST_F(NeueSchuelerVorschau, AFileOfManySeparatorsOpensAndLeavesTheList) {
+  dir.Schreibe("breit.csv", std::string(100000, ';') + std::string(100000, '\n'));
+  Memo()->setPlainText(QStringLiteral("Anna\n"));
+  Zeigen();
+  dienste.WaehleDatei(QString::fromStdString(dir / "breit.csv"));
+  int spalten = 0;
+  QString anzahl;
+  dienste.BeimNaechstenFenster([&](QDialog& d) {
+    spalten = d.findChild<QTableWidget*>(QStringLiteral("Tabelle"))->columnCount();
+    anzahl = d.findChild<QLabel*>(QStringLiteral("LblAnzahl"))->text();
+    EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Btn_OK"))->isEnabled());
+    return static_cast<int>(QDialog::Rejected);
+  });
+  Klick("Btn_Import");
+  EXPECT_EQ(spalten, 256);
+  EXPECT_EQ(anzahl, QStringLiteral("0 Namen werden übernommen."));
+  EXPECT_TRUE(dienste.Boxen().empty());
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("Anna\n"));
+}
+
 // The lines `text` takes at `breite` pixels when broken at blanks, else
 // anywhere, as a reader would break it; -1 when a line is still wider.
 int Zeilenzahl(const QString& text, const QFont& schrift, int breite) {
