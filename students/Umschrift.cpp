@@ -1,6 +1,7 @@
 #include "students/Umschrift.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Codec.h"
 
