@@ -180,10 +180,13 @@ inline constexpr std::string_view VorschauNeu = "neu";
 inline constexpr std::string_view VorschauVorhanden = "existiert bereits (#)";
 inline constexpr std::string_view VorschauDoppelt = "doppelt in der Liste";
 inline constexpr std::string_view VorschauWirdLeer = "wird leer";
-inline constexpr std::string_view VorschauGekuerzt = "gekürzt";
+inline constexpr std::string_view VorschauGekuerzt = "gekürzt: #";
+inline constexpr std::string_view VorschauAngepasst = "angepasst: #";
+inline constexpr std::string_view VorschauAngepasstGekuerzt = "angepasst und gekürzt: #";
 inline constexpr std::string_view VorschauZaehler = "# neu, # vorhanden, # doppelt";
 inline constexpr std::string_view VorschauZaehlerLeer = ", # leer";
 inline constexpr std::string_view VorschauZaehlerGekuerzt = ", # gekürzt";
+inline constexpr std::string_view VorschauZaehlerAngepasst = ", # angepasst";
 // Search across the classes in the class-folder manager.
 inline constexpr std::string_view SchuelerSuchen = "Schüler suchen";
 inline constexpr std::string_view SucheTreffer = "# / #";  // class / student
@@ -205,6 +208,7 @@ inline constexpr std::string_view ImportKlassenspalte = "Nur Schüler der Klasse
 inline constexpr std::string_view ImportKeineSpalte = "(keine)";
 inline constexpr std::string_view ImportSpalte = "Spalte #";
 inline constexpr std::string_view ImportAnzahl = "# Namen werden übernommen.";
+inline constexpr std::string_view ImportAnzahlEins = "1 Name wird übernommen.";
 inline constexpr std::string_view ImportUebernehmen = "Übernehmen";
 inline constexpr std::string_view ImportNichtLesbar = "Die Datei konnte nicht gelesen werden.";
 inline constexpr std::string_view ImportLeer = "Die Datei ist leer.";
@@ -216,6 +220,9 @@ inline constexpr std::string_view ImportBinaer =
 inline constexpr std::string_view ImportEineSpalte =
     "In der Datei wurden keine Spalten gefunden (getrennt durch Semikolon, Komma oder "
     "Tabulator). Eine einfache Namensliste können Sie direkt in das Eingabefeld einfügen.";
+inline constexpr std::string_view ImportKodierung =
+    "Die Kodierung der Datei wurde nicht erkannt. Bitte speichern Sie die Liste im "
+    "Schulverwaltungsprogramm als CSV-Datei in UTF-8 oder Windows-1252.";
 }  // namespace MWechsel
 
 // `text` (UTF-8) in Windows-1252 with each "#" replaced by the next of

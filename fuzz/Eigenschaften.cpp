@@ -943,17 +943,27 @@ std::string ImportEigenschaften(std::string_view eingabe) {
 
   const Importtabelle tabelle = ImportZerlegen(eingabe);
   if (tabelle.fehler != Importfehler::keiner) {
-    if (!tabelle.zeilen.empty()) return "rows kept for a refused file";
+    if (tabelle.Zeilenzahl() != 0) return "rows kept for a refused file";
     return {};
   }
-  if (tabelle.zeilen.empty()) return "accepted without rows";
-  const std::size_t breite = tabelle.zeilen[0].size();
+  if (tabelle.Zeilenzahl() == 0) return "accepted without rows";
+  const std::size_t breite = tabelle.Breite();
   if (breite < 2) return "accepted with one column";
-  for (const Csvzeile& zeile : tabelle.zeilen) {
-    if (zeile.size() != breite) return "rows of different widths";
-    for (const std::string& feld : zeile)
+  // Rows keep their own widths; the table stays a few bytes per byte of input.
+  std::size_t breiteste = 0;
+  for (std::size_t z = 0; z < tabelle.Zeilenzahl(); ++z) {
+    const std::size_t felder = tabelle.Feldzahl(z);
+    if (felder == 0) return "a row without a field";
+    breiteste = std::max(breiteste, felder);
+    if (!tabelle.Feld(z, felder).empty()) return "a field beyond the end of a row";
+    for (std::size_t s = 0; s < felder; ++s) {
+      const std::string_view feld = tabelle.Feld(z, s);
       if (Utf8Kodieren(Utf8Dekodieren(feld)) != feld) return "a field of invalid UTF-8";
+    }
   }
+  if (breiteste != breite) return "the width is not the widest row's";
+  if (tabelle.Speicherbedarf() > 16 * eingabe.size() + 64)
+    return "a table far larger than its file";
   Importwahl wahl = ImportVorschlag(tabelle);
   for (const int spalte : {wahl.name, wahl.vorname, wahl.nachname, wahl.klasse})
     if (spalte >= static_cast<int>(breite)) return "a proposed column beyond the table";

@@ -5,6 +5,7 @@
 // or tabs and quoted as RFC 4180 describes.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,21 +34,48 @@ enum class Importfehler {
   leer,         // no byte, or nothing but blanks
   zuGross,      // more than kImportHoechstens bytes
   binaer,       // not text: NUL bytes or other control characters
-  eineSpalte    // no separator gives more than one column
+  eineSpalte,   // no separator gives more than one column
+  kodierung     // NUL bytes as UTF-16 without a mark has them, but no text as UTF-16
 };
 
-struct Importtabelle {
+// The table of an export. Each row keeps the fields the file gives it: rows
+// are not padded to the widest, so a field beyond a row's end reads as empty.
+// All fields lie in one buffer, so the table takes a few bytes per byte of
+// the file whatever its shape (a row of 100,000 separators, 100,000 empty
+// rows).
+class Importtabelle {
+ public:
   Importfehler fehler = Importfehler::keiner;
   Importkodierung kodierung = Importkodierung::Ansi;
   char trenner = ';';
-  std::vector<Csvzeile> zeilen;  // UTF-8 fields; every row as long as the longest
+
+  std::size_t Zeilenzahl() const { return zeilenEnden_.size(); }
+  // The fields of row `zeile` (at least one for every row).
+  std::size_t Feldzahl(std::size_t zeile) const;
+  // The most fields of any row.
+  std::size_t Breite() const { return breite_; }
+  // A field, UTF-8; "" beyond the end of its row or of the table.
+  std::string_view Feld(std::size_t zeile, std::size_t spalte) const;
+  // The bytes the table holds (its buffers' capacity).
+  std::size_t Speicherbedarf() const;
+
+ private:
+  friend class ImporttabellenAufbau;
+  std::string text_;                        // every field's bytes, one after another
+  std::vector<std::uint32_t> feldEnden_;    // where each field ends in text_
+  std::vector<std::uint32_t> zeilenEnden_;  // where each row ends in feldEnden_
+  std::size_t breite_ = 0;
 };
 
 // Decodes and splits the bytes of an export (see above), choosing the
 // separator that gives the same number of columns (two or more) in most of
-// the first rows; on a tie semicolon before tab before comma.
+// the first rows; on a tie semicolon before tab before comma. UTF-16 without
+// a mark is recognised by its NUL bytes (most units of a name list are
+// Latin-1 letters, whose other byte is NUL).
 Importtabelle ImportZerlegen(std::string_view bytes);
-// Reads `pfad` and splits it; nichtLesbar when that fails.
+// Reads `pfad` and splits it. A file larger than kImportHoechstens is
+// refused (zuGross) before a byte is read; anything but a regular file (a
+// FIFO, a device) and any failure to read: nichtLesbar.
 Importtabelle ImportDateiLesen(Platform& platform, const AnsiString& pfad);
 
 // Which columns hold what (-1: none).
@@ -71,5 +99,8 @@ std::vector<std::string> ImportKlassen(const Importtabelle& tabelle, const Impor
 // The names the choice gives, UTF-8: the name column, or first name, a
 // blank and last name; rows without a name, and the heading, left out.
 std::vector<std::string> ImportNamen(const Importtabelle& tabelle, const Importwahl& wahl);
+// "# Namen werden übernommen." for `anzahl` names ("1 Name wird ..." for one),
+// Windows-1252.
+AnsiString ImportAnzahlText(std::size_t anzahl);
 // The message for a file that cannot be taken ("" for keiner), Windows-1252.
 AnsiString ImportMeldung(Importfehler fehler);

@@ -3,6 +3,7 @@
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
 #include "students/Schuelerverwaltung.h"
+#include "students/Umschrift.h"
 
 Verzeichnisbestand Verzeichnisbestand::Lesen(Platform& platform, const AnsiString& pfad) {
   Verzeichnisbestand bestand;
@@ -20,8 +21,20 @@ const AnsiString* Verzeichnisbestand::Finden(std::string_view name) const {
   return n == NamenOhneFall::npos ? nullptr : &wieAufDisk_[n];
 }
 
+Namensliste NamenslisteLesen(std::string_view utf8) {
+  Namensliste liste;
+  ZeilenDurchgehen(utf8, [&liste](std::string_view zeile) {
+    bool angepasst = false;
+    liste.zeilen.push_back(NameZuAnsi(zeile, &angepasst));
+    liste.angepasst.push_back(angepasst);
+    return true;
+  });
+  return liste;
+}
+
 std::vector<Vorschauzeile> NamenVorschau(const Verzeichnisbestand& bestand,
-                                         const std::vector<AnsiString>& zeilen) {
+                                         const std::vector<AnsiString>& zeilen,
+                                         const std::vector<bool>& angepasst) {
   std::vector<Vorschauzeile> vorschau(zeilen.size());
   NamenOhneFall gesehen;  // the file names of earlier lines
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -32,6 +45,7 @@ std::vector<Vorschauzeile> NamenVorschau(const Verzeichnisbestand& bestand,
       z.zustand = Vorschauzustand::wirdLeer;
       continue;
     }
+    z.angepasst = i < angepasst.size() && angepasst[i];
     const AnsiString datei = z.name + ".LZK";
     if (const AnsiString* vorhanden = bestand.Finden(datei)) {
       z.zustand = Vorschauzustand::vorhanden;
@@ -65,6 +79,7 @@ Vorschauzaehler VorschauZaehlen(const std::vector<Vorschauzeile>& zeilen) {
         break;
     }
     if (zeile.gekuerzt) ++z.gekuerzt;
+    if (zeile.angepasst) ++z.angepasst;
   }
   return z;
 }
@@ -87,7 +102,12 @@ AnsiString VorschauZustandText(const Vorschauzeile& zeile) {
       text = Utf8ZuAnsi(MWechsel::VorschauWirdLeer);
       break;
   }
-  if (zeile.gekuerzt) text += ", " + Utf8ZuAnsi(MWechsel::VorschauGekuerzt);
+  if (zeile.gekuerzt || zeile.angepasst)
+    text +=
+        ", " + TextMitWerten(zeile.gekuerzt && zeile.angepasst ? MWechsel::VorschauAngepasstGekuerzt
+                             : zeile.gekuerzt                  ? MWechsel::VorschauGekuerzt
+                                                               : MWechsel::VorschauAngepasst,
+                             {zeile.name});
   return text;
 }
 
@@ -97,5 +117,7 @@ AnsiString VorschauZaehlerText(const Vorschauzaehler& z) {
   if (z.wirdLeer > 0) text += TextMitWerten(MWechsel::VorschauZaehlerLeer, {Dezimal(z.wirdLeer)});
   if (z.gekuerzt > 0)
     text += TextMitWerten(MWechsel::VorschauZaehlerGekuerzt, {Dezimal(z.gekuerzt)});
+  if (z.angepasst > 0)
+    text += TextMitWerten(MWechsel::VorschauZaehlerAngepasst, {Dezimal(z.angepasst)});
   return text;
 }

@@ -35,20 +35,34 @@ enum class Vorschauzustand {
 struct Vorschauzeile {
   AnsiString name;  // the cleaned name ("" for keinName and wirdLeer)
   Vorschauzustand zustand = Vorschauzustand::keinName;
-  AnsiString datei;       // vorhanden: the existing file's name
-  bool gekuerzt = false;  // the name was cut to the maximum length
+  AnsiString datei;        // vorhanden: the existing file's name
+  bool gekuerzt = false;   // the name was cut to the maximum length
+  bool angepasst = false;  // letters Windows-1252 lacks were written otherwise
 };
 
 struct Vorschauzaehler {
-  int neu = 0, vorhanden = 0, doppelt = 0, wirdLeer = 0, gekuerzt = 0;
+  int neu = 0, vorhanden = 0, doppelt = 0, wirdLeer = 0, gekuerzt = 0, angepasst = 0;
 };
 
+// The lines of a name list as the window holds it (UTF-8), each as the
+// Windows-1252 name creating takes (NameZuAnsi) and whether that changed a
+// letter; a line break at the very end starts no further line.
+struct Namensliste {
+  std::vector<AnsiString> zeilen;
+  std::vector<bool> angepasst;  // by line
+};
+Namensliste NamenslisteLesen(std::string_view utf8);
+
 // One Vorschauzeile for each line of `zeilen`, by the rules of
-// SchuelerdateienAnlegen, against the entries of `bestand`.
+// SchuelerdateienAnlegen, against the entries of `bestand`; `angepasst`
+// (by line, may be shorter) marks the lines whose letters were adjusted.
 std::vector<Vorschauzeile> NamenVorschau(const Verzeichnisbestand& bestand,
-                                         const std::vector<AnsiString>& zeilen);
+                                         const std::vector<AnsiString>& zeilen,
+                                         const std::vector<bool>& angepasst = {});
 Vorschauzaehler VorschauZaehlen(const std::vector<Vorschauzeile>& zeilen);
-// The state of a line as the window shows it ("" for keinName).
+// The state of a line as the window shows it ("" for keinName); a name that
+// was cut or adjusted is named as it will be ("neu, gekürzt: <name>").
 AnsiString VorschauZustandText(const Vorschauzeile& zeile);
-// "12 neu, 3 vorhanden, 1 doppelt", then the empty and the cut ones when any.
+// "12 neu, 3 vorhanden, 1 doppelt", then the empty, the cut and the adjusted
+// ones when any.
 AnsiString VorschauZaehlerText(const Vorschauzaehler& zaehler);

@@ -34,9 +34,10 @@ TEST(VorschauTest, EachLineGetsTheStateCreatingWouldGiveIt) {
       {"", "", Vorschauzustand::keinName, ""},
       {" \t ", "", Vorschauzustand::keinName, ""},
       {"?!*", "", Vorschauzustand::wirdLeer, "wird leer"},
-      {lang, AnsiString(42, 'x'), Vorschauzustand::neu, Utf8ZuAnsi("neu, gekürzt")},
+      {lang, AnsiString(42, 'x'), Vorschauzustand::neu,
+       Utf8ZuAnsi("neu, gekürzt: ") + AnsiString(42, 'x')},
       {lang + "y", AnsiString(42, 'x'), Vorschauzustand::doppelt,
-       Utf8ZuAnsi("doppelt in der Liste, gekürzt")},
+       Utf8ZuAnsi("doppelt in der Liste, gekürzt: ") + AnsiString(42, 'x')},
   };
   std::vector<AnsiString> zeilen;
   for (const Fall& f : faelle) zeilen.push_back(f.zeile);
@@ -59,6 +60,45 @@ TEST(VorschauTest, EachLineGetsTheStateCreatingWouldGiveIt) {
   EXPECT_EQ(VorschauZaehlerText(VorschauZaehlen(
                 NamenVorschau(Verzeichnisbestand::Lesen(platform, dir.ansi()), {"Ben", "Neu"}))),
             "1 neu, 1 vorhanden, 0 doppelt");
+}
+
+// Names typed, pasted or imported with letters Windows-1252 lacks: the
+// preview names what creating will write, and creating writes just that.
+TEST(VorschauTest, AdjustedLettersAreNamedBeforeCreating) {
+  TempDir dir;
+  TestPlatform platform;
+  dir.Schreibe("Seyma Çelik.LZK", "");
+  const std::string lang = "Ğ" + std::string(45, 'x');
+  const Namensliste liste =
+      NamenslisteLesen("Doğan Yıldız\nŁukasz Wójcik\r\nŞeyma Çelik\nNguyễn Văn An\nZoë Müller\n" +
+                       lang + "\nИван\n");
+  ASSERT_EQ(liste.zeilen.size(), 7u);
+  EXPECT_EQ(liste.angepasst, (std::vector<bool>{true, true, true, true, false, true, true}));
+  const std::vector<Vorschauzeile> vorschau =
+      NamenVorschau(Verzeichnisbestand::Lesen(platform, dir.ansi()), liste.zeilen, liste.angepasst);
+  std::vector<AnsiString> texte;
+  for (const Vorschauzeile& z : vorschau) texte.push_back(VorschauZustandText(z));
+  const std::string gekuerzt = "G" + std::string(41, 'x');
+  EXPECT_EQ(texte, (std::vector<AnsiString>{
+                       Utf8ZuAnsi("neu, angepasst: Dogan Yildiz"),
+                       Utf8ZuAnsi("neu, angepasst: Lukasz Wójcik"),
+                       Utf8ZuAnsi("existiert bereits (Seyma Çelik.LZK), angepasst: Seyma Çelik"),
+                       Utf8ZuAnsi("neu, angepasst: Nguyen Van An"),
+                       Utf8ZuAnsi("neu"),
+                       Utf8ZuAnsi("neu, angepasst und gekürzt: " + gekuerzt),
+                       Utf8ZuAnsi("wird leer"),
+                   }));
+  EXPECT_EQ(VorschauZaehlerText(VorschauZaehlen(vorschau)),
+            Utf8ZuAnsi("5 neu, 1 vorhanden, 0 doppelt, 1 leer, 1 gekürzt, 5 angepasst"));
+
+  const AnlegeZaehler angelegt = SchuelerdateienAnlegen(platform, dir.ansi(), liste.zeilen);
+  EXPECT_EQ(angelegt.angelegt, 5);
+  EXPECT_TRUE(dir.Existiert("Dogan Yildiz.lzk"));
+  EXPECT_TRUE(dir.Existiert("Lukasz Wójcik.lzk"));
+  EXPECT_TRUE(dir.Existiert("Nguyen Van An.lzk"));
+  EXPECT_TRUE(dir.Existiert("Zoë Müller.lzk"));
+  EXPECT_TRUE(dir.Existiert(gekuerzt + ".lzk"));
+  EXPECT_EQ(dir.Eintraege().size(), 6u);
 }
 
 }  // namespace

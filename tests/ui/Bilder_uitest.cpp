@@ -254,7 +254,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   Kind<QPlainTextEdit>(neue, "Memo1")
       ->setPlainText(QString::fromUtf8("Anna Bauer\nClara Vogel\nDavid Öztürk\nclara vogel\n"
                                        "???\nMaximilian Alexander von Hohenberg-Lindenau\n"
-                                       "Sophie Wagner\n"));
+                                       "Sophie Wagner\nDoğan Yıldız\nNguyễn Văn An\n"));
   neue.VorschauAktualisieren();
   FensterbildSpeichern(neue, bilder / "neue_schueler_vorschau.png");
   neue.hide();

@@ -22,6 +22,10 @@ namespace {
 
 // How many rows of the file the dialog shows.
 constexpr int kGezeigteZeilen = 8;
+// How many columns it offers: an export of the school office has a few
+// dozen; a file of a row of 100,000 separators would otherwise take seconds
+// and a hundred megabytes to show.
+constexpr int kHoechstensSpalten = 256;
 
 QComboBox* Auswahlfeld(QWidget* eltern, const char* name) {
   auto* feld = new QComboBox(eltern);
@@ -40,18 +44,22 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
 
-  const int spalten = tabelle_.zeilen.empty() ? 0 : static_cast<int>(tabelle_.zeilen[0].size());
-  const int zeilen = std::min<int>(kGezeigteZeilen, static_cast<int>(tabelle_.zeilen.size()));
+  const int spalten =
+      static_cast<int>(std::min(tabelle_.Breite(), static_cast<std::size_t>(kHoechstensSpalten)));
+  const int zeilen = std::min<int>(kGezeigteZeilen, static_cast<int>(tabelle_.Zeilenzahl()));
   Tabelle = new QTableWidget(zeilen, spalten, this);
   Tabelle->setObjectName(QStringLiteral("Tabelle"));
   Tabelle->setAccessibleName(QStringLiteral("Erste Zeilen der Datei"));
   Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Tabelle->setSelectionMode(QAbstractItemView::NoSelection);
   Tabelle->setWordWrap(false);
+  // Only the fields a row has get a cell; the rest of a short row stays empty.
   for (int z = 0; z < zeilen; ++z)
-    for (int s = 0; s < spalten; ++s) {
-      QString text = QString::fromStdString(
-          tabelle_.zeilen[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)]);
+    for (int s = 0;
+         s < std::min(spalten, static_cast<int>(tabelle_.Feldzahl(static_cast<std::size_t>(z))));
+         ++s) {
+      QString text =
+          VonUtf8(tabelle_.Feld(static_cast<std::size_t>(z), static_cast<std::size_t>(s)));
       text.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' '));
       Tabelle->setItem(z, s, new QTableWidgetItem(text));
     }
@@ -147,9 +155,8 @@ void TNamensimport::SpaltenFuellen() {
   const int spalten = Tabelle->columnCount();
   for (int s = 0; s < spalten; ++s) {
     QString name = VonAnsi(TextMitWerten(MWechsel::ImportSpalte, {Dezimal(s + 1)}));
-    if (CbKopfzeile->isChecked() && !tabelle_.zeilen.empty()) {
-      const QString kopf =
-          QString::fromStdString(tabelle_.zeilen[0][static_cast<std::size_t>(s)]).trimmed();
+    if (CbKopfzeile->isChecked()) {
+      const QString kopf = VonUtf8(tabelle_.Feld(0, static_cast<std::size_t>(s))).trimmed();
       if (!kopf.isEmpty()) name += QStringLiteral(": ") + kopf;
     }
     namen << name;
@@ -198,6 +205,6 @@ void TNamensimport::AuswahlGeaendert() {
   CbVorname->setEnabled(RbZweiSpalten->isChecked());
   CbNachname->setEnabled(RbZweiSpalten->isChecked());
   const std::size_t anzahl = Namen().size();
-  LblAnzahl->setText(VonAnsi(TextMitWerten(MWechsel::ImportAnzahl, {Dezimal(anzahl)})));
+  LblAnzahl->setText(VonAnsi(ImportAnzahlText(anzahl)));
   Btn_OK->setEnabled(anzahl > 0);
 }

@@ -1,16 +1,21 @@
 #include "ui/students/NeueSchueler.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
@@ -20,6 +25,66 @@
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/Texte.h"
 #include "ui/students/Namensimport.h"
+
+namespace {
+
+// The preview's cells: a text wider than its column goes on over further
+// lines, broken at a blank where there is one, else anywhere (a long name
+// has none), so every state and every name is readable in full without
+// scrolling sideways.
+class Umbruchzellen : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The room between the text and the cell's sides.
+  static constexpr int kRand = 3;
+
+  void paint(QPainter* maler, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* w = opt.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, maler, w);
+    maler->save();
+    maler->setFont(opt.font);
+    maler->setPen(opt.palette.color(QPalette::Text));
+    maler->drawText(QRectF(opt.rect.adjusted(kRand, 0, -kRand, 0)), text, Umbruch());
+    maler->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QFontMetrics fm(opt.font);
+    const int breite = fm.horizontalAdvance(opt.text);
+    const int platz = option.rect.width() - 2 * kRand;
+    const int zeilen = platz > 0 && breite > platz ? Zeilen(opt.text, opt.font, platz) : 1;
+    return {breite + 2 * kRand, zeilen * fm.lineSpacing() + 4};
+  }
+
+ private:
+  static QTextOption Umbruch() {
+    QTextOption umbruch(Qt::AlignLeft | Qt::AlignVCenter);
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return umbruch;
+  }
+  static int Zeilen(const QString& text, const QFont& schrift, int breite) {
+    QTextLayout satz(text, schrift);
+    satz.setTextOption(Umbruch());
+    satz.beginLayout();
+    int zeilen = 0;
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+      zeile.setLineWidth(breite);
+      ++zeilen;
+    }
+    satz.endLayout();
+    return std::max(1, zeilen);
+  }
+};
+
+}  // namespace
 
 TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent), platform_(platform), dienste_(dienste) {
@@ -80,13 +145,19 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   Vorschau = new QTableWidget(0, 2, this);
   Vorschau->setObjectName(QStringLiteral("Vorschau"));
   Vorschau->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Zustand")});
-  Vorschau->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  Vorschau->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  // The names take what they need up to a part of the width, the state the
+  // rest; what does not fit goes on over further lines of its row.
+  Vorschau->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  Vorschau->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  Vorschau->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Vorschau->setItemDelegate(new Umbruchzellen(Vorschau));
+  Vorschau->setWordWrap(true);
+  Vorschau->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Vorschau->viewport()->installEventFilter(this);
   Vorschau->verticalHeader()->hide();
   Vorschau->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Vorschau->setSelectionMode(QAbstractItemView::NoSelection);
   Vorschau->setFocusPolicy(Qt::NoFocus);
-  Vorschau->setWordWrap(false);
   Vorschau->setShowGrid(false);
   Vorschau->verticalHeader()->setDefaultSectionSize(Vorschau->fontMetrics().height() + 4);
   Vorschau->setAccessibleName(QStringLiteral("Vorschau"));
@@ -94,6 +165,7 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   VorschauZaehler = new QLabel(this);
   VorschauZaehler->setObjectName(QStringLiteral("VorschauZaehler"));
   VorschauZaehler->setTextFormat(Qt::PlainText);
+  VorschauZaehler->setWordWrap(true);
   auto* vorschauSpalte = new QVBoxLayout;
   vorschauSpalte->setSpacing(4);
   vorschauSpalte->addWidget(LblVorschau);
@@ -141,6 +213,8 @@ void TFNeueSchueler::showEvent(QShowEvent* event) {
 }
 
 bool TFNeueSchueler::eventFilter(QObject* objekt, QEvent* event) {
+  if (event->type() == QEvent::Resize && Vorschau && objekt == Vorschau->viewport())
+    NamensspalteAnpassen();
   if (objekt == Memo1 && event->type() == QEvent::KeyPress) {
     const auto* taste = static_cast<QKeyEvent*>(event);
     if (taste->key() == Qt::Key_Tab && taste->modifiers() == Qt::ControlModifier) {
@@ -168,25 +242,11 @@ void TFNeueSchueler::ListeSpeichern() {
   Btn_Liste->setVisible(false);
 }
 
-namespace {
-
-// The lines of the list: a line break at the very end starts no further
-// line, and an empty text has no line at all.
-std::vector<AnsiString> Listenzeilen(const QString& text) {
-  std::vector<AnsiString> zeilen;
-  ZeilenDurchgehen(ZuAnsi(text), [&zeilen](std::string_view zeile) {
-    zeilen.emplace_back(zeile);
-    return true;
-  });
-  return zeilen;
-}
-
-}  // namespace
-
 void TFNeueSchueler::VorschauAktualisieren() {
   vorschauTakt_->stop();
+  const Namensliste liste = NamenslisteLesen(Memo1->toPlainText().toStdString());
   const std::vector<Vorschauzeile> vorschau =
-      NamenVorschau(bestand_, Listenzeilen(Memo1->toPlainText()));
+      NamenVorschau(bestand_, liste.zeilen, liste.angepasst);
   Vorschau->setUpdatesEnabled(false);
   Vorschau->setRowCount(static_cast<int>(vorschau.size()));
   for (std::size_t i = 0; i < vorschau.size(); ++i) {
@@ -203,8 +263,21 @@ void TFNeueSchueler::VorschauAktualisieren() {
     Vorschau->item(zeile, 0)->setForeground(farbe);
     Vorschau->item(zeile, 1)->setForeground(farbe);
   }
+  NamensspalteAnpassen();
   Vorschau->setUpdatesEnabled(true);
   VorschauZaehler->setText(VonAnsi(VorschauZaehlerText(VorschauZaehlen(vorschau))));
+}
+
+void TFNeueSchueler::NamensspalteAnpassen() {
+  // As wide as the widest name, at most two fifths of the table: the state,
+  // which may name the file or the name as it will be, keeps the rest.
+  int breiteste = Vorschau->horizontalHeader()->sectionSizeHint(0);
+  const QFontMetrics fm(Vorschau->font());
+  for (int zeile = 0; zeile < Vorschau->rowCount(); ++zeile)
+    breiteste = std::max(breiteste, fm.horizontalAdvance(Vorschau->item(zeile, 0)->text()) +
+                                        2 * Umbruchzellen::kRand);
+  Vorschau->horizontalHeader()->resizeSection(
+      0, std::min(breiteste, Vorschau->viewport()->width() * 2 / 5));
 }
 
 void TFNeueSchueler::AusDateiEinlesen() {
@@ -230,7 +303,10 @@ void TFNeueSchueler::AusDateiEinlesen() {
 }
 
 void TFNeueSchueler::ListeAnlegen() {
-  const std::vector<AnsiString> zeilen = Listenzeilen(Memo1->toPlainText());
+  // The names as the preview showed them: letters Windows-1252 lacks written
+  // as their base letters.
+  const std::vector<AnsiString> zeilen =
+      NamenslisteLesen(Memo1->toPlainText().toStdString()).zeilen;
   if (zeilen.empty()) {
     dienste_.Info(MeldungAnsi(M::NamenEintragen));
     Memo1->setFocus();

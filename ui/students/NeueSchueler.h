@@ -50,6 +50,9 @@ class TFNeueSchueler : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
+  // Sizes the name column of the preview to its names, leaving the state room.
+  void NamensspalteAnpassen();
+
   Platform& platform_;
   Fensterdienste& dienste_;
   AnsiString SPfad;
@@ -67,6 +70,6 @@ class TFNeueSchueler : public QDialog {
   QPushButton* Btn_Close;
   QPushButton* Btn_Import;
   QLabel* LblVorschau;
-  QTableWidget* Vorschau;
+  QTableWidget* Vorschau = nullptr;
   QLabel* VorschauZaehler;
 };

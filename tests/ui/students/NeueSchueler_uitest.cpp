@@ -8,12 +8,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <cerrno>
 
 #include "common/Meldungen.h"
@@ -363,6 +367,142 @@ TEST_F(NeueSchuelerVorschau, ABadFileOrCancellingLeavesTheList) {
   Klick("Btn_Import");
   EXPECT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("Anna\n"));
+}
+
+// A row of 100,000 separators and 100,000 empty rows (200 KB) used to
+// exhaust the memory; the dialog now offers the first 256 columns.
+TEST_F(NeueSchuelerVorschau, AFileOfManySeparatorsOpensAndLeavesTheList) {
+  dir.Schreibe("breit.csv", std::string(100000, ';') + std::string(100000, '\n'));
+  Memo()->setPlainText(QStringLiteral("Anna\n"));
+  Zeigen();
+  dienste.WaehleDatei(QString::fromStdString(dir / "breit.csv"));
+  int spalten = 0;
+  QString anzahl;
+  dienste.BeimNaechstenFenster([&](QDialog& d) {
+    spalten = d.findChild<QTableWidget*>(QStringLiteral("Tabelle"))->columnCount();
+    anzahl = d.findChild<QLabel*>(QStringLiteral("LblAnzahl"))->text();
+    EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Btn_OK"))->isEnabled());
+    return static_cast<int>(QDialog::Rejected);
+  });
+  Klick("Btn_Import");
+  EXPECT_EQ(spalten, 256);
+  EXPECT_EQ(anzahl, QStringLiteral("0 Namen werden übernommen."));
+  EXPECT_TRUE(dienste.Boxen().empty());
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("Anna\n"));
+}
+
+// The lines `text` takes at `breite` pixels when broken at blanks, else
+// anywhere, as a reader would break it; -1 when a line is still wider.
+int Zeilenzahl(const QString& text, const QFont& schrift, int breite) {
+  QTextOption umbruch;
+  umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QTextLayout satz(text, schrift);
+  satz.setTextOption(umbruch);
+  satz.beginLayout();
+  int zeilen = 0;
+  bool passt = true;
+  for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+    zeile.setLineWidth(breite);
+    passt = passt && zeile.naturalTextWidth() <= breite;
+    ++zeilen;
+  }
+  satz.endLayout();
+  return passt ? zeilen : -1;
+}
+
+// A long name (cut to 42 characters) beside the state used to push the state
+// column out of view: only its first characters showed, and the admin had
+// to scroll sideways.
+TEST_F(NeueSchuelerVorschau, EveryStateIsReadableInFullBesideLongNames) {
+  const std::string lang = "Maximilian-Alexander Hohenzollern-Sigmaringen";  // 44 characters
+  dir.Schreibe(lang.substr(0, 42) + ".LZK", "");
+  fenster.setNeueSchueler(dir.ansi());
+  Zeigen();
+  Memo()->setPlainText(
+      QString::fromStdString(lang + "\nAnna\n" + lang +
+                             "x\nWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\nDoğan Yıldız\n"));
+  fenster.VorschauAktualisieren();
+  QApplication::processEvents();
+  QTableWidget* tabelle = Vorschau();
+  ASSERT_EQ(tabelle->rowCount(), 5);
+  EXPECT_EQ(tabelle->item(0, 1)->text().toStdString(),
+            "existiert bereits (" + lang.substr(0, 42) + ".LZK), gekürzt: " + lang.substr(0, 42));
+  EXPECT_EQ(tabelle->item(3, 1)->text(),
+            QStringLiteral("neu, gekürzt: ") + QString(42, QChar('W')));
+  EXPECT_EQ(tabelle->item(4, 1)->text(), QStringLiteral("neu, angepasst: Dogan Yildiz"));
+  // Both columns lie inside the visible part of the table: nothing to scroll to.
+  const int sichtbar = tabelle->viewport()->width();
+  EXPECT_LE(tabelle->columnViewportPosition(1) + tabelle->columnWidth(1), sichtbar);
+  EXPECT_GE(tabelle->columnWidth(1), sichtbar / 2);
+  const QFontMetrics fm(tabelle->font());
+  // A short state fits its column on one line; a long one goes on over lines
+  // of its row, each inside the column, and the row is tall enough for them.
+  EXPECT_LE(fm.horizontalAdvance(tabelle->item(1, 1)->text()), tabelle->columnWidth(1));
+  EXPECT_LT(tabelle->rowHeight(1), 2 * fm.lineSpacing());
+  for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile)
+    for (int spalte = 0; spalte < 2; ++spalte) {
+      const QString text = tabelle->item(zeile, spalte)->text();
+      SCOPED_TRACE(text.toStdString());
+      const int zeilen = Zeilenzahl(text, tabelle->font(), tabelle->columnWidth(spalte) - 6);
+      EXPECT_GE(zeilen, 1);
+      EXPECT_GE(tabelle->rowHeight(zeile), zeilen * fm.lineSpacing());
+    }
+}
+
+// Names with letters Windows-1252 lacks, typed, pasted or imported: the
+// preview says how they will be written, and creating writes just that
+// (before, the letters were dropped without a word: "Do an Y ld z.lzk").
+TEST_F(NeueSchuelerVorschau, AdjustedNamesAreShownAsTheyWillBeWritten) {
+  dir.Schreibe("export.csv",
+               "Vorname;Nachname;Klasse\r\nDo\xC4\x9F"
+               "an;Y\xC4\xB1ld\xC4\xB1z;5a\r\n"
+               "\xC5\x81ukasz;W\xC3\xB3jcik;5a\r\n\xC5\x9E"
+               "eyma;\xC3\x87"
+               "elik;5a\r\n"
+               "Nguy\xE1\xBB\x85n V\xC4\x83n;An;5a\r\nTom;Berg;6b\r\n");
+  Zeigen();
+  dienste.WaehleDatei(QString::fromStdString(dir / "export.csv"));
+  QStringList anzahl;
+  dienste.BeimNaechstenFenster([&](QDialog& d) {
+    auto* klassenspalte = d.findChild<QComboBox*>(QStringLiteral("CbKlassenspalte"));
+    auto* klasse = d.findChild<QComboBox*>(QStringLiteral("CbKlasse"));
+    auto* lbl = d.findChild<QLabel*>(QStringLiteral("LblAnzahl"));
+    EXPECT_EQ(klassenspalte->currentIndex(), 3);
+    klasse->setCurrentIndex(klasse->findText(QStringLiteral("6b")));
+    anzahl << lbl->text();
+    klasse->setCurrentIndex(klasse->findText(QStringLiteral("5a")));
+    anzahl << lbl->text();
+    return static_cast<int>(QDialog::Accepted);
+  });
+  Klick("Btn_Import");
+  EXPECT_EQ(anzahl, (QStringList{QStringLiteral("1 Name wird übernommen."),
+                                 QStringLiteral("4 Namen werden übernommen.")}));
+  // The list holds what the file holds; typed after it, one more name.
+  EXPECT_EQ(Memo()->toPlainText(),
+            QStringLiteral("Doğan Yıldız\nŁukasz Wójcik\nŞeyma Çelik\nNguyễn Văn An\n"));
+  QTextCursor ende = Memo()->textCursor();
+  ende.movePosition(QTextCursor::End);
+  Memo()->setTextCursor(ende);
+  // Typed letter by letter (QTest's key clicks know only Latin-1).
+  for (const QChar c : QStringLiteral("Ħana Đurić")) {
+    QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(Memo(), &taste);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Vorschau()->rowCount() == 5; }, 2000));
+  EXPECT_EQ(VorschauZeilen(), (std::vector<std::string>{
+                                  "Dogan Yildiz | neu, angepasst: Dogan Yildiz",
+                                  "Lukasz Wójcik | neu, angepasst: Lukasz Wójcik",
+                                  "Seyma Çelik | neu, angepasst: Seyma Çelik",
+                                  "Nguyen Van An | neu, angepasst: Nguyen Van An",
+                                  "Hana Duric | neu, angepasst: Hana Duric",
+                              }));
+  EXPECT_EQ(Zaehler(), "5 neu, 0 vorhanden, 0 doppelt, 5 angepasst");
+
+  Klick("Btn_Neu");
+  EXPECT_EQ(dienste.Texte().back(), MeldungMitZahl(M::SchuelerdateienAngelegt, 5));
+  EXPECT_EQ(dir.Eintraege(),
+            (std::vector<std::string>{"Dogan Yildiz.lzk", "Hana Duric.lzk", "Lukasz Wójcik.lzk",
+                                      "Nguyen Van An.lzk", "Seyma Çelik.lzk", "export.csv"}));
 }
 
 }  // namespace
