@@ -269,6 +269,12 @@ int Fehlernummer(Fehlerart art) {
       return ENODEV;
     case Fehlerart::ZuGross:
       return EFBIG;
+    case Fehlerart::Voll:
+      return ENOSPC;
+    case Fehlerart::NurLesbar:
+      return EROFS;
+    case Fehlerart::NameZuLang:
+      return ENAMETOOLONG;
   }
   return EIO;
 }
@@ -277,11 +283,49 @@ int Fehlernummer(Fehlerart art) {
 
 // ---- Errors -----------------------------------------------------------------
 
-AnsiString Ergebnis::Grund() const {
+AnsiString Ergebnis::Systemtext() const {
   if (ok()) return {};
   char puffer[256] = {};
   const char* text = FehlerText(strerror_r(fehler, puffer, sizeof puffer), puffer);
   return Utf8ZuAnsi(text ? text : "");
+}
+
+std::optional<Fehlerart> Ergebnis::Art() const {
+  switch (fehler) {
+    case ENOENT:
+      return Fehlerart::NichtGefunden;
+    case EEXIST:
+      return Fehlerart::Vorhanden;
+    case EACCES:
+    case EPERM:
+      return Fehlerart::ZugriffVerweigert;
+    case ENOTDIR:
+      return Fehlerart::KeinVerzeichnis;
+    case ENOTEMPTY:
+      return Fehlerart::NichtLeer;
+    case ELOOP:
+      return Fehlerart::Vertauscht;
+    case EIO:
+      return Fehlerart::EinAusgabe;
+    case EBADF:
+      return Fehlerart::KeinHandle;
+    case EXDEV:
+      return Fehlerart::Laufwerkswechsel;
+    case ENODEV:
+    case EISDIR:
+      return Fehlerart::KeineDatei;
+    case EFBIG:
+      return Fehlerart::ZuGross;
+    case ENOSPC:
+    case EDQUOT:
+      return Fehlerart::Voll;
+    case EROFS:
+      return Fehlerart::NurLesbar;
+    case ENAMETOOLONG:
+      return Fehlerart::NameZuLang;
+    default:
+      return std::nullopt;
+  }
 }
 
 Ergebnis Ergebnis::Aus(Fehlerart art) { return Ergebnis{Fehlernummer(art)}; }
