@@ -6,11 +6,11 @@
 //
 // Paths and names are AnsiString (Windows-1252 bytes); the implementation
 // converts them to the file system's own encoding. Every lookup by name
-// ignores the case of ASCII letters, as the learning programs' file systems
-// do: an exact match is taken first, otherwise the first entry whose name
-// matches ignoring case. Names keep the case they were given when created.
-// (On Windows the file system does all this itself, and folds the case of
-// other letters as well.)
+// ignores letter case as the learning programs' file systems (Windows,
+// Samba) do, for a to z and the other letters of Windows-1252 alike
+// (GleichOhneFall): an exact match is taken first, otherwise the first entry
+// whose name matches ignoring case. Names keep the case they were given when
+// created. (On Windows the file system does all this itself.)
 
 #include <cstdint>
 #include <functional>
