@@ -50,8 +50,8 @@ class Umlautfall : public ::testing::Test {
 };
 
 TEST_F(Umlautfall, MovingIntoAClassThatHoldsTheNameInAnotherCaseSkipsIt) {
-  const Verschiebebericht bericht = SchuelerdateienVerschieben(
-      platform, Ordner("5a"), Ordner("6a"), {Utf8ZuAnsi("Ümit Kaya")});
+  const Verschiebebericht bericht =
+      SchuelerdateienVerschieben(platform, Ordner("5a"), Ordner("6a"), {Utf8ZuAnsi("Ümit Kaya")});
   EXPECT_EQ(bericht.verschoben, 0);
   EXPECT_EQ(bericht.vorhanden, std::vector<AnsiString>{Utf8ZuAnsi("Ümit Kaya")});
   PruefeUnveraendert();
@@ -92,8 +92,7 @@ TEST_F(Umlautfall, ClassFoldersAreOneNameInAnyCase) {
             Klassenanlage::vorhanden);
   EXPECT_EQ(KlassenordnerUmbenennen(platform, dir.ansi(), "5a", Utf8ZuAnsi("ÄPFEL")),
             Klassenumbenennung::vorhanden);
-  EXPECT_EQ(KlassenordnerUmbenennen(platform, dir.ansi(), Utf8ZuAnsi("äpfel"),
-                                    Utf8ZuAnsi("ÄPFEL")),
+  EXPECT_EQ(KlassenordnerUmbenennen(platform, dir.ansi(), Utf8ZuAnsi("äpfel"), Utf8ZuAnsi("ÄPFEL")),
             Klassenumbenennung::unveraendert);
   EXPECT_EQ(Eintraege(""), (Namen{"5a", "6a", "äpfel"}));
   PruefeUnveraendert();
