@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/Codec.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -284,4 +285,48 @@ AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString
 
 AnsiString Einsetzen(std::string_view text, const AnsiString& einsatz) {
   return TextMitWerten(text, {einsatz});
+}
+
+std::string_view Fehlergrund(Fehlerart art) {
+  switch (art) {
+    case Fehlerart::NichtGefunden:
+      return "Die Datei oder der Ordner wurde nicht gefunden.";
+    case Fehlerart::Vorhanden:
+      return "Eine Datei oder ein Ordner dieses Namens ist schon vorhanden.";
+    case Fehlerart::ZugriffVerweigert:
+      return "Zugriff verweigert: Es fehlen die nötigen Rechte, oder die Datei ist "
+             "schreibgeschützt.";
+    case Fehlerart::KeinVerzeichnis:
+      return "Ein Teil des Pfades ist kein Ordner.";
+    case Fehlerart::NichtLeer:
+      return "Der Ordner ist nicht leer.";
+    case Fehlerart::Vertauscht:
+      return "Der Eintrag ist eine Verknüpfung oder wurde inzwischen gegen eine ausgetauscht; "
+             "Verknüpfungen werden hier nicht verfolgt.";
+    case Fehlerart::EinAusgabe:
+      return "Fehler beim Lesen oder Schreiben des Datenträgers (Ein-/Ausgabefehler).";
+    case Fehlerart::KeinHandle:
+      return "Die Datei ist nicht (mehr) geöffnet.";
+    case Fehlerart::Laufwerkswechsel:
+      return "Das Ziel liegt auf einem anderen Laufwerk.";
+    case Fehlerart::KeineDatei:
+      return "Der Eintrag ist keine gewöhnliche Datei (sondern z. B. ein Ordner oder ein Gerät).";
+    case Fehlerart::ZuGross:
+      return "Die Datei ist zu groß.";
+    case Fehlerart::Voll:
+      return "Auf dem Datenträger ist kein Platz mehr frei.";
+    case Fehlerart::NurLesbar:
+      return "Der Datenträger ist schreibgeschützt.";
+    case Fehlerart::NameZuLang:
+      return "Der Name oder der Pfad ist zu lang.";
+  }
+  return {};
+}
+
+// The reason is made here, beside its texts, and not in the platform: the
+// platform only knows the kind of a failure and the system's own text.
+AnsiString Ergebnis::Grund() const {
+  if (ok()) return {};
+  if (const std::optional<Fehlerart> art = Art()) return Utf8ZuAnsi(Fehlergrund(*art));
+  return Systemtext();
 }

@@ -233,7 +233,8 @@ AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString
 // Texts beyond the numbered catalogue, UTF-8 like the entries; "#" marks
 // where a text is put in (Einsetzen).
 namespace Wiederherstellungstexte {
-// The buttons of the closing question (entry 4): Esc keeps the program open.
+// The buttons of entry 4 before unsaved edits are left (closing the program,
+// changing the directory): Abbrechen and Esc stay, with the edits.
 inline constexpr std::string_view kJa = "&Ja";
 inline constexpr std::string_view kNein = "&Nein";
 inline constexpr std::string_view kAbbrechen = "Abbrechen";
@@ -311,6 +312,14 @@ inline constexpr std::string_view kNeuLaden = "Neu &laden";
 
 // `text` (UTF-8) in Windows-1252 with its first "#" replaced by `einsatz`.
 AnsiString Einsetzen(std::string_view text, const AnsiString& einsatz);
+
+// ---- Reasons of failed file operations ---------------------------------------
+// What a message says after "Grund: " for each kind of failure the program
+// tells apart (platform/Platform.h), in German whatever the system speaks;
+// UTF-8. Ergebnis::Grund() gives it, and the system's own text only for a
+// failure of no kind.
+enum class Fehlerart;
+std::string_view Fehlergrund(Fehlerart art);
 
 // ---- Path mappings between the workstations' paths and this machine --------
 // Texts beside the numbered catalogue (UTF-8); "#" is replaced by Einsetzen.
@@ -396,4 +405,3 @@ inline constexpr std::string_view FuehrtZuFehlt =
 inline constexpr std::string_view Unveraendert =
     "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet.";
 }  // namespace Zuordnungstexte
-

@@ -21,14 +21,21 @@ std::uint64_t Falten8(std::uint64_t w) {
   return w - (klein >> 2);                                       // 0x80 >> 2 == 0x20
 }
 
-// The `n` (at most eight) bytes at `p`, folded, the missing ones 0.
+// The `n` (at most eight) bytes at `p`, folded (GrossBuchstabe on each), the
+// missing ones 0. Most names are ASCII: eight of them are folded at once,
+// bytes beyond ASCII one by one.
 std::uint64_t Stueck(const char* p, std::size_t n) {
   std::uint64_t w = 0;
   if (n >= 8)
     std::memcpy(&w, p, 8);  // one load
   else
     std::memcpy(&w, p, n);
-  return Falten8(w);
+  if ((w & 0x8080808080808080ull) == 0) return Falten8(w);
+  unsigned char b[8];
+  std::memcpy(b, &w, 8);
+  for (unsigned char& c : b) c = static_cast<unsigned char>(GrossBuchstabe(static_cast<char>(c)));
+  std::memcpy(&w, b, 8);
+  return w;
 }
 
 }  // namespace
@@ -56,7 +63,7 @@ bool NamenOhneFall::Gleich(std::uint32_t nummer, std::string_view name, std::uin
     if (da != Stueck(name.data() + i, 8)) return false;
   }
   for (; i < name.size(); ++i)
-    if (gefaltet[i] != GrossZeichen(name[i])) return false;
+    if (gefaltet[i] != GrossBuchstabe(name[i])) return false;
   return true;
 }
 
@@ -98,7 +105,7 @@ std::pair<std::size_t, bool> NamenOhneFall::Hinzufuegen(std::string_view name) {
   lage_.push_back(
       {static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(name.size()), streu});
   puffer_.resize(anfang + name.size());
-  for (std::size_t i = 0; i < name.size(); ++i) puffer_[anfang + i] = GrossZeichen(name[i]);
+  for (std::size_t i = 0; i < name.size(); ++i) puffer_[anfang + i] = GrossBuchstabe(name[i]);
   tafel_[platz] = nummer + 1;
   return {nummer, true};
 }
@@ -114,7 +121,8 @@ std::vector<std::uint32_t> OrdnungOhneFall(const std::vector<std::string_view>& 
   std::size_t gemeinsam = namen.empty() ? 0 : namen[0].size();
   for (const std::string_view name : namen) {
     std::size_t i = 0;
-    while (i < gemeinsam && i < name.size() && GrossZeichen(name[i]) == GrossZeichen(namen[0][i]))
+    while (i < gemeinsam && i < name.size() &&
+           GrossBuchstabe(name[i]) == GrossBuchstabe(namen[0][i]))
       ++i;
     gemeinsam = i;
   }
@@ -128,7 +136,7 @@ std::vector<std::uint32_t> OrdnungOhneFall(const std::vector<std::string_view>& 
     std::uint64_t anfang = 0;
     for (std::size_t j = gemeinsam; j < gemeinsam + 8; ++j)
       anfang = anfang << 8 |
-               (j < namen[i].size() ? static_cast<unsigned char>(GrossZeichen(namen[i][j])) : 0u);
+               (j < namen[i].size() ? static_cast<unsigned char>(GrossBuchstabe(namen[i][j])) : 0u);
     schluessel[i] = {anfang, static_cast<std::uint32_t>(i)};
   }
   // Radix sort by the numbers, a byte at a time from the last; it keeps the

@@ -1,7 +1,8 @@
 #pragma once
-// Names compared ignoring ASCII case, in bulk: a set, and an order.
+// Names compared ignoring letter case as Windows does (GleichOhneFall: a to z
+// and the other letters of Windows-1252), in bulk: a set, and an order.
 //
-// A set of names that ignores ASCII case (GleichOhneFall), for the listings
+// A set of names that ignores letter case (GleichOhneFall), for the listings
 // of student-data directories that hold tens of thousands of files: the names
 // are kept folded in one buffer behind an open-addressing table, so adding or
 // finding one allocates nothing of its own.
@@ -39,7 +40,7 @@ class NamenOhneFall {
   bool Gleich(std::uint32_t nummer, std::string_view name, std::uint32_t streuwert) const;
   void Vergroessern(std::size_t mindestens);
 
-  std::string puffer_;                // the names folded to upper case, one after another
+  std::string puffer_;                // the names folded (GrossBuchstabe), one after another
   std::vector<Lage> lage_;            // where name n stands in puffer_
   std::vector<std::uint32_t> tafel_;  // per slot: 0 for empty, else the name's number + 1
 };
@@ -50,8 +51,8 @@ enum class GleicheOhneFall {
   nachBytes    // by their bytes
 };
 
-// The order of `namen` ignoring the case of a to z, other bytes by their code
-// (VergleichOhneFall), as the numbers of the names in `namen`. A directory may
+// The order of `namen` ignoring letter case, bytes by the codes of their
+// capitals (VergleichOhneFall), as the numbers of the names in `namen`. A directory may
 // hold thousands of names that share their first characters ("Schueler 1",
 // "Schueler 2", ...), so each name is first given a number made of the eight
 // folded bytes after the prefix all names share, the names are sorted by that

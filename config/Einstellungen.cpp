@@ -1,12 +1,12 @@
 #include "config/Einstellungen.h"
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Passwortverschluesselung.h"
 #include "common/Protokoll.h"
 #include "common/Wiederherstellung.h"
 #include "config/Schreibtest.h"
 #include "platform/Codec.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -49,8 +49,14 @@ bool IstStammverzeichnis(const AnsiString& pfad) {
   return IstWurzel(pfad) && (laufwerk == 0 || laufwerk == 'C');
 }
 
+Passwortstand PasswortStand(const AnsiString& wert) {
+  if (Trimmen(wert).empty()) return Passwortstand::Keins;
+  return wert.find('#') != AnsiString::npos ? Passwortstand::Verschluesselt
+                                            : Passwortstand::Klartext;
+}
+
 AnsiString PasswortAnzeige(const AnsiString& wert) {
-  if (wert.find('#') != AnsiString::npos || Trimmen(wert).empty()) return wert;
+  if (PasswortStand(wert) != Passwortstand::Klartext) return wert;
   return AnsiString(wert.size(), '*');
 }
 
@@ -101,7 +107,8 @@ Dateistand DateistandLesen(Platform& platform, const AnsiString& pfad) {
   Eintragsdaten daten;
   stand.vorhanden = platform.EintragAbfragen(pfad, daten).ok();
   stand.verknuepfung = stand.vorhanden && daten.verknuepfung;
-  stand.lesbar = stand.vorhanden && platform.DateiLesen(pfad, stand.inhalt, Lesegrenze::kNetzIni).ok();
+  stand.lesbar =
+      stand.vorhanden && platform.DateiLesen(pfad, stand.inhalt, Lesegrenze::kNetzIni).ok();
   return stand;
 }
 
@@ -141,11 +148,11 @@ Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeich
   return Ladeergebnis::Geladen;
 }
 
-bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec,
-                              bool mitNachfrage) {
+bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec) {
   neuGeladen_ = false;
+  abgebrochen_ = false;
+  const TNetziniRecord basis = NetziniRecordAlt;
   NetziniRecordAlt = NetziniRecord;
-  if (mitNachfrage && !dialoge.Frage(MeldungAnsi(M::EingabenSpeichern), true)) return false;
   if (!lesefehler_.empty()) {
     // Writing would replace every line of a file that was never read.
     dialoge.Fehler(lesefehler_ + "\r\rDie Einstellungen wurden nicht gespeichert.");
@@ -163,7 +170,12 @@ bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetzi
             LesePfad),
         {Utf8ZuAnsi(T::kUeberschreiben), Utf8ZuAnsi(T::kNeuLaden), Utf8ZuAnsi(T::kAbbrechen)},
         kAbbrechen, kAbbrechen);
-    if (antwort == kAbbrechen) return false;
+    if (antwort == kAbbrechen) {
+      // Nothing happens: a later comparison still sees the edits as changes.
+      NetziniRecordAlt = basis;
+      abgebrochen_ = true;
+      return false;
+    }
     if (antwort == kNeuLaden) {
       geaendert = false;
       neuGeladen_ = true;
@@ -184,7 +196,7 @@ bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetzi
   return true;
 }
 
-bool Einstellungen::VorDemSchliessen(Platform& platform, Dialoge& dialoge) {
+bool Einstellungen::VorDemVerlassen(Platform& platform, Dialoge& dialoge) {
   if (!geaendert) return true;
   namespace T = Wiederherstellungstexte;
   enum { kJa, kNein, kAbbrechen };
@@ -192,12 +204,14 @@ bool Einstellungen::VorDemSchliessen(Platform& platform, Dialoge& dialoge) {
       MeldungAnsi(M::EingabenSpeichern),
       {Utf8ZuAnsi(T::kJa), Utf8ZuAnsi(T::kNein), Utf8ZuAnsi(T::kAbbrechen)}, kJa, kAbbrechen);
   if (antwort == kAbbrechen) return false;
-  // As with the two-button question, the comparison base takes the edits.
-  if (antwort == kJa)
-    Speichern(platform, dialoge, NetziniRecord, false);
-  else
+  if (antwort == kNein) {
+    // The comparison base takes the edits; `geaendert` stays, so the next
+    // directory change asks again until a file is loaded.
     NetziniRecordAlt = NetziniRecord;
-  return true;
+    return true;
+  }
+  Speichern(platform, dialoge, NetziniRecord);
+  return !abgebrochen_;
 }
 
 void Einstellungen::DatenverzeichnisBestimmen(Platform& platform, const AnsiString& verzeichnis) {

@@ -19,9 +19,16 @@
 // student-data directory. Other drive roots pass.
 bool IstStammverzeichnis(const AnsiString& pfad);
 
+// What the value of PASSWORD holds.
+enum class Passwortstand {
+  Keins,           // blank: no password is set
+  Verschluesselt,  // the scrambled form (holds "#")
+  Klartext         // written into the file by hand in plain text
+};
+Passwortstand PasswortStand(const AnsiString& wert);
 // The password as the settings panel shows it: as stored when it is the
-// scrambled form (holds "#") or blank; a value written into the file by hand
-// in plain text is masked, one "*" per character.
+// scrambled form or blank; a value in plain text is masked, one "*" per
+// character.
 AnsiString PasswortAnzeige(const AnsiString& wert);
 
 // The program-files rule: from Windows Vista on (major version 6 or more),
@@ -122,27 +129,35 @@ class Einstellungen {
   // empties NDatei and keeps the settings. What the file was is kept for the
   // check before a save.
   Ladeergebnis Laden(Platform& platform, const AnsiString& verzeichnis);
-  // Writes `rec` into the file at LesePfad, after the question entry 4 when
-  // `mitNachfrage`. The comparison base takes the edited settings first,
-  // whatever follows. Refuses (with a message) while the file could not be
-  // read, and after a failed write test; the write test and the writer show
-  // their own messages. When the file on disk is no longer what was read
-  // (another program or admin changed, replaced or deleted it), asks first:
-  // overwrite, reload (the edits are dropped and the file is read again,
-  // NeuGeladen) or cancel. The version replaced is kept in the recovery area
-  // and the changed values are logged. True when the file was written;
-  // `geaendert` is then cleared.
-  bool Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec,
-                 bool mitNachfrage);
+  // Writes `rec` into the file at LesePfad. The comparison base takes the
+  // edited settings first, whatever follows (except a cancel). Refuses (with
+  // a message) while the file could not be read, and after a failed write
+  // test; the write test and the writer show their own messages. When the
+  // file on disk is no longer what was read (another program or admin
+  // changed, replaced or deleted it), asks first: overwrite, reload (the
+  // edits are dropped and the file is read again, NeuGeladen) or cancel
+  // (nothing is written and nothing changes, not even the comparison base:
+  // Abgebrochen). The version replaced is kept in the recovery area and the
+  // changed values are logged. True when the file was written; `geaendert`
+  // is then cleared.
+  bool Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec);
   // The last Speichern dropped the edits and read the file again: the
   // window shows it anew.
   bool NeuGeladen() const { return neuGeladen_; }
+  // The last Speichern was cancelled at the question about a file changed
+  // by another: nothing was written, the edits and the comparison base are
+  // as they were.
+  bool Abgebrochen() const { return abgebrochen_; }
 
-  // Closing with unsaved changes: entry 4 with the buttons Yes, No and
-  // Cancel (Enter: Yes, Esc: Cancel). Yes saves (a failed save has shown its
-  // message), No forgets the changes; either lets the program end (true).
-  // Cancel changes nothing and answers false: the program stays open.
-  bool VorDemSchliessen(Platform& platform, Dialoge& dialoge);
+  // Before unsaved changes are left, by closing the program or by changing
+  // the directory: entry 4 with the buttons Ja, Nein and Abbrechen (Enter:
+  // Ja; Esc and the close box: Abbrechen). Ja saves (a failed save has shown
+  // its message; a reload has dropped the edits), Nein leaves the changes
+  // unsaved and the comparison base takes them; either answers true: go on.
+  // Abbrechen, at this question or at the question about a file changed by
+  // another, changes nothing and answers false: stay, with the edits. Without
+  // changes, asks nothing and answers true.
+  bool VorDemVerlassen(Platform& platform, Dialoge& dialoge);
 
   // Computes the effective student-data directory from the settings: the
   // application-data folder + "Quendal" in own-files mode, else
@@ -191,4 +206,5 @@ class Einstellungen {
   AnsiString lesefehler_;
   Dateistand stand_;  // the file at LesePfad as last read or written
   bool neuGeladen_ = false;
+  bool abgebrochen_ = false;
 };

@@ -21,7 +21,7 @@ AnsiString GrossAscii(std::string_view text) {
 bool GleichOhneFall(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (GrossZeichen(a[i]) != GrossZeichen(b[i])) return false;
+    if (GrossBuchstabe(a[i]) != GrossBuchstabe(b[i])) return false;
   return true;
 }
 
@@ -39,8 +39,8 @@ int VergleichOhneFall(std::string_view a, std::string_view b) {
         continue;
       }
     }
-    const auto x = static_cast<unsigned char>(GrossZeichen(a[i]));
-    const auto y = static_cast<unsigned char>(GrossZeichen(b[i]));
+    const auto x = static_cast<unsigned char>(GrossBuchstabe(a[i]));
+    const auto y = static_cast<unsigned char>(GrossBuchstabe(b[i]));
     if (x != y) return x < y ? -1 : 1;
     ++i;
   }

@@ -1,8 +1,15 @@
 #pragma once
 // Text inside the operations: Windows-1252 bytes, one byte a character.
-// The helpers here fold only the ASCII letters a to z, as every comparison of
-// names, keys and extensions in this program does.
+//
+// Letter case. The helpers named ...OhneFall ignore it as Windows and Samba
+// do for names: the letters a to z and the other letters of Windows-1252 (à
+// to þ except ÷, š, œ, ž, ÿ) are taken as their capitals (GrossBuchstabe);
+// ß and every other byte stay as they are. Compared with a text of ASCII
+// letters only (a key, an extension, "%USERNAME%"), they answer as a fold of
+// a to z alone would, since no other letter folds into ASCII. GrossZeichen
+// and GrossAscii fold a to z alone, for what a format fixes that way.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,16 +18,39 @@ using AnsiString = std::string;
 // a-z turned into A-Z; every other byte unchanged.
 inline char GrossZeichen(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 AnsiString GrossAscii(std::string_view text);
-// Equal when equal after GrossAscii.
+
+namespace ansi_detail {
+// The capital of every byte as Windows folds names of Windows-1252.
+inline constexpr std::array<unsigned char, 256> kGross = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+  for (int c = 'a'; c <= 'z'; ++c)
+    t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
+  for (int c = 0xE0; c <= 0xFE; ++c)
+    if (c != 0xF7) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);  // à-þ
+  t[0x9A] = 0x8A;                                                                        // š Š
+  t[0x9C] = 0x8C;                                                                        // œ Œ
+  t[0x9E] = 0x8E;                                                                        // ž Ž
+  t[0xFF] = 0x9F;                                                                        // ÿ Ÿ
+  return t;
+}();
+}  // namespace ansi_detail
+
+// The capital of the letter `c` as Windows folds names (see above); every
+// byte that is no small letter unchanged.
+inline char GrossBuchstabe(char c) {
+  return static_cast<char>(ansi_detail::kGross[static_cast<unsigned char>(c)]);
+}
+// Equal when equal letter by letter after GrossBuchstabe.
 bool GleichOhneFall(std::string_view a, std::string_view b);
-// Order of the GrossAscii forms, bytes compared by their code (a prefix first):
-// negative, 0 or positive.
+// Order of the forms after GrossBuchstabe, bytes compared by their code (a
+// prefix first): negative, 0 or positive.
 int VergleichOhneFall(std::string_view a, std::string_view b);
-// Position of the first occurrence of `teil` ignoring ASCII case, or npos.
+// Position of the first occurrence of `teil` ignoring case, or npos.
 std::size_t FindeOhneFall(std::string_view text, std::string_view teil);
-// True when `text` begins with `anfang` ignoring ASCII case.
+// True when `text` begins with `anfang` ignoring case.
 bool BeginntOhneFall(std::string_view text, std::string_view anfang);
-// True when `text` ends with `ende` ignoring ASCII case.
+// True when `text` ends with `ende` ignoring case.
 bool EndetOhneFall(std::string_view text, std::string_view ende);
 // Removes characters of code 32 or less at both ends (blanks and control characters).
 AnsiString Trimmen(std::string_view text);

@@ -299,6 +299,39 @@ std::u16string NameZuUtf16(std::string_view name) {
   return ergebnis;
 }
 
+namespace {
+// The capital a letter of Windows-1252 has in a name; every other code
+// point unchanged.
+char32_t GrossCodepunkt(char32_t cp) {
+  const char ansi = AnsiAusUnicode(cp);
+  if (ansi == '?' && cp != U'?') return cp;  // no character of 1252
+  return AnsiZuUnicode(static_cast<unsigned char>(GrossBuchstabe(ansi)));
+}
+}  // namespace
+
+bool NativGleichOhneFall(std::string_view a, std::string_view b) {
+  // Every letter that folds is one byte (ASCII) or two (U+00C0 to U+017E)
+  // in UTF-8, as is its capital: names of different sizes never match.
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+    if (x < 0x80 && y < 0x80) {
+      if (GrossZeichen(static_cast<char>(x)) != GrossZeichen(static_cast<char>(y))) return false;
+      ++i, ++j;
+      continue;
+    }
+    const std::size_t ai = i, bj = j;
+    const char32_t p = Utf8NaechstesRoh(a, i), q = Utf8NaechstesRoh(b, j);
+    if (p == kUngueltig || q == kUngueltig) {
+      if (a.substr(ai, i - ai) != b.substr(bj, j - bj)) return false;
+    } else if (GrossCodepunkt(p) != GrossCodepunkt(q)) {
+      return false;
+    }
+  }
+  return i == a.size() && j == b.size();
+}
+
 std::string AnsiZuAnzeige(std::string_view ansi) {
   if (ansi.find(kNamensfluchtzeichen) == std::string_view::npos) return AnsiZuUtf8(ansi);
   std::string ergebnis;

@@ -43,6 +43,11 @@ AnsiString NameAusUtf16(std::u16string_view einheiten);
 // The inverse; exact for every result of NameAusUtf16. An escaped byte that
 // belongs to no UTF-8 sequence becomes U+FFFD.
 std::u16string NameZuUtf16(std::string_view name);
+// Two names on disk (UTF-8 where valid) compared ignoring letter case as
+// GleichOhneFall compares their Windows-1252 forms: each letter of
+// Windows-1252 (a to z, à to þ, š, œ, ž, ÿ) equals its capital; characters
+// 1252 lacks and bytes that are no valid UTF-8 must be equal as they are.
+bool NativGleichOhneFall(std::string_view a, std::string_view b);
 // UTF-8 for showing an 8-bit text: like AnsiZuUtf8, but the escaped bytes of
 // a name are shown as the characters they encode, each undecodable byte as
 // U+FFFD, so a stray byte never looks like a real "?" (two names that differ

@@ -6,14 +6,15 @@
 //
 // Paths and names are AnsiString (Windows-1252 bytes); the implementation
 // converts them to the file system's own encoding. Every lookup by name
-// ignores the case of ASCII letters, as the learning programs' file systems
-// do: an exact match is taken first, otherwise the first entry whose name
-// matches ignoring case. Names keep the case they were given when created.
-// (On Windows the file system does all this itself, and folds the case of
-// other letters as well.)
+// ignores letter case as the learning programs' file systems (Windows,
+// Samba) do, for a to z and the other letters of Windows-1252 alike
+// (GleichOhneFall): an exact match is taken first, otherwise the first entry
+// whose name matches ignoring case. Names keep the case they were given when
+// created. (On Windows the file system does all this itself.)
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ enum class Fehlerart {
   Laufwerkswechsel,   // a rename cannot move the entry to another file system (volume)
   KeineDatei,         // the entry is no regular file (a FIFO, a device, a directory, a socket)
   ZuGross,            // the file is larger than the read may take
+  Voll,               // no room left on the volume (or the user's quota is used up)
+  NurLesbar,          // the volume or medium is read-only
+  NameZuLang,         // a name or the whole path is longer than the file system allows
 };
 
 // Outcome of a platform call: 0 on success, else the system's error number
@@ -48,8 +52,17 @@ struct Ergebnis {
   int fehler = 0;
   bool ok() const { return fehler == 0; }
   explicit operator bool() const { return ok(); }
-  // The system's description of the failure, Windows-1252 ("" on success).
+  // The reason of the failure for a message, in German, Windows-1252 ("" on
+  // success): the catalogue's text for its kind (see Art), the system's own
+  // description for a failure of no kind the program knows. Defined beside
+  // the catalogue (common/Meldungen.cpp), which holds the texts.
   AnsiString Grund() const;
+  // The system's own description of the failure, in the language the
+  // system speaks, Windows-1252 ("" on success).
+  AnsiString Systemtext() const;
+  // The kind of the failure, from every number the system uses for it;
+  // nullopt for a failure of no kind the program knows (and on success).
+  std::optional<Fehlerart> Art() const;
   // The failure of that kind with the number this system gives it.
   static Ergebnis Aus(Fehlerart art);
   // True when the failure is of that kind (a kind may have several numbers).

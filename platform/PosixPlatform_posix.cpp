@@ -26,9 +26,9 @@ namespace {
 
 // ---- Names ignoring case ---------------------------------------------------
 
-// Names are compared with GleichOhneFall on their UTF-8 bytes: it folds the
-// ASCII letters only, so it gives the same answer as comparing the
-// Windows-1252 forms, since every other byte is compared unchanged.
+// Names on disk are compared with NativGleichOhneFall on their UTF-8 bytes:
+// the same answer as GleichOhneFall gives for their Windows-1252 forms, so
+// "Ümit" finds "ümit" as Windows and Samba do.
 
 // Closes a DIR* when the scope ends.
 struct Verzeichnis {
@@ -46,7 +46,7 @@ std::string SucheOhneFall(const std::string& ordner, std::string_view name) {
   Verzeichnis v(ordner.empty() ? "." : ordner);
   if (!v.d) return {};
   while (dirent* e = readdir(v.d))
-    if (GleichOhneFall(e->d_name, name)) return e->d_name;
+    if (NativGleichOhneFall(e->d_name, name)) return e->d_name;
   return {};
 }
 
@@ -176,7 +176,7 @@ bool NameBelegt(const std::string& ordner, std::string_view name, std::string_vi
   if (!v.d) return false;
   while (dirent* e = readdir(v.d)) {
     const std::string_view n = e->d_name;
-    if (n != ausnahme && GleichOhneFall(n, name)) return true;
+    if (n != ausnahme && NativGleichOhneFall(n, name)) return true;
   }
   return false;
 }
@@ -269,6 +269,12 @@ int Fehlernummer(Fehlerart art) {
       return ENODEV;
     case Fehlerart::ZuGross:
       return EFBIG;
+    case Fehlerart::Voll:
+      return ENOSPC;
+    case Fehlerart::NurLesbar:
+      return EROFS;
+    case Fehlerart::NameZuLang:
+      return ENAMETOOLONG;
   }
   return EIO;
 }
@@ -277,11 +283,49 @@ int Fehlernummer(Fehlerart art) {
 
 // ---- Errors -----------------------------------------------------------------
 
-AnsiString Ergebnis::Grund() const {
+AnsiString Ergebnis::Systemtext() const {
   if (ok()) return {};
   char puffer[256] = {};
   const char* text = FehlerText(strerror_r(fehler, puffer, sizeof puffer), puffer);
   return Utf8ZuAnsi(text ? text : "");
+}
+
+std::optional<Fehlerart> Ergebnis::Art() const {
+  switch (fehler) {
+    case ENOENT:
+      return Fehlerart::NichtGefunden;
+    case EEXIST:
+      return Fehlerart::Vorhanden;
+    case EACCES:
+    case EPERM:
+      return Fehlerart::ZugriffVerweigert;
+    case ENOTDIR:
+      return Fehlerart::KeinVerzeichnis;
+    case ENOTEMPTY:
+      return Fehlerart::NichtLeer;
+    case ELOOP:
+      return Fehlerart::Vertauscht;
+    case EIO:
+      return Fehlerart::EinAusgabe;
+    case EBADF:
+      return Fehlerart::KeinHandle;
+    case EXDEV:
+      return Fehlerart::Laufwerkswechsel;
+    case ENODEV:
+    case EISDIR:
+      return Fehlerart::KeineDatei;
+    case EFBIG:
+      return Fehlerart::ZuGross;
+    case ENOSPC:
+    case EDQUOT:
+      return Fehlerart::Voll;
+    case EROFS:
+      return Fehlerart::NurLesbar;
+    case ENAMETOOLONG:
+      return Fehlerart::NameZuLang;
+    default:
+      return std::nullopt;
+  }
 }
 
 Ergebnis Ergebnis::Aus(Fehlerart art) { return Ergebnis{Fehlernummer(art)}; }
@@ -644,7 +688,7 @@ Ergebnis PosixPlatform::Umbenennen(const AnsiString& alt, const AnsiString& neu)
   if (RenameNoReplace(quelle.pfad.c_str(), zielPfad.c_str()) == 0) return {};
   const int e = errno;
   struct stat zst;
-  if (e == EEXIST && selberOrdner && GleichOhneFall(zielName, quellName) &&
+  if (e == EEXIST && selberOrdner && NativGleichOhneFall(zielName, quellName) &&
       lstat(zielPfad.c_str(), &zst) == 0 && SelbesObjekt(zst, quelle.st))
     // A file system that ignores case itself sees the source as the target.
     return AusRueckgabe(rename(quelle.pfad.c_str(), zielPfad.c_str()));

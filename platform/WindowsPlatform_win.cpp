@@ -58,6 +58,12 @@ DWORD Fehlernummer(Fehlerart art) {
       return ERROR_BAD_FILE_TYPE;
     case Fehlerart::ZuGross:
       return ERROR_FILE_TOO_LARGE;
+    case Fehlerart::Voll:
+      return ERROR_DISK_FULL;
+    case Fehlerart::NurLesbar:
+      return ERROR_WRITE_PROTECT;
+    case Fehlerart::NameZuLang:
+      return ERROR_FILENAME_EXCED_RANGE;
   }
   return ERROR_WRITE_FAULT;
 }
@@ -225,7 +231,7 @@ AnsiString BekannterOrdner(REFKNOWNFOLDERID id) {
 
 // ---- Errors -----------------------------------------------------------------
 
-AnsiString Ergebnis::Grund() const {
+AnsiString Ergebnis::Systemtext() const {
   if (ok()) return {};
   wchar_t* text = nullptr;
   const DWORD n = FormatMessageW(
@@ -251,8 +257,51 @@ bool Ergebnis::Ist(Fehlerart art) const {
       return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
     case Fehlerart::Vorhanden:
       return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+    case Fehlerart::Voll:
+      return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL;
     default:
       return code == Fehlernummer(art);
+  }
+}
+
+std::optional<Fehlerart> Ergebnis::Art() const {
+  switch (static_cast<DWORD>(fehler)) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return Fehlerart::NichtGefunden;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return Fehlerart::Vorhanden;
+    case ERROR_ACCESS_DENIED:
+      return Fehlerart::ZugriffVerweigert;
+    case ERROR_DIRECTORY:
+      return Fehlerart::KeinVerzeichnis;
+    case ERROR_DIR_NOT_EMPTY:
+      return Fehlerart::NichtLeer;
+    case kVertauscht:
+      return Fehlerart::Vertauscht;
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+    case ERROR_IO_DEVICE:
+    case ERROR_CRC:
+      return Fehlerart::EinAusgabe;
+    case ERROR_INVALID_HANDLE:
+      return Fehlerart::KeinHandle;
+    case ERROR_NOT_SAME_DEVICE:
+      return Fehlerart::Laufwerkswechsel;
+    case ERROR_BAD_FILE_TYPE:
+      return Fehlerart::KeineDatei;
+    case ERROR_FILE_TOO_LARGE:
+      return Fehlerart::ZuGross;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return Fehlerart::Voll;
+    case ERROR_WRITE_PROTECT:
+      return Fehlerart::NurLesbar;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return Fehlerart::NameZuLang;
+    default:
+      return std::nullopt;
   }
 }
 

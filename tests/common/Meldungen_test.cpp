@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Codec.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -130,3 +132,89 @@ TEST_F(MeldungenTest, SubstitutionReplacesOnlyTheFirstPlaceholder) {
 }
 
 }  // namespace
+
+// ---- Reasons of failures ------------------------------------------------------
+
+TEST(Fehlergruende, EveryKindHasAGermanReasonOfItsOwn) {
+  std::set<std::string_view> gesehen;
+  for (int i = 0; i <= static_cast<int>(Fehlerart::NameZuLang); ++i) {
+    const auto art = static_cast<Fehlerart>(i);
+    SCOPED_TRACE(i);
+    const std::string_view text = Fehlergrund(art);
+    EXPECT_FALSE(text.empty());
+    EXPECT_TRUE(gesehen.insert(text).second) << text;
+    // The failure of that kind, made by the platform, gives it.
+    EXPECT_EQ(Ergebnis::Aus(art).Art(), art);
+    EXPECT_EQ(Ergebnis::Aus(art).Grund(), Utf8ZuAnsi(text));
+  }
+  EXPECT_EQ(Ergebnis{}.Grund(), "");
+}
+
+TEST(Fehlergruende, EachNumberOfTheSystemIsReadAsItsKind) {
+  struct Fall {
+    int nummer;
+    Fehlerart art;
+  } faelle[] = {
+#ifdef _WIN32
+      {2, Fehlerart::NichtGefunden},      // ERROR_FILE_NOT_FOUND
+      {3, Fehlerart::NichtGefunden},      // ERROR_PATH_NOT_FOUND
+      {5, Fehlerart::ZugriffVerweigert},  // ERROR_ACCESS_DENIED
+      {80, Fehlerart::Vorhanden},         // ERROR_FILE_EXISTS
+      {183, Fehlerart::Vorhanden},        // ERROR_ALREADY_EXISTS
+      {267, Fehlerart::KeinVerzeichnis},  // ERROR_DIRECTORY
+      {145, Fehlerart::NichtLeer},        // ERROR_DIR_NOT_EMPTY
+      {17, Fehlerart::Laufwerkswechsel},  // ERROR_NOT_SAME_DEVICE
+      {112, Fehlerart::Voll},             // ERROR_DISK_FULL
+      {39, Fehlerart::Voll},              // ERROR_HANDLE_DISK_FULL
+      {19, Fehlerart::NurLesbar},         // ERROR_WRITE_PROTECT
+      {206, Fehlerart::NameZuLang},       // ERROR_FILENAME_EXCED_RANGE
+      {29, Fehlerart::EinAusgabe},        // ERROR_WRITE_FAULT
+      {30, Fehlerart::EinAusgabe},        // ERROR_READ_FAULT
+      {1117, Fehlerart::EinAusgabe},      // ERROR_IO_DEVICE
+#else
+      {ENOENT, Fehlerart::NichtGefunden},
+      {EACCES, Fehlerart::ZugriffVerweigert},
+      {EPERM, Fehlerart::ZugriffVerweigert},
+      {EEXIST, Fehlerart::Vorhanden},
+      {ENOTDIR, Fehlerart::KeinVerzeichnis},
+      {ENOTEMPTY, Fehlerart::NichtLeer},
+      {ELOOP, Fehlerart::Vertauscht},
+      {EIO, Fehlerart::EinAusgabe},
+      {EXDEV, Fehlerart::Laufwerkswechsel},
+      {EISDIR, Fehlerart::KeineDatei},
+      {EFBIG, Fehlerart::ZuGross},
+      {ENOSPC, Fehlerart::Voll},
+      {EDQUOT, Fehlerart::Voll},
+      {EROFS, Fehlerart::NurLesbar},
+      {ENAMETOOLONG, Fehlerart::NameZuLang},
+#endif
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.nummer);
+    const Ergebnis e{f.nummer};
+    EXPECT_EQ(e.Art(), f.art);
+    EXPECT_EQ(e.Grund(), Utf8ZuAnsi(Fehlergrund(f.art)));
+    // The system's own text is still there, and is not what is shown.
+    EXPECT_FALSE(e.Systemtext().empty());
+    EXPECT_NE(e.Grund(), e.Systemtext());
+  }
+  // A failure of no known kind keeps the system's description.
+#ifdef _WIN32
+  const Ergebnis fremd{32};  // ERROR_SHARING_VIOLATION
+#else
+  const Ergebnis fremd{EAGAIN};
+#endif
+  EXPECT_EQ(fremd.Art(), std::nullopt);
+  EXPECT_FALSE(fremd.Grund().empty());
+  EXPECT_EQ(fremd.Grund(), fremd.Systemtext());
+}
+
+TEST(Fehlergruende, TheReasonsMessagesShowAreGerman) {
+  EXPECT_EQ(Ergebnis::Aus(Fehlerart::NichtGefunden).Grund(),
+            "Die Datei oder der Ordner wurde nicht gefunden.");
+  EXPECT_EQ(Ergebnis::Aus(Fehlerart::ZugriffVerweigert).Grund(),
+            Utf8ZuAnsi("Zugriff verweigert: Es fehlen die nötigen Rechte, oder die Datei ist "
+                       "schreibgeschützt."));
+  EXPECT_EQ(Ergebnis::Aus(Fehlerart::KeinVerzeichnis).Grund(),
+            "Ein Teil des Pfades ist kein Ordner.");
+}

@@ -132,9 +132,9 @@ TEST_F(ProtokollTest, FieldsKeepTheirPlaceAndTheFilterLooksAtEveryField) {
 
   const Protokollzeile z{"2026-02-01 08:09:10", "lehrer", "Datei gel\xF6scht", "/d/1a/Anna.lzk",
                          "Sicherung: /x"};
-  for (const char* passt : {"", "anna", "LEHRER", "2026-02", "GEL\xF6", "sicherung"})
+  for (const char* passt : {"", "anna", "LEHRER", "2026-02", "GEL\xF6", "gel\xD6", "sicherung"})
     EXPECT_TRUE(ProtokollzeilePasst(z, passt)) << passt;
-  for (const char* nicht : {"Ben", "1b", "gel\xD6"})
+  for (const char* nicht : {"Ben", "1b", "gelo"})
     EXPECT_FALSE(ProtokollzeilePasst(z, nicht)) << nicht;
 }
 

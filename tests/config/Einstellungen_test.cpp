@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
 #include "common/Wiederherstellung.h"
@@ -17,7 +18,6 @@
 #include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
-#include "common/Lesegrenzen.h"
 
 namespace fs = std::filesystem;
 
@@ -202,6 +202,13 @@ TEST_F(EinstellungenTest, ReadErrorText) {
   EXPECT_EQ(LesefehlerText("/inst/netzwerk.ini", Ergebnis{EACCES}),
             "Die Datei /inst/netzwerk.ini kann nicht gelesen werden: " + Ergebnis{EACCES}.Grund() +
                 " (Fehler-Nr. 13)");
+  // The reason is German whatever language the system speaks.
+  const Ergebnis verweigert = Ergebnis::Aus(Fehlerart::ZugriffVerweigert);
+  EXPECT_EQ(LesefehlerText("/inst/netzwerk.ini", verweigert),
+            Utf8ZuAnsi("Die Datei /inst/netzwerk.ini kann nicht gelesen werden: Zugriff "
+                       "verweigert: Es fehlen die nötigen Rechte, oder die Datei ist "
+                       "schreibgeschützt. (Fehler-Nr. ") +
+                Dezimal(verweigert.fehler) + ")");
 }
 
 TEST_F(EinstellungenTest, LoadingAUsableAMissingAnEmptyAndAnUnreadableFile) {
@@ -247,7 +254,7 @@ TEST_F(EinstellungenTest, LoadingAUsableAMissingAnEmptyAndAnUnreadableFile) {
   EXPECT_TRUE(e.geaendert);
 
   // Such a file is never saved over; the next good read lifts the refusal.
-  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord, false));
+  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord));
   ASSERT_EQ(dialoge.Boxen().size(), 1u);
   EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Fehler);
   EXPECT_EQ(dialoge.Boxen()[0].text,
@@ -266,16 +273,17 @@ TEST_F(EinstellungenTest, SavingTakesTheComparisonBaseFirstAndClearsTheFlagOnlyW
   e.EigeneDateienUmschalten();
   e.Vergleichen();
 
+  // No at the question before leaving: the base takes the edits, the flag stays.
   dialoge.AntworteNein();
-  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord, true));
+  EXPECT_TRUE(e.VorDemVerlassen(platform, dialoge));
   EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(M::EingabenSpeichern)});
-  EXPECT_TRUE(dialoge.Boxen()[0].jaVorgabe);
+  EXPECT_EQ(dialoge.Boxen()[0].vorgabeKnopf, 0);
   EXPECT_EQ(e.NetziniRecordAlt, e.NetziniRecord);
   EXPECT_TRUE(e.geaendert);
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; a\r\n");
 
   // Without the question, nothing is shown on success.
-  EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord, false));
+  EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord));
   EXPECT_EQ(dialoge.Boxen().size(), 1u);
   EXPECT_FALSE(e.geaendert);
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"),
@@ -347,7 +355,7 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
     tmp.Schreibe("A/netzwerk.ini", fremd);
 
     dialoge.WaehleKnopf(antwort);
-    const bool geschrieben = e.Speichern(platform, dialoge, e.NetziniRecord, false);
+    const bool geschrieben = e.Speichern(platform, dialoge, e.NetziniRecord);
     ASSERT_EQ(dialoge.Boxen().size(), 1u);
     const AufgezeichneteBox& box = dialoge.Boxen()[0];
     EXPECT_EQ(box.art, AufgezeichneteBox::Wahl);
@@ -358,11 +366,16 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
     EXPECT_EQ(box.abbruchKnopf, kAbbrechen);
     EXPECT_EQ(geschrieben, antwort == kUeberschreiben);
     EXPECT_EQ(e.NeuGeladen(), antwort == kNeuLaden);
+    EXPECT_EQ(e.Abgebrochen(), antwort == kAbbrechen);
     switch (antwort) {
       case kAbbrechen:
         EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
         EXPECT_TRUE(e.geaendert);
         EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, "/neu");
+        // Nothing happened: compared again, the edits are still changes.
+        EXPECT_EQ(e.NetziniRecordAlt.LZKVerzeichnis, "/alt");
+        e.Vergleichen();
+        EXPECT_TRUE(e.geaendert);
         break;
       case kNeuLaden:
         EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
@@ -386,7 +399,7 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
         // Saved once, the file is what was written: the next save asks nothing.
         dialoge.Zuruecksetzen();
         e.NetziniRecord.AudioPfad = "a";
-        EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord, false));
+        EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord));
         EXPECT_TRUE(dialoge.Boxen().empty());
         break;
       }
@@ -403,7 +416,7 @@ TEST_F(EinstellungenTest, SavingOverADeletedFileAsksAndOverwriteGivesTheUsualMes
   e.EigeneDateienUmschalten();
   fs::remove(tmp / "A/netzwerk.ini");
   dialoge.WaehleKnopf(0);
-  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord, false));
+  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord));
   ASSERT_EQ(dialoge.Boxen().size(), 2u);
   EXPECT_EQ(dialoge.Boxen()[0].text, Einsetzen(T::kNetzwerkIniGeloescht, e.LesePfad));
   EXPECT_EQ(dialoge.Boxen()[1].text.rfind(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt), 0), 0u);
@@ -417,16 +430,39 @@ TEST_F(EinstellungenTest, ClosingWithChangesYesSavesNoForgetsCancelKeepsOpen) {
     SCOPED_TRACE(knopf);
     Einstellungen e;
     ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
-    EXPECT_TRUE(e.VorDemSchliessen(platform, dialoge));  // nothing to save: no question
+    EXPECT_TRUE(e.VorDemVerlassen(platform, dialoge));  // nothing to save: no question
     e.EigeneDateienUmschalten();
     e.Vergleichen();
     dialoge.Zuruecksetzen();
     dialoge.WaehleKnopf(knopf);
-    EXPECT_EQ(e.VorDemSchliessen(platform, dialoge), knopf != 2);
+    EXPECT_EQ(e.VorDemVerlassen(platform, dialoge), knopf != 2);
     EXPECT_EQ(dialoge.Boxen().size(), 1u);
     EXPECT_EQ(e.geaendert, knopf != 0);
     EXPECT_EQ(tmp.Lies("A/netzwerk.ini").find("=ON") != std::string::npos, knopf == 0);
   }
+}
+
+TEST_F(EinstellungenTest, YesBeforeLeavingThenCancelAtAFileChangedByAnotherStays) {
+  fs::create_directories(tmp / "A");
+  tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
+  Einstellungen e;
+  ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
+  e.EigeneDateienUmschalten();
+  e.Vergleichen();
+  tmp.Schreibe("A/netzwerk.ini", "; b\r\n");
+  dialoge.AntworteJa();
+  dialoge.WaehleKnopf(2);  // Abbrechen at the changed file
+  EXPECT_FALSE(e.VorDemVerlassen(platform, dialoge));
+  ASSERT_EQ(dialoge.Boxen().size(), 2u);
+  EXPECT_EQ(dialoge.Boxen()[1].text,
+            Einsetzen(Wiederherstellungstexte::kNetzwerkIniGeaendert, e.LesePfad));
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; b\r\n");
+  EXPECT_TRUE(e.geaendert);
+  EXPECT_TRUE(e.NetziniRecord.Benutze_eigene_dateien);
+  // Asked again, the same question comes.
+  dialoge.DrueckeEsc();
+  EXPECT_FALSE(e.VorDemVerlassen(platform, dialoge));
+  EXPECT_EQ(dialoge.Boxen().back().text, MeldungAnsi(M::EingabenSpeichern));
 }
 
 TEST_F(EinstellungenTest, StartDirectoryBeforeVistaIsTheFirstExistingFixedOne) {

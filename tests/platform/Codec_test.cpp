@@ -190,3 +190,31 @@ TEST(Codec, Utf16FileNamesRoundTripExactly) {
 }
 
 }  // namespace
+
+// Names on disk compared as their Windows-1252 forms would be: letters of
+// 1252 in any case alike, everything else only as it is.
+TEST(Codec, NamesOnDiskAreComparedIgnoringTheCaseOf1252Letters) {
+  struct Fall {
+    const char* a;
+    const char* b;
+    bool gleich;
+  } faelle[] = {
+      {"Ümit", "üMIT", true},
+      {"ÉLODIE", "élodie", true},
+      {"Œuvre Šárka Žák", "œuvre šÁRKA žÁK", true},
+      {"Ÿ", "ÿ", true},
+      {"Straße", "STRASSE", false},
+      {"×", "÷", false},
+      {"Ğ", "ğ", false},                // no letter of 1252: as it is
+      {"a\xC3", "A\xC3", true},         // a stray byte equal to itself
+      {"a\xC3", "a\xE3", false},        // stray bytes are never folded
+      {"\xC3\xBC", "\xC3\x9C", true},   // ü Ü
+      {"\xC4\x9A", "\xC4\x8A", false},  // Ě Ċ: no pair, though 1252 folds 0x9A to 0x8A
+      {"Anna", "Anna ", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.a) + " / " + f.b);
+    EXPECT_EQ(NativGleichOhneFall(f.a, f.b), f.gleich);
+    EXPECT_EQ(NativGleichOhneFall(f.b, f.a), f.gleich);
+  }
+}

@@ -133,11 +133,8 @@ TEST_F(PlatformTest, NamesAreConvertedBetween1252AndUtf8) {
                                  [&](const Verzeichniseintrag& e) { gelistet.push_back(e.name); }));
   EXPECT_EQ(gelistet, std::vector<AnsiString>{"M\xFCller \x80.lzk"});
   EXPECT_TRUE(platform.DateiExistiert(P("M\xFCLLER \x80.LZK")));
-#ifndef _WIN32
-  // Only ASCII letters fold: "ü" does not match "Ü" (a Windows disk folds
-  // every letter itself).
-  EXPECT_FALSE(platform.DateiExistiert(P("M\xDCller \x80.lzk")));
-#endif
+  // "ü" matches "Ü", as on a Windows disk.
+  EXPECT_TRUE(platform.DateiExistiert(P("M\xDCller \x80.lzk")));
 }
 
 // A name with characters 1252 lacks (made by another program) is listed in
@@ -228,6 +225,49 @@ TEST_F(PlatformTest, CaseOnlyRenameRefusedWhenAnotherEntryHasThatName) {
   dir.Schreibe("ANNA.LZK", "2");
   EXPECT_TRUE(IstFehler(platform.Umbenennen(P("anna.lzk"), P("Anna.lzk")), Fehlerart::Vorhanden));
   EXPECT_EQ(dir.Eintraege(), (Namen{"ANNA.LZK", "anna.lzk"}));
+}
+
+// Windows and Samba take a name in any case of every letter of
+// Windows-1252 as one name; ß has no capital there, × and ÷ are no letters.
+TEST_F(PlatformTest, EveryLetterOfWindows1252IsOneNameInAnyCase) {
+  struct Paar {
+    const char* aufDisk;  // UTF-8, as on disk
+    const char* gesucht;  // UTF-8, turned into Windows-1252 for the platform
+    bool gleich;
+  } paare[] = {
+      {"Ümit Kaya.LZK", "ümit kaya.lzk", true}, {"élodie.LZK", "ÉLODIE.LZK", true},
+      {"Œuvre.LZK", "œuvre.LZK", true},         {"šárka žák.LZK", "ŠÁRKA ŽÁK.LZK", true},
+      {"Ÿvonne.LZK", "ÿvonne.LZK", true},       {"þór ødegård.LZK", "ÞÓR ØDEGÅRD.LZK", true},
+      {"Straße.LZK", "STRASSE.LZK", false},     {"a×b.LZK", "a÷b.LZK", false},
+  };
+  int nummer = 0;
+  for (const Paar& p : paare) {
+    SCOPED_TRACE(std::string(p.aufDisk) + " / " + p.gesucht);
+    const std::string ordner = "f" + std::to_string(nummer++) + "/";
+    dir.Schreibe(ordner + p.aufDisk, "da");
+    dir.Schreibe(ordner + "anderer.LZK", "anderer");
+    const AnsiString gesucht = Utf8ZuAnsi(ordner + p.gesucht);
+    const std::string fehlt =
+        "<" + std::to_string(Ergebnis::Aus(Fehlerart::NichtGefunden).fehler) + ">";
+    EXPECT_EQ(platform.DateiExistiert(P(gesucht)), p.gleich);
+    EXPECT_EQ(Lies(gesucht), p.gleich ? "da" : fehlt);
+    // Neither a create nor a rename makes the name twice.
+    DateiHandle h = 0;
+    const Ergebnis angelegt = platform.Oeffnen(P(gesucht), OeffnenArt::NeuExklusiv, h);
+    if (angelegt) platform.Schliessen(h);
+    EXPECT_EQ(angelegt.Ist(Fehlerart::Vorhanden), p.gleich);
+    if (angelegt) ASSERT_TRUE(platform.Loeschen(P(gesucht)));
+    const Ergebnis umbenannt =
+        platform.Umbenennen(P(Utf8ZuAnsi(ordner + "anderer.LZK")), P(gesucht));
+    EXPECT_EQ(umbenannt.Ist(Fehlerart::Vorhanden), p.gleich);
+    Namen eintraege = dir.Eintraege(ordner);
+    std::sort(eintraege.begin(), eintraege.end());
+    Namen erwartet = {p.aufDisk, p.gleich ? "anderer.LZK" : p.gesucht};
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(eintraege, erwartet);
+    EXPECT_EQ(dir.Lies(ordner + p.aufDisk), "da");
+    if (!p.gleich) EXPECT_EQ(dir.Lies(ordner + p.gesucht), "anderer");
+  }
 }
 
 TEST_F(PlatformTest, ReadOnlyFilesResistDeletion) {

@@ -63,6 +63,12 @@ TEST_F(SchuelerverwaltungTest, SortsManyNamesWithSharedPrefixes) {
   std::vector<std::string> namen = {"Schueler", "schueler 1", "Schueler 1x", "SCHUELER 10"};
   Zufall zufall(8);
   const std::string zeichen = Utf8ZuAnsi("aAbBzZ 09-äÄ_");
+  // Letter case ignored as Windows does: "ä" is "Ä" too.
+  const auto gefaltet = [](const std::string& n) {
+    std::string g = GrossAscii(n);
+    std::replace(g.begin(), g.end(), '\xE4', '\xC4');
+    return g;
+  };
   while (namen.size() < 400) {
     std::string name = zufall.Ganzzahl(2) ? "Schueler " : "schueler ";
     const int laenge = 1 + zufall.Ganzzahl(14);
@@ -71,17 +77,13 @@ TEST_F(SchuelerverwaltungTest, SortsManyNamesWithSharedPrefixes) {
           zeichen[static_cast<std::size_t>(zufall.Ganzzahl(static_cast<int>(zeichen.size())))]);
     // A Windows disk holds only one of names that differ in case alone.
     const auto gleich = [&](const std::string& n) {
-      if (kSystempfade != Pfadart::Windows) return n == name;
-      std::string a = GrossAscii(n), b = GrossAscii(name);
-      std::replace(a.begin(), a.end(), '\xE4', '\xC4');
-      std::replace(b.begin(), b.end(), '\xE4', '\xC4');
-      return a == b;
+      return kSystempfade != Pfadart::Windows ? n == name : gefaltet(n) == gefaltet(name);
     };
     if (std::none_of(namen.begin(), namen.end(), gleich)) namen.push_back(name);
   }
   for (const std::string& n : namen) dir.Schreibe(AnsiZuUtf8(n) + ".lzk", "");
-  std::sort(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
-    const std::string ga = GrossAscii(a), gb = GrossAscii(b);
+  std::sort(namen.begin(), namen.end(), [&](const std::string& a, const std::string& b) {
+    const std::string ga = gefaltet(a), gb = gefaltet(b);
     return ga != gb ? ga < gb : a < b;
   });
   EXPECT_EQ(SchuelerNamenLesen(platform, dir.ansi()), namen);

@@ -75,7 +75,7 @@ void TQuenetz::StarthinweiseZeigen() {
 
 void TQuenetz::closeEvent(QCloseEvent* e) {
   // Cancel (or Esc) at the save question keeps the program and the edits.
-  if (!einstellungen_.VorDemSchliessen(platform_, dienste_)) {
+  if (!einstellungen_.VorDemVerlassen(platform_, dienste_)) {
     e->ignore();
     return;
   }
@@ -91,9 +91,21 @@ void TQuenetz::PfadAenderung() {
 
   // Pending changes: LesePfad still names the file of the directory left.
   if (einstellungen_.geaendert) {
-    Speichern(einstellungen_.NetziniRecord, true);
+    const bool weiter = einstellungen_.VorDemVerlassen(platform_, dienste_);
+    ProtokollfehlerMelden(dienste_);
+    if (!weiter) {
+      // Cancelled: the tree goes back to the directory whose settings are
+      // shown, and they stay as edited.
+      {
+        const QSignalBlocker stumm(DirectoryListBox1);
+        DirectoryListBox1->SetzeVerzeichnis(verlassen_);
+      }
+      LaufwerkAnzeigen();
+      return;
+    }
     Button_Speichern->setEnabled(false);
   }
+  verlassen_ = d;
 
   const AnsiString sperre = Programmordnersperre(platform_, d);
   const bool gesperrt = !sperre.empty();
@@ -136,8 +148,8 @@ void TQuenetz::PfadAenderung() {
 
 // ---- Saving -----------------------------------------------------------------
 
-bool TQuenetz::Speichern(const TNetziniRecord& rec, bool mitNachfrage) {
-  const bool gespeichert = einstellungen_.Speichern(platform_, dienste_, rec, mitNachfrage);
+bool TQuenetz::Speichern(const TNetziniRecord& rec) {
+  const bool gespeichert = einstellungen_.Speichern(platform_, dienste_, rec);
   ProtokollfehlerMelden(dienste_);
   if (!gespeichert) return false;
   Button_Speichern->setEnabled(false);
@@ -145,7 +157,7 @@ bool TQuenetz::Speichern(const TNetziniRecord& rec, bool mitNachfrage) {
 }
 
 void TQuenetz::EinstellungenSpeichern() {
-  Speichern(einstellungen_.NetziniRecord, false);
+  Speichern(einstellungen_.NetziniRecord);
   // The admin chose to drop the edits for the file as another changed it.
   if (einstellungen_.NeuGeladen()) PfadAenderung();
 }
@@ -161,6 +173,7 @@ void TQuenetz::Set_Netini_Labels(const TNetziniRecord& rec) {
   L2Pan2->setVisible(lzkZeile);
   SetRedLabelCaption();
   LabelPassword->setText(VonAnsi(PasswortAnzeige(rec.Password)));
+  PasswortBenennen(rec.Password);
   einstellungen_.Vergleichen();
   Button_Speichern->setEnabled(einstellungen_.geaendert);
   // SetKlassenText shows or hides KlassenordnerLabel by own-files mode.

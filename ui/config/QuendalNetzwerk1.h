@@ -41,12 +41,13 @@ class TQuenetz : public QWidget {
   // ---- Operations -------------------------------------------------------
   // Runs on every change of the tree's directory: offers to save pending
   // changes, applies the program-files rule, loads the directory's
-  // netzwerk.ini and shows it (or the hint that there is none).
+  // netzwerk.ini and shows it (or the hint that there is none). Cancelled at
+  // the save question, the tree returns to the directory left and nothing
+  // else changes.
   void PfadAenderung();
-  // Writes `rec` into the file at LesePfad, after the question entry 4 when
-  // `mitNachfrage`. True when the file was written (the save button is then
-  // disabled).
-  bool Speichern(const TNetziniRecord& rec, bool mitNachfrage);
+  // Writes `rec` into the file at LesePfad. True when the file was written
+  // (the save button is then disabled).
+  bool Speichern(const TNetziniRecord& rec);
   // Shows `rec`, recomputes `geaendert` and refreshes the status panel.
   void Set_Netini_Labels(const TNetziniRecord& rec);
   // Shows the LZKVERZEICHNIS value just set (the field, the effective
@@ -97,6 +98,8 @@ class TQuenetz : public QWidget {
   void SteuerelementeAnlegen();
   // Names, descriptions and keys for assistive technology and the keyboard.
   void ZugangEinrichten();
+  // Names the password's value for assistive technology by what it holds.
+  void PasswortBenennen(const AnsiString& wert);
   // Selects the drive the tree's directory lies on.
   void LaufwerkAnzeigen();
   // Places the word-wrapped labels by the height their texts need, so that
@@ -121,6 +124,9 @@ class TQuenetz : public QWidget {
   Klassenliste Klassenliste_;
   Programmfenster& fenster_;
   bool aktiviert_ = false;
+  // The directory the last PfadAenderung went to: where a cancelled change
+  // of the directory returns.
+  AnsiString verlassen_;
 
   QWidget* Panel1;
   QPushButton* Button_Speichern;

@@ -45,6 +45,9 @@ void TQuenetz::ZugangEinrichten() {
   Button_Einfuegen->setAccessibleDescription(
       QStringLiteral("Übernimmt die gemerkten Einstellungen in diese netzwerk.ini"));
   Button_Exit->setAccessibleDescription(QStringLiteral("Beendet das Programm (Strg+Q)"));
+  Button_Protokoll->setAccessibleDescription(
+      QStringLiteral("Zeigt das Änderungsprotokoll: was dieses Programm an netzwerk.ini und den "
+                     "Schülerdaten geändert hat"));
   Button_Zuordnungen->setAccessibleDescription(
       QStringLiteral("Zeigt, welche Pfade der Arbeitsstationen zu welchen Ordnern dieses Rechners "
                      "führen"));
@@ -110,4 +113,21 @@ void TQuenetz::ZugangEinrichten() {
   });
   auto* beenden = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(beenden, &QShortcut::activated, this, [this] { Beenden(); });
+}
+
+void TQuenetz::PasswortBenennen(const AnsiString& wert) {
+  // An empty label would be named after its key ("PASSWORT="), and the
+  // stored value is no text to read aloud: the name says what is set.
+  switch (PasswortStand(wert)) {
+    case Passwortstand::Keins:
+      LabelPassword->setAccessibleName(QStringLiteral("kein Passwort gesetzt"));
+      break;
+    case Passwortstand::Verschluesselt:
+      LabelPassword->setAccessibleName(QStringLiteral("Passwort gesetzt (verschlüsselt)"));
+      break;
+    case Passwortstand::Klartext:
+      LabelPassword->setAccessibleName(
+          QStringLiteral("Passwort gesetzt (unverschlüsselt in der Datei)"));
+      break;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -273,9 +274,12 @@ TEST_F(QuenetzFenster, LeavingWithChangesAsksAndYesSavesIntoTheFileLeft) {
   dienste.AntworteJa();
   Gehe(b);
   ASSERT_EQ(dienste.Boxen().size(), 1u);
-  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Frage);
+  // The same question as when closing: Enter saves, Esc stays.
+  EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Wahl);
   EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::EingabenSpeichern));
-  EXPECT_TRUE(dienste.Boxen()[0].jaVorgabe);
+  EXPECT_EQ(dienste.Boxen()[0].knoepfe, (std::vector<AnsiString>{"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(dienste.Boxen()[0].vorgabeKnopf, 0);
+  EXPECT_EQ(dienste.Boxen()[0].abbruchKnopf, 2);
   EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
   // B is shown as its file has it.
   EXPECT_EQ(Text("L3Pan1"), "ON");
@@ -369,6 +373,77 @@ TEST_F(QuenetzFenster, ClosingQuestionOffersCancelAndEscKeepsTheProgramAndTheEdi
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
   // Asked again, Enter saves and the program ends.
   dienste.AntworteStandard();
+  Klick("Button_Exit");
+  EXPECT_FALSE(quenetz->isVisible());
+  EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
+}
+
+TEST_F(QuenetzFenster, LeavingQuestionCancelOrEscStaysOnTheDirectoryWithTheEdits) {
+  const std::string a = Installation("A", Ini(""));
+  const std::string b = Installation("A/B", Ini("", false, "b"));
+  Start(a);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");
+  const QString kopf = Text("NetIniTopLabel");
+  for (const bool esc : {true, false}) {
+    SCOPED_TRACE(esc);
+    esc ? dienste.DrueckeEsc() : dienste.WaehleKnopf(2);
+    KlickImBaum(b);
+    EXPECT_EQ(dienste.Boxen().back().text, MeldungAnsi(M::EingabenSpeichern));
+    EXPECT_EQ(quenetz->Verzeichnis(), a);
+    ASSERT_NE(Baum()->currentItem(), nullptr);
+    EXPECT_EQ(Baum()->currentItem(), Baum()->Eintrag(a));
+    EXPECT_EQ(Text("NetIniTopLabel"), kopf);
+    EXPECT_EQ(Text("L3Pan1"), "ON");
+    EXPECT_TRUE(quenetz->einstellungen().geaendert);
+    EXPECT_TRUE(Aktiv("Button_Speichern"));
+  }
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
+  // The edit is still there to be saved when leaving after all.
+  dienste.AntworteJa();
+  KlickImBaum(b);
+  EXPECT_EQ(quenetz->Verzeichnis(), b);
+  EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
+}
+
+TEST_F(QuenetzFenster, CancelAtAFileChangedByAnotherWhenLeavingOrClosingKeepsTheEdits) {
+  const std::string a = Installation("A", Ini(""));
+  const std::string b = Installation("A/B", Ini("", false, "b"));
+  const std::string fremd = Ini("", false, "kollege") + "NEU=1\r\n";
+  Start(a);
+  dienste.Zuruecksetzen();
+  Klick("Button1Pan1");
+  tmp.Schreibe("A/netzwerk.ini", fremd);
+
+  // Changing the directory: Ja, then Abbrechen at the changed file.
+  dienste.AntworteJa();
+  dienste.WaehleKnopf(2);
+  KlickImBaum(b);
+  ASSERT_EQ(dienste.Boxen().size(), 2u);
+  EXPECT_EQ(dienste.Boxen()[1].text,
+            Einsetzen(Wiederherstellungstexte::kNetzwerkIniGeaendert, a + "/netzwerk.ini"));
+  EXPECT_EQ(quenetz->Verzeichnis(), a);
+  EXPECT_EQ(Baum()->currentItem(), Baum()->Eintrag(a));
+  EXPECT_EQ(Text("L3Pan1"), "ON");
+  EXPECT_TRUE(Aktiv("Button_Speichern"));
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
+
+  // Quitting: Ja, then Abbrechen: the window stays open with the edit.
+  dienste.AntworteJa();
+  dienste.WaehleKnopf(2);
+  Klick("Button_Exit");
+  ASSERT_EQ(dienste.Boxen().size(), 4u);
+  EXPECT_EQ(dienste.Boxen()[3].text,
+            Einsetzen(Wiederherstellungstexte::kNetzwerkIniGeaendert, a + "/netzwerk.ini"));
+  EXPECT_TRUE(quenetz->isVisible());
+  EXPECT_EQ(Text("L3Pan1"), "ON");
+  EXPECT_TRUE(quenetz->einstellungen().geaendert);
+  EXPECT_TRUE(Aktiv("Button_Speichern"));
+  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
+
+  // Overwriting at last writes the edit.
+  dienste.AntworteJa();
+  dienste.WaehleKnopf(0);
   Klick("Button_Exit");
   EXPECT_FALSE(quenetz->isVisible());
   EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("BENUTZE_EIGENE_DATEIEN=ON\r\n"), std::string::npos);
@@ -615,6 +690,38 @@ TEST_F(QuenetzFenster, PasswordCancelKeepsItEmptyOkRemovesIt) {
   EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("\r\nPASSWORD=\r\n"), std::string::npos);
 }
 
+TEST_F(QuenetzFenster, ThePasswordValueIsAnnouncedByWhatItHoldsNeverByItsText) {
+  const auto name = [&] {
+    return QAccessible::queryAccessibleInterface(C("LabelPassword"))->text(QAccessible::Name);
+  };
+  // A password written by hand in plain text is not read aloud.
+  const std::string klar = Installation("K", Ini("", false, "klartext"));
+  const std::string prog = Installation("P", Ini("", false, "#0102#"));
+  Start(klar);
+  EXPECT_EQ(name(), "Passwort gesetzt (unverschlüsselt in der Datei)");
+  // As loaded, then after each change of the password.
+  Gehe(prog);
+  EXPECT_EQ(name(), "Passwort gesetzt (verschlüsselt)");
+  PasswortEingeben("");
+  EXPECT_EQ(Text("LabelPassword"), "");
+  EXPECT_EQ(name(), "kein Passwort gesetzt");
+  PasswortEingeben("geheim");
+  EXPECT_EQ(name(), "Passwort gesetzt (verschlüsselt)");
+}
+
+TEST_F(QuenetzFenster, EveryButtonOfTheTopBarDescribesWhatItDoes) {
+  Start();
+  for (const char* knopf : {"Button_Speichern", "Button_Kopieren", "Button_Einfuegen",
+                            "Button_Protokoll", "Button_Zuordnungen", "Button_Exit"}) {
+    SCOPED_TRACE(knopf);
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(C(knopf))->text(QAccessible::Description).isEmpty());
+  }
+  EXPECT_EQ(C("Button_Protokoll")->accessibleDescription(),
+            "Zeigt das Änderungsprotokoll: was dieses Programm an netzwerk.ini und den "
+            "Schülerdaten geändert hat");
+}
+
 // ---- Status panel ------------------------------------------------------------------------
 
 TEST_F(QuenetzFenster, ClassFolderLineForNoneOneAndThreeFoldersHiddenOnesLeftOut) {
@@ -810,9 +917,9 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   dienste.AntworteNein();
   Klick("KlassenordnerLabel");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[1].art, AufgezeichneteBox::Frage);
+  EXPECT_EQ(dienste.Boxen()[1].art, AufgezeichneteBox::Wahl);
   EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::EingabenSpeichern));
-  EXPECT_TRUE(dienste.Boxen()[1].jaVorgabe);
+  EXPECT_EQ(dienste.Boxen()[1].vorgabeKnopf, 0);
   EXPECT_FALSE(quenetz->einstellungen().geaendert);
   EXPECT_FALSE(Aktiv("Button_Speichern"));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(prog + "/%USERNAME%"));
