@@ -285,6 +285,19 @@ class Platform {
   virtual Zufall& Zufallsgenerator() = 0;
 };
 
+// The part of a bounded read that is the same on every system, for the
+// platforms' DateiLesen on a regular file of `groesse` bytes: a file larger
+// than the bound is refused (ZuGross) before a byte is read, or with
+// `nurEnde` started at its last `art.hoechstens` bytes through `springen`
+// (the offset to start at). `lesen` reads once, up to `bitte` bytes into
+// `ziel`, and tells how many came (0 at the end). One read is sized by the
+// length, with one byte more that tells a file grown past the bound.
+Ergebnis BegrenztLesen(
+    std::uint64_t groesse, const Leseart& art,
+    const std::function<Ergebnis(std::uint64_t ab)>& springen,
+    const std::function<Ergebnis(char* ziel, std::size_t bitte, std::size_t& gelesen)>& lesen,
+    std::string& inhalt);
+
 // `pfad` with a separator appended unless it already ends in one (or is empty).
 AnsiString MitTrenner(const AnsiString& pfad);
 

@@ -368,23 +368,6 @@ struct timespec AlsTimespec(std::int64_t ns) {
   return t;
 }
 
-// Reads at most `rest` bytes of `fd` into `ziel` from `fuellung` on; false
-// with errno on a failure.
-bool LesenBis(int fd, std::string& ziel, std::size_t& fuellung, std::size_t rest) {
-  while (rest > 0) {
-    const ssize_t n = read(fd, ziel.data() + fuellung, rest);
-    if (n > 0) {
-      fuellung += static_cast<std::size_t>(n);
-      rest -= static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
@@ -407,40 +390,22 @@ Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt, 
     close(fd);
     return Fehler(ENODEV);
   }
-  const std::size_t groesse = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  if (groesse > art.hoechstens) {
-    if (!art.nurEnde) {
-      close(fd);
-      return Fehler(EFBIG);
-    }
-    if (lseek(fd, static_cast<off_t>(groesse - art.hoechstens), SEEK_SET) < 0) {
-      const int e = errno;
-      close(fd);
-      return Fehler(e);
-    }
-  }
-  // Read straight into the result, sized by the file's length (or the
-  // bound), with one byte more that tells a file grown past the bound.
-  const std::size_t erwartet = std::min(groesse, art.hoechstens);
-  std::string gelesen;
-  gelesen.resize(erwartet + 1);
-  std::size_t fuellung = 0;
-  bool ok = LesenBis(fd, gelesen, fuellung, erwartet + 1);
-  // Grown since the fstat: read on up to the bound (and one byte more).
-  while (ok && fuellung == gelesen.size() && fuellung <= art.hoechstens) {
-    const std::size_t neu = std::min(art.hoechstens + 1, 2 * gelesen.size() + 65536);
-    gelesen.resize(neu);
-    ok = LesenBis(fd, gelesen, fuellung, neu - fuellung);
-  }
-  const int e = ok ? 0 : errno;
+  const Ergebnis e = BegrenztLesen(
+      st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0, art,
+      [&](std::uint64_t ab) {
+        return lseek(fd, static_cast<off_t>(ab), SEEK_SET) < 0 ? Fehler(errno) : Ergebnis{};
+      },
+      [&](char* ziel, std::size_t bitte, std::size_t& gelesen) {
+        ssize_t n;
+        do n = read(fd, ziel, bitte);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) return Fehler(errno);
+        gelesen = static_cast<std::size_t>(n);
+        return Ergebnis{};
+      },
+      inhalt);
   close(fd);
-  if (!ok) return Fehler(e);
-  if (fuellung > art.hoechstens) {
-    if (!art.nurEnde) return Fehler(EFBIG);
-    fuellung = art.hoechstens;  // grown while read: what the bound takes
-  }
-  gelesen.resize(fuellung);
-  inhalt.swap(gelesen);
+  if (!e) return e;
   if (stand) *stand = AlsStand(st);
   return {};
 }

@@ -346,20 +346,6 @@ bool IstRegulaer(HANDLE h, const BY_HANDLE_FILE_INFORMATION& info) {
            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT));
 }
 
-// Reads up to `rest` bytes into `ziel` from `fuellung` on.
-bool LesenBis(HANDLE h, std::string& ziel, std::size_t& fuellung, std::size_t rest) {
-  while (rest > 0) {
-    // One call reads at most what a DWORD counts.
-    const DWORD bitte = static_cast<DWORD>(std::min<std::size_t>(rest, 1u << 30));
-    DWORD n = 0;
-    if (!ReadFile(h, ziel.data() + fuellung, bitte, &n, nullptr)) return false;
-    if (n == 0) break;
-    fuellung += n;
-    rest -= n;
-  }
-  return true;
-}
-
 }  // namespace
 
 Ergebnis WindowsPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt,
@@ -380,34 +366,24 @@ Ergebnis WindowsPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt
   if (!GetFileInformationByHandle(h, &info)) return fehlschlag(Letzter());
   if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return fehlschlag(Fehler(kVertauscht));
   if (!IstRegulaer(h, info)) return fehlschlag(Fehler(ERROR_BAD_FILE_TYPE));
-  const std::uint64_t groesse = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-  if (groesse > art.hoechstens) {
-    if (!art.nurEnde) return fehlschlag(Fehler(ERROR_FILE_TOO_LARGE));
-    LARGE_INTEGER ab;
-    ab.QuadPart = static_cast<LONGLONG>(groesse - art.hoechstens);
-    if (!SetFilePointerEx(h, ab, nullptr, FILE_BEGIN)) return fehlschlag(Letzter());
-  }
-  // Read straight into the result, sized by the file's length (or the
-  // bound), with one byte more that tells a file grown past the bound.
-  const std::size_t erwartet =
-      static_cast<std::size_t>(std::min<std::uint64_t>(groesse, art.hoechstens));
-  std::string gelesen;
-  gelesen.resize(erwartet + 1);
-  std::size_t fuellung = 0;
-  bool ok = LesenBis(h, gelesen, fuellung, erwartet + 1);
-  while (ok && fuellung == gelesen.size() && fuellung <= art.hoechstens) {
-    const std::size_t neu = std::min(art.hoechstens + 1, 2 * gelesen.size() + 65536);
-    gelesen.resize(neu);
-    ok = LesenBis(h, gelesen, fuellung, neu - fuellung);
-  }
-  if (!ok) return fehlschlag(Letzter());
+  const Ergebnis e = BegrenztLesen(
+      (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow, art,
+      [&](std::uint64_t ab) {
+        LARGE_INTEGER stelle;
+        stelle.QuadPart = static_cast<LONGLONG>(ab);
+        return AusBool(SetFilePointerEx(h, stelle, nullptr, FILE_BEGIN));
+      },
+      [&](char* ziel, std::size_t bitte, std::size_t& gelesen) {
+        // One call reads at most what a DWORD counts.
+        DWORD n = 0;
+        const Ergebnis r = AusBool(ReadFile(
+            h, ziel, static_cast<DWORD>(std::min<std::size_t>(bitte, 1u << 30)), &n, nullptr));
+        gelesen = n;
+        return r;
+      },
+      inhalt);
   CloseHandle(h);
-  if (fuellung > art.hoechstens) {
-    if (!art.nurEnde) return Fehler(ERROR_FILE_TOO_LARGE);
-    fuellung = art.hoechstens;
-  }
-  gelesen.resize(fuellung);
-  inhalt.swap(gelesen);
+  if (!e) return e;
   if (stand) *stand = AlsStand(info);
   return {};
 }
