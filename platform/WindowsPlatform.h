@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Platform.h"
 
@@ -63,4 +64,6 @@ class WindowsPlatform : public Platform {
   Zufall zufall_;
   // Files opened NeuUnbenannt and not yet linked: handle -> stand-in name.
   std::unordered_map<DateiHandle, std::wstring> unbenannt_;
+  // Handles opened Anhaengen: their writes go to the end under a lock.
+  std::unordered_set<DateiHandle> anhaengen_;
 };

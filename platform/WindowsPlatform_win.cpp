@@ -424,11 +424,12 @@ Ergebnis WindowsPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiH
   DWORD anlage = CREATE_NEW;  // fails for an entry of that name in any case
   DWORD attribute = FILE_ATTRIBUTE_NORMAL;
   if (art == OeffnenArt::Anhaengen) {
-    // Append-only access: every write lands at the end in one piece, also
-    // with other writers at the same time. Attributes and times may be set
-    // through it (StandUebernehmen), as a POSIX owner may on any handle.
+    // Every write of such a handle goes to the end under an exclusive lock
+    // (see Schreiben), so it lands in one piece also with other writers at
+    // the same time. Attributes and times may be set through it
+    // (StandUebernehmen), as a POSIX owner may on any handle.
     const HANDLE h =
-        CreateFileW(w.c_str(), FILE_APPEND_DATA | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE,
+        CreateFileW(w.c_str(), GENERIC_WRITE | SYNCHRONIZE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) return Letzter();
@@ -442,6 +443,7 @@ Ergebnis WindowsPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiH
       return e;
     }
     handle = reinterpret_cast<DateiHandle>(h);
+    anhaengen_.insert(handle);
     return {};
   }
   if (art == OeffnenArt::NeuUnbenannt) {
@@ -470,9 +472,39 @@ Ergebnis WindowsPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiH
   return {};
 }
 
+namespace {
+
+// Appends all of `daten` at the end of `h` in one piece: under an exclusive
+// lock of one byte far past any real end (a lock of the data itself would
+// keep readers out), taken by every appending writer, in this process
+// first (Windows locks are per handle, and some emulations let the handles
+// of one process pass each other).
+Ergebnis AmEndeSchreiben(HANDLE h, std::string_view daten, std::size_t& geschrieben) {
+  static std::mutex prozess;
+  std::lock_guard<std::mutex> sperre(prozess);
+  OVERLAPPED stelle{};
+  stelle.OffsetHigh = 0x40000000;
+  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &stelle)) return Letzter();
+  LARGE_INTEGER null{};
+  Ergebnis e = AusBool(SetFilePointerEx(h, null, nullptr, FILE_END));
+  while (e && geschrieben < daten.size()) {
+    const DWORD menge =
+        static_cast<DWORD>(std::min<std::size_t>(daten.size() - geschrieben, 1u << 30));
+    DWORD n = 0;
+    e = AusBool(WriteFile(h, daten.data() + geschrieben, menge, &n, nullptr));
+    if (e && n == 0) e = Fehler(ERROR_WRITE_FAULT);
+    geschrieben += n;
+  }
+  UnlockFileEx(h, 0, 1, 0, &stelle);
+  return e;
+}
+
+}  // namespace
+
 Ergebnis WindowsPlatform::Schreiben(DateiHandle handle, std::string_view daten,
                                     std::size_t& geschrieben) {
   geschrieben = 0;
+  if (anhaengen_.count(handle)) return AmEndeSchreiben(AlsHandle(handle), daten, geschrieben);
   const DWORD menge = static_cast<DWORD>(std::min<std::size_t>(daten.size(), 1u << 30));
   DWORD n = 0;
   if (!WriteFile(AlsHandle(handle), daten.data(), menge, &n, nullptr)) return Letzter();
@@ -486,6 +518,7 @@ Ergebnis WindowsPlatform::Synchronisieren(DateiHandle handle) {
 
 Ergebnis WindowsPlatform::Schliessen(DateiHandle handle) {
   const Ergebnis e = AusBool(CloseHandle(AlsHandle(handle)));
+  anhaengen_.erase(handle);
   if (const auto it = unbenannt_.find(handle); it != unbenannt_.end()) {
     // Never given its name: the stand-in name goes with the handle.
     DeleteFileW(it->second.c_str());

@@ -29,6 +29,14 @@
 
 namespace {
 
+// A path with every separator written natively (Windows takes "/" as
+// well, and a path the area puts together uses its own).
+AnsiString Nativ(AnsiString pfad) {
+  for (char& c : pfad)
+    if (IstTrenner(c)) c = kTrenner;
+  return pfad;
+}
+
 namespace fs = std::filesystem;
 namespace T = Wiederherstellungstexte;
 
@@ -88,7 +96,7 @@ TEST_F(WiederherstellungTest, AFailureAtAnyStepLosesNothing) {
       } else {
         EXPECT_EQ(e.art, Sicherloeschung::geloescht);
         ASSERT_EQ(liste.size(), 1u);
-        EXPECT_EQ(liste[0].pfad, Anna());
+        EXPECT_EQ(Nativ(liste[0].pfad), Nativ(Anna()));
         std::string kopie;
         ASSERT_TRUE(
             p.Echt().DateiLesen(liste[0].ordner + "datei", kopie, Lesegrenze::kSchuelerdatei));
@@ -154,7 +162,7 @@ TEST_F(WiederherstellungTest, TheAreaLiesWithTheAdminAndListsNameClassPathAndDat
   EXPECT_EQ(liste[0].Klasse(), "Daten");
   EXPECT_EQ(liste[1].Name(), "Anna");
   EXPECT_EQ(liste[1].Klasse(), "1a");
-  EXPECT_EQ(liste[1].Verzeichnis(), tmp.ansi() + "Daten/1a/");
+  EXPECT_EQ(Nativ(liste[1].Verzeichnis()), Nativ(tmp.ansi() + "Daten/1a/"));
   EXPECT_EQ(liste[1].Dateiname(), "Anna.lzk");
   EXPECT_EQ(liste[1].geloescht.tag, 4);
   EXPECT_EQ(liste[1].geloescht.sekunde, 7);
@@ -477,7 +485,7 @@ TEST_F(WiederherstellungTest, TheRecordReadsBackAsWrittenAndTheOldFormStillReads
   ASSERT_TRUE(alt);
   EXPECT_EQ(alt->basis, tmp.ansi() + "Daten/");
   EXPECT_EQ(alt->ordner, "1a");
-  EXPECT_EQ(alt->Pfad(), tmp.ansi() + "Daten/1a/Anna.lzk");
+  EXPECT_EQ(Nativ(alt->Pfad()), Nativ(tmp.ansi() + "Daten/1a/Anna.lzk"));
   EXPECT_FALSE(alt->merkmale);
 }
 

@@ -55,9 +55,10 @@ TEST_F(WerkzeugeinstellungenTest, WritingASectionKeepsEverythingElse) {
                "; von Hand\n[Andere]\nA=1\n[Pfadzuordnungen]\n; meine Laufwerke\nAlt=weg\n"
                "[Letzte]\nB=2\n");
   ASSERT_TRUE(AbschnittSchreiben(platform, "pfadzuordnungen", {{"X1", "P:"}, {"Y1", "Q:"}}));
-  EXPECT_EQ(dir.Lies(Datei()), "; von Hand" + Nl() + "[Andere]" + Nl() + "A=1" + Nl() +
-                                   "[Pfadzuordnungen]" + Nl() + "X1=P:" + Nl() + "Y1=Q:" + Nl() +
-                                   "; meine Laufwerke" + Nl() + "[Letzte]" + Nl() + "B=2" + Nl());
+  // Lines written anew end as the system's lines do; every other line keeps
+  // its own end.
+  EXPECT_EQ(dir.Lies(Datei()), "; von Hand\n[Andere]\nA=1\n[Pfadzuordnungen]\nX1=P:" + Nl() +
+                                   "Y1=Q:" + Nl() + "; meine Laufwerke\n[Letzte]\nB=2\n");
   // A new section goes to the end, after a blank line.
   ASSERT_TRUE(AbschnittSchreiben(platform, "Neu", {{"C", "3"}}));
   Werkzeugeinstellungen e;

@@ -29,7 +29,7 @@ class Umlautfall : public ::testing::Test {
     dir.Schreibe("6a/ümit Kaya.LZK", "aus 6a");
     dir.Schreibe("6a/élodie Roux.LZK", "Élodie");
     dir.Schreibe("6a/Anna.LZK", "Anna");
-    fs::create_directory(dir.path() / "äpfel");
+    fs::create_directory(dir.path() / fs::path(u8"äpfel"));
   }
   AnsiString Ordner(const std::string& name) const { return dir.ansi() + Utf8ZuAnsi(name); }
   Namen Eintraege(const std::string& ordner) const {
