@@ -101,7 +101,7 @@ else
   else
     cat >"$apt/parts/debian-src.sources" <<EOF
 Types: deb-src
-URIs: http://deb.debian.org/debian
+URIs: $(scripts/debian-spiegel.sh)
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg

@@ -9,7 +9,8 @@
 #
 #   scripts/paket-pruefen.sh
 #   QN_PAKET_BUILD    build directory (default build-paket)
-#   QN_SPIEGEL        Debian mirror (default http://deb.debian.org/debian)
+#   QN_SPIEGEL        Debian mirror (default: the one this machine's apt
+#                     configuration names, see scripts/debian-spiegel.sh)
 #   QN_BOOTSTRAP_CACHE  cache of the downloaded packages of the root
 #                     (default ~/.cache/quendal-debootstrap); the root itself
 #                     is made anew on every run
@@ -18,7 +19,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo="$(pwd)"
 build="${QN_PAKET_BUILD:-build-paket}"
-spiegel="${QN_SPIEGEL:-http://deb.debian.org/debian}"
+spiegel="${QN_SPIEGEL:-$(scripts/debian-spiegel.sh)}"
+sicherheit="$(scripts/debian-spiegel.sh sicherheit)"
 cache="${QN_BOOTSTRAP_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quendal-debootstrap}"
 HAUPTFENSTER='^Quendal netzwerk\.ini einstellen ab CD 34 ff$'
 
@@ -79,7 +81,7 @@ echo "debootstrap: $((SECONDS - t0)) s"
 cat >"$root/etc/apt/sources.list" <<EOF2
 deb $spiegel bookworm main
 deb $spiegel bookworm-updates main
-deb http://security.debian.org/debian-security bookworm-security main
+deb $sicherheit bookworm-security main
 EOF2
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
