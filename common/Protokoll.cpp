@@ -5,7 +5,7 @@
 
 #include "common/Dialoge.h"
 #include "common/Meldungen.h"
-#include "config/Werkzeugeinstellungen.h"
+#include "common/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
 

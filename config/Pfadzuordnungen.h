@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "config/Werkzeugeinstellungen.h"
+#include "common/Werkzeugeinstellungen.h"
 #include "platform/Platform.h"
 
 struct Pfadzuordnung {

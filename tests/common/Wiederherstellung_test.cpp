@@ -20,7 +20,7 @@
 #include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
-#include "config/Werkzeugeinstellungen.h"
+#include "common/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
 #include "students/Schuelerverwaltung.h"
 #include "support/Fehlerpruefung.h"

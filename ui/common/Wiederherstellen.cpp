@@ -11,7 +11,7 @@
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "common/Protokoll.h"
-#include "config/Werkzeugeinstellungen.h"
+#include "common/Werkzeugeinstellungen.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/Texte.h"

@@ -1,4 +1,4 @@
-#include "config/Werkzeugeinstellungen.h"
+#include "common/Werkzeugeinstellungen.h"
 
 #include <gtest/gtest.h>
 
