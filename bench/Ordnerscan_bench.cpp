@@ -10,7 +10,7 @@
 #include "BenchVerzeichnis.h"
 #include "Namensliste.h"
 #include "Paar.h"
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "classes/Ordnerscan.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
@@ -83,7 +83,7 @@ void BM_GetDirs(benchmark::State& state) {
   m.ziel = 1.3;
   m.einheiten = anzahl;
   m.produkt = [&] {
-    Klassenliste liste;
+    Klassenordnerliste liste;
     GetDirs(platform, pfad, liste);
     benchmark::DoNotOptimize(liste.Anzahl());
   };

@@ -14,9 +14,9 @@
 #include "BenchVerzeichnis.h"
 #include "Namensliste.h"
 #include "Paar.h"
-#include "classes/Schuelersuche.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
+#include "students/Schuelersuche.h"
 #include "students/Vorschau.h"
 
 namespace {

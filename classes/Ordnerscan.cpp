@@ -114,7 +114,8 @@ int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad) {
   return anzahl;
 }
 
-int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad, Klassenliste& klassen) {
+int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad,
+                            Klassenordnerliste& klassen) {
   if (pfad.empty()) return AnzahlLZKFiles(platform, pfad);
   int anzahl = 0;
   std::vector<AnsiString> ordner;

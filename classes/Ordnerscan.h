@@ -3,7 +3,7 @@
 // sorting its entries into five kinds, deleting the program's own files,
 // counting the student files.
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "common/Dialoge.h"
 #include "platform/Platform.h"
 
@@ -44,4 +44,5 @@ int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad);
 // number of student files (as AnzahlLZKFiles) and fills `klassen` with the
 // class folders (as GetDirs). An empty `pfad` lists nothing and leaves
 // `klassen` as it is.
-int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad, Klassenliste& klassen);
+int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad,
+                            Klassenordnerliste& klassen);

@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kKlassenZeileGrenze = 250;
 }
 
-AnsiString KlassenZeile(const Klassenliste& klassen) {
+AnsiString KlassenZeile(const Klassenordnerliste& klassen) {
   const int n = klassen.Anzahl();
   if (n == 0) return MeldungAnsi(M::KeineKlassenordner);
   if (n == 1) return MeldungMitText(M::EinKlassenordner, klassen[0]);

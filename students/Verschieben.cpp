@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "common/NamenOhneFall.h"
@@ -357,7 +357,7 @@ std::vector<Zielklasse> Zielklassen(Platform& platform, const AnsiString& pfad, 
   const AnsiString ordner = MitTrenner(pfad);
   std::vector<Zielklasse> ziele;
   if (art == Ordnerart::Datenverzeichnis) {
-    Klassenliste unter;
+    Klassenordnerliste unter;
     GetDirs(platform, ordner, unter);
     for (const AnsiString& name : unter.Namen()) ziele.push_back({name, ordner + name + kTrenner});
     return ziele;
@@ -368,7 +368,7 @@ std::vector<Zielklasse> Zielklassen(Platform& platform, const AnsiString& pfad, 
   if (anfang == 0 || anfang >= ohne.size()) return ziele;
   const AnsiString eltern = ohne.substr(0, anfang);
   const AnsiString selbst = ohne.substr(anfang);
-  Klassenliste neben;
+  Klassenordnerliste neben;
   GetDirs(platform, eltern, neben);
   for (const AnsiString& name : neben.Namen())
     if (!GleichOhneFall(name, selbst)) ziele.push_back({name, eltern + name + kTrenner});

@@ -59,7 +59,7 @@ TEST_F(OrdnerscanTest, KindsOfEntries) {
   EXPECT_EQ(Von(e), (Zaehler{6, 3, 2, 6, 3}));
   EXPECT_EQ(AnzahlLZKFiles(platform, dir.ansi()), 6);
   // The status panel's single listing gives both numbers the same way.
-  Klassenliste klassen;
+  Klassenordnerliste klassen;
   EXPECT_EQ(SchuelerUndKlassenLesen(platform, dir.ansi(), klassen), 6);
   EXPECT_EQ(klassen.Namen(), (Namen{"1a.LZK", "2b"}));
   klassen.Setzen({"alt"});

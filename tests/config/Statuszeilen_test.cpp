@@ -10,8 +10,8 @@ namespace {
 
 class Statuszeilen : public ::testing::Test {
  protected:
-  Klassenliste Liste(std::initializer_list<AnsiString> namen) {
-    Klassenliste liste;
+  Klassenordnerliste Liste(std::initializer_list<AnsiString> namen) {
+    Klassenordnerliste liste;
     for (const AnsiString& n : namen) liste.Hinzufuegen(n);
     return liste;
   }

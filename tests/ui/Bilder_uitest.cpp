@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
 #include "config/Pfadzuordnungen.h"
@@ -39,7 +40,6 @@
 #include "ui/students/Namensimport.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
-#include "common/Lesegrenzen.h"
 
 namespace fs = std::filesystem;
 
@@ -223,7 +223,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
       {"Klasse 5a", {"Anna Bauer", "Ben Schröder", "Emma Weiß", "Finn Köhler", "Jonas Müller"}},
       {"Klasse 5b", {"Lea Schäfer", "Leon Hoffmann", "Lena Mueller"}},
       {"Klasse 6a", {"Marie Krüger", "Mia Schulz", "Paul Müller"}}};
-  Klassenliste liste;
+  Klassenordnerliste liste;
   for (const auto& [klasse, namen] : klassen) {
     ASSERT_TRUE(platform.VerzeichnisAnlegen(daten + klasse));
     liste.Hinzufuegen(klasse);

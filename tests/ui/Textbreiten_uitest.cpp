@@ -24,7 +24,7 @@
 #include <memory>
 #include <string>
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "platform/Codec.h"
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"

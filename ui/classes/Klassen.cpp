@@ -120,7 +120,7 @@ void Melden(Dialoge& dialoge, const AnsiString& meldung) {
 }  // namespace
 
 TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
-                                 Klassenliste& klassenliste, Programmfenster& fenster,
+                                 Klassenordnerliste& klassenliste, Programmfenster& fenster,
                                  QWidget* parent)
     : QDialog(parent),
       platform_(platform),

@@ -6,10 +6,10 @@
 
 #include <optional>
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "classes/Ordnerscan.h"
-#include "classes/Schuelersuche.h"
 #include "platform/Platform.h"
+#include "students/Schuelersuche.h"
 
 class Fensterdienste;
 class Programmfenster;
@@ -28,7 +28,7 @@ class TKlassenmanager : public QDialog {
  public:
   // Works on `klassenliste` (the main window's); `fenster` are the windows
   // this one opens.
-  TKlassenmanager(Platform& platform, Fensterdienste& dienste, Klassenliste& klassenliste,
+  TKlassenmanager(Platform& platform, Fensterdienste& dienste, Klassenordnerliste& klassenliste,
                   Programmfenster& fenster, QWidget* parent = nullptr);
   // The student-data directory whose class folders are managed.
   void SetBasisPfad(const AnsiString& s);
@@ -86,7 +86,7 @@ class TKlassenmanager : public QDialog {
   Scanergebnis scan_;
   Platform& platform_;
   Fensterdienste& dienste_;
-  Klassenliste& klassenliste_;
+  Klassenordnerliste& klassenliste_;
   Programmfenster& fenster_;
 
   AnsiString ausgewaehlt_;

@@ -35,7 +35,7 @@ void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) {
 // ---- Creation, activation, closing ------------------------------------------
 
 void TQuenetz::StartzustandHerstellen() {
-  // The settings, NDatei, Klassenliste_ and the effective directory start
+  // The settings, NDatei, Klassenordnerliste_ and the effective directory start
   // empty, at the defaults or unchanged as constructed.
   const AnsiString start = StartverzeichnisWaehlen(platform_);
   {
@@ -281,7 +281,7 @@ void TQuenetz::StatuszeilenZeigen() {
     return;
   }
   // A large student-data directory is listed once for both lines.
-  SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, ordner, Klassenliste_));
+  SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, ordner, Klassenordnerliste_));
   KlassenTextZeigen(false);
 }
 
@@ -296,10 +296,10 @@ void TQuenetz::KlassenTextZeigen(bool lesen) {
     if (lesen) {
       // A workstations' path that leads nowhere here has no class folders.
       if (einstellungen_.Arbeitsverzeichnis().empty() && !einstellungen_.Datenverzeichnis().empty())
-        Klassenliste_.Leeren();
+        Klassenordnerliste_.Leeren();
       GetDirs(einstellungen_.Arbeitsverzeichnis());
     }
-    Kls_label->setText(VonAnsi(KlassenZeile(Klassenliste_)));
+    Kls_label->setText(VonAnsi(KlassenZeile(Klassenordnerliste_)));
   } else {
     // In own-files mode the heading must not name a directory shown before.
     NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
@@ -309,7 +309,7 @@ void TQuenetz::KlassenTextZeigen(bool lesen) {
 
 void TQuenetz::GetDirs(const AnsiString& pfad) {
   if (pfad.empty()) return;
-  ::GetDirs(platform_, pfad, Klassenliste_);
+  ::GetDirs(platform_, pfad, Klassenordnerliste_);
 }
 
 void TQuenetz::KlassenVerwalten() {

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "config/Einstellungen.h"
 #include "platform/Platform.h"
 #include "students/Verschieben.h"
@@ -26,7 +26,7 @@ class TQuenetz : public QWidget {
   // showing, so they may be created after this one.
   TQuenetz(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
            QWidget* parent = nullptr);
-  Klassenliste& Klassen() { return Klassenliste_; }
+  Klassenordnerliste& Klassen() { return Klassenordnerliste_; }
 
   // The state of a run: the settings, their file, the effective directory.
   const Einstellungen& einstellungen() const { return einstellungen_; }
@@ -61,9 +61,9 @@ class TQuenetz : public QWidget {
   // The two of them from one listing of the effective directory.
   void StatuszeilenZeigen();
   void SchuelerTextZeigen(int anzahl);
-  // `lesen`: list the class folders first (else Klassenliste is current).
+  // `lesen`: list the class folders first (else Klassenordnerliste is current).
   void KlassenTextZeigen(bool lesen);
-  // Fills Klassenliste with the class folders of `pfad`; "" changes nothing.
+  // Fills Klassenordnerliste with the class folders of `pfad`; "" changes nothing.
   void GetDirs(const AnsiString& pfad);
 
   // ---- Event handlers ---------------------------------------------------
@@ -121,7 +121,7 @@ class TQuenetz : public QWidget {
   Platform& platform_;
   Fensterdienste& dienste_;
   Einstellungen einstellungen_;
-  Klassenliste Klassenliste_;
+  Klassenordnerliste Klassenordnerliste_;
   Programmfenster& fenster_;
   bool aktiviert_ = false;
   // The directory the last PfadAenderung went to: where a cancelled change

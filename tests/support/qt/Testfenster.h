@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "platform/Platform.h"
 #include "ui/common/Programmfenster.h"
 
@@ -26,7 +26,7 @@ class Testfenster : public Programmfenster {
  private:
   Platform& platform_;
   Fensterdienste& dienste_;
-  Klassenliste klassenliste_;
+  Klassenordnerliste klassenliste_;
   std::unique_ptr<TPasswordDlg> passwort_;
   std::unique_ptr<TLiesmich> hilfe_;
   std::unique_ptr<TFSchueler> schueler_;

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
 #include "support/TempDir.h"
@@ -76,7 +76,7 @@ class KlassenFenster : public ::testing::Test {
   TempDir tmp;
   TestPlatform platform;
   ScriptedFensterdienste dienste;
-  Klassenliste liste;
+  Klassenordnerliste liste;
   // The windows the manager opens.
   Testfenster andere{platform, dienste};
   TKlassenmanager fenster{platform, dienste, liste, andere};

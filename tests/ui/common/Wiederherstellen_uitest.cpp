@@ -15,7 +15,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
 #include "students/Schuelerdatei.h"
@@ -143,7 +143,7 @@ TEST_F(WiederherstellenFenster, CancelSkipsAFileAndADeleteWithoutCopyKeepsTheFil
 TEST_F(WiederherstellenFenster, ClassFolderDeletedWithItsStudentsComesBackInTheManager) {
   Schueler("1a", "Anna");
   Schueler("1a", "Ben");
-  Klassenliste klassen;
+  Klassenordnerliste klassen;
   GetDirs(platform, tmp.ansi(), klassen);
   TKlassenmanager manager(platform, dienste, klassen, andere);
   manager.SetBasisPfad(tmp.ansi());

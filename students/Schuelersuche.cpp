@@ -1,9 +1,9 @@
-#include "classes/Schuelersuche.h"
+#include "students/Schuelersuche.h"
 
 #include <array>
 #include <string>
 
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 #include "students/Schuelerverwaltung.h"
 
 namespace {
@@ -69,7 +69,7 @@ AnsiString Suchform(std::string_view text) {
 
 Schuelerindex Schuelerindex::Lesen(Platform& platform, const AnsiString& basis) {
   Schuelerindex index;
-  Klassenliste klassen;
+  Klassenordnerliste klassen;
   GetDirs(platform, basis, klassen);
   const AnsiString ordner = MitTrenner(basis);
   for (const AnsiString& klasse : klassen.Namen())

@@ -1,4 +1,4 @@
-#include "classes/Schuelersuche.h"
+#include "students/Schuelersuche.h"
 
 #include <gtest/gtest.h>
 

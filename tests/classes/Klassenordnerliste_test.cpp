@@ -1,4 +1,4 @@
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using Namen = std::vector<std::string>;
 
-TEST(KlassenlisteTest, SortedIgnoringCaseEachNameOnce) {
-  Klassenliste liste;
+TEST(KlassenordnerlisteTest, SortedIgnoringCaseEachNameOnce) {
+  Klassenordnerliste liste;
   for (const char* name : {"2a", "1b", "Zebra", "alpha", "1A", "\xC4rger", "Beta"})
     liste.Hinzufuegen(name);
   EXPECT_FALSE(liste.Hinzufuegen("ZEBRA"));
@@ -30,27 +30,27 @@ TEST(KlassenlisteTest, SortedIgnoringCaseEachNameOnce) {
   EXPECT_EQ(liste.Namen(), (Namen{"1A", "1b", "2a", "alpha", "Zebra", "\xC4rger"}));
 }
 
-TEST(KlassenlisteTest, SettingAllAtOnceEqualsAddingOneByOne) {
+TEST(KlassenordnerlisteTest, SettingAllAtOnceEqualsAddingOneByOne) {
   // Case twins in both orders, duplicates, names that share long prefixes.
   const std::vector<AnsiString> namen = {"Klasse 5b", "klasse 5B", "Klasse 5a", "KLASSE 5A",
                                          "1a",        "1a",        "\xC4rger",  "Zebra",
                                          "zebra",     "Klasse 5",  "Klasse 50", ""};
-  Klassenliste einzeln;
+  Klassenordnerliste einzeln;
   for (const AnsiString& name : namen) einzeln.Hinzufuegen(name);
-  Klassenliste gesamt;
+  Klassenordnerliste gesamt;
   gesamt.Hinzufuegen("vorher");
   gesamt.Setzen(namen);
   EXPECT_EQ(gesamt.Namen(), einzeln.Namen());
 }
 
-TEST(KlassenlisteTest, GetDirsListsVisibleDirectories) {
+TEST(KlassenordnerlisteTest, GetDirsListsVisibleDirectories) {
   TempDir dir;
   TestPlatform platform;
   for (const char* o : {"1b", "1a", ".versteckt", "2a.LZK"}) fs::create_directory(dir.path() / o);
   dir.Schreibe("datei.txt", "x");
   dir.Schreibe("1a/innen/x.lzk", "x");
 
-  Klassenliste liste;
+  Klassenordnerliste liste;
   liste.Hinzufuegen("alt");
   GetDirs(platform, "", liste);
   EXPECT_EQ(liste.Namen(), Namen{"alt"}) << "an empty path leaves the list";

@@ -6,7 +6,7 @@
 
 #include "platform/Platform.h"
 
-class Klassenliste {
+class Klassenordnerliste {
  public:
   void Leeren() { namen_.clear(); }
   // Adds the name at its sorted place; false when it is there already.
@@ -25,4 +25,4 @@ class Klassenliste {
 
 // GetDirs: fills the list with the directories in `pfad` that are not hidden;
 // an empty `pfad` leaves the list as it is.
-void GetDirs(Platform& platform, const AnsiString& pfad, Klassenliste& liste);
+void GetDirs(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste);

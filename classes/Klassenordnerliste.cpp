@@ -1,4 +1,4 @@
-#include "classes/Klassenliste.h"
+#include "classes/Klassenordnerliste.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,21 +14,21 @@ bool VorOhneFall(std::string_view a, std::string_view b) { return VergleichOhneF
 
 }  // namespace
 
-bool Klassenliste::Hinzufuegen(const AnsiString& name) {
+bool Klassenordnerliste::Hinzufuegen(const AnsiString& name) {
   const auto stelle = std::lower_bound(namen_.begin(), namen_.end(), name, VorOhneFall);
   if (stelle != namen_.end() && GleichOhneFall(*stelle, name)) return false;
   namen_.insert(stelle, name);
   return true;
 }
 
-bool Klassenliste::Entfernen(const AnsiString& name) {
+bool Klassenordnerliste::Entfernen(const AnsiString& name) {
   const auto stelle = std::lower_bound(namen_.begin(), namen_.end(), name, VorOhneFall);
   if (stelle == namen_.end() || !GleichOhneFall(*stelle, name)) return false;
   namen_.erase(stelle);
   return true;
 }
 
-void Klassenliste::Setzen(std::vector<AnsiString> namen) {
+void Klassenordnerliste::Setzen(std::vector<AnsiString> namen) {
   // Sorted once (n log n) instead of inserted one by one; among names equal
   // ignoring case the first in `namen` stays, as Hinzufuegen would keep it.
   const std::vector<std::string_view> sicht(namen.begin(), namen.end());
@@ -40,7 +40,7 @@ void Klassenliste::Setzen(std::vector<AnsiString> namen) {
   namen_ = std::move(sortiert);
 }
 
-void GetDirs(Platform& platform, const AnsiString& pfad, Klassenliste& liste) {
+void GetDirs(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste) {
   if (pfad.empty()) return;
   std::vector<AnsiString> namen;
   platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
