@@ -133,15 +133,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   TNetziniRecord rec = NetziniAuswerten(zeilen);
-  rec.LZKVerzeichnis = daten;
+  rec.lzkVerzeichnis = daten;
   if (server) {
     if (!SambaAnlegen(platform, ziel, freigabe)) {
       std::fprintf(stderr, "Kann die Samba-Konfiguration nicht anlegen\n");
       return 1;
     }
-    rec.LZKVerzeichnis = Utf8ZuAnsi("\\\\schulserver\\lzk\\Schülerdaten");
+    rec.lzkVerzeichnis = Utf8ZuAnsi("\\\\schulserver\\lzk\\Schülerdaten");
   }
-  rec.Password = PasswortVerschluesseln("lehrer", 16, platform.Zufallsgenerator());
+  rec.passwort = PasswortVerschluesseln("lehrer", 16, platform.Zufallsgenerator());
   NetziniEintragen(rec, zeilen);
   return NetziniSchreiben(platform, terminal, ini, zeilen) ? 0 : 1;
 }

@@ -79,7 +79,7 @@ void BM_NetzIni_laden_eintragen_speichern(benchmark::State& state, bool alsCp) {
     IniZeilen z;
     if (!NetziniLesen(platform, produktDatei, z)) state.SkipWithError("read failed");
     TNetziniRecord rec = NetziniAuswerten(z);
-    rec.Benutze_eigene_dateien = an = !an;
+    rec.benutzeEigeneDateien = an = !an;
     NetziniEintragen(rec, z);
     if (!NetziniSchreiben(platform, dialoge, produktDatei, z)) state.SkipWithError("save failed");
   };

@@ -45,7 +45,7 @@ void BM_AnzahlLZKFiles_100k(benchmark::State& state) {
   m.titel = "count student files among 100000 entries";
   m.ziel = 1.2;
   m.einheiten = 100000;
-  m.produkt = [&] { benchmark::DoNotOptimize(AnzahlLZKFiles(platform, pfad)); };
+  m.produkt = [&] { benchmark::DoNotOptimize(SchuelerdateienZaehlen(platform, pfad)); };
   m.basis = [&] { benchmark::DoNotOptimize(BareLzkZaehlen(pfad)); };
   PaarMessen(state, m);
 }
@@ -59,7 +59,7 @@ void BM_GetLZKFiles_100k(benchmark::State& state) {
   m.titel = "scan 100000 entries into five kinds";
   m.ziel = 1.3;
   m.einheiten = 100000;
-  m.produkt = [&] { benchmark::DoNotOptimize(GetLZKFiles(platform, pfad, ergebnis)); };
+  m.produkt = [&] { benchmark::DoNotOptimize(OrdnerScannen(platform, pfad, ergebnis)); };
   m.basis = [&] { benchmark::DoNotOptimize(BareEintraege(pfad)); };
   PaarMessen(state, m);
 }
@@ -84,7 +84,7 @@ void BM_GetDirs(benchmark::State& state) {
   m.einheiten = anzahl;
   m.produkt = [&] {
     Klassenordnerliste liste;
-    GetDirs(platform, pfad, liste);
+    KlassenordnerLesen(platform, pfad, liste);
     benchmark::DoNotOptimize(liste.Anzahl());
   };
   m.basis = [&] { benchmark::DoNotOptimize(BareVerzeichnisseSortiert(pfad).size()); };

@@ -122,8 +122,7 @@ void BM_Schuelerdateien_1000_anlegen(benchmark::State& state, Anlegepaar art) {
   for (const AnsiString& n : namen) {
     dateien.push_back(pfad + "/" + AnsiZuUtf8(n) + ".lzk");
     inhalte.push_back(
-        ZeileVerschluesseln(Create_Schueler_String(n, zufall, Zeitpunkt{2026, 2, 1, 8, 9, 10}),
-                            zufall) +
+        ZeileVerschluesseln(KopfzeileErzeugen(n, zufall, Zeitpunkt{2026, 2, 1, 8, 9, 10}), zufall) +
         "\r\n");
   }
   Systemplattform platform;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   }
   IniZeilen zeilen;
   TNetziniRecord rec;
-  rec.LZKVerzeichnis = daten;
+  rec.lzkVerzeichnis = daten;
   NetziniEintragen(rec, zeilen);
   return DateiSicherSchreiben(platform, MitTrenner(programm) + "netzwerk.ini", IniKodieren(zeilen))
              ? 0

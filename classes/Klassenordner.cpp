@@ -11,7 +11,7 @@ bool NurLeerzeichen(const AnsiString& text) {
 }
 
 int Programmdateien(const Scanergebnis& scan) {
-  return scan.LZK_Count + scan.Ini_Count + scan.USR_Count;
+  return scan.schuelerdateien + scan.iniDateien + scan.usrDateien;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ AnsiString UmbenennMeldung(Klassenumbenennung ergebnis, const AnsiString& neu) {
 }
 
 Loeschfall LoeschfallVon(const Scanergebnis& scan) {
-  if (scan.Dir_Count + scan.Sonstige_Count == 0) return Loeschfall::ohneFremdes;
+  if (scan.ordner + scan.sonstige == 0) return Loeschfall::ohneFremdes;
   return Programmdateien(scan) == 0 ? Loeschfall::nurFremdes : Loeschfall::fremdesUndEigene;
 }
 

@@ -40,7 +40,7 @@ void Klassenordnerliste::Setzen(std::vector<AnsiString> namen) {
   namen_ = std::move(sortiert);
 }
 
-void GetDirs(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste) {
+void KlassenordnerLesen(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste) {
   if (pfad.empty()) return;
   std::vector<AnsiString> namen;
   platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {

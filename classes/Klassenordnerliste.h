@@ -23,6 +23,6 @@ class Klassenordnerliste {
   std::vector<AnsiString> namen_;
 };
 
-// GetDirs: fills the list with the directories in `pfad` that are not hidden;
+// KlassenordnerLesen: fills the list with the directories in `pfad` that are not hidden;
 // an empty `pfad` leaves the list as it is.
-void GetDirs(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste);
+void KlassenordnerLesen(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste);

@@ -34,42 +34,41 @@ AnsiString Statuszeile(int n, const AnsiString& einzahl, const AnsiString& mehrz
 
 }  // namespace
 
-int GetLZKFiles(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis) {
+int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis) {
   ergebnis = Scanergebnis{};
   platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
     switch (ArtVon(e)) {
       case Art::Verzeichnis:
-        ++ergebnis.Dir_Count;
+        ++ergebnis.ordner;
         break;
       case Art::Schuelerdatei:
-        ++ergebnis.LZK_Count;
+        ++ergebnis.schuelerdateien;
         break;
       case Art::IniDatei:
-        ++ergebnis.Ini_Count;
+        ++ergebnis.iniDateien;
         break;
       case Art::UsrDatei:
-        ++ergebnis.USR_Count;
+        ++ergebnis.usrDateien;
         break;
       case Art::Fremd:
-        ++ergebnis.Sonstige_Count;
+        ++ergebnis.sonstige;
         break;
     }
   });
 
-  if (ergebnis.LZK_Count == 0 && ergebnis.Ini_Count == 0 && ergebnis.USR_Count == 0 &&
-      ergebnis.Sonstige_Count == 0 && ergebnis.Dir_Count == 0) {
-    ergebnis.Status = MeldungMitText(M::VerzeichnisLeer, pfad);
+  if (ergebnis.schuelerdateien == 0 && ergebnis.iniDateien == 0 && ergebnis.usrDateien == 0 &&
+      ergebnis.sonstige == 0 && ergebnis.ordner == 0) {
+    ergebnis.status = MeldungMitText(M::VerzeichnisLeer, pfad);
     return 0;
   }
-  ergebnis.Status =
-      "Das angegebene Verzeichnis  " + pfad + Utf8ZuAnsi(" enthält \r") +
-      Statuszeile(ergebnis.Dir_Count, "1 Verzeichnis ", " Verzeichnisse") +
-      Statuszeile(ergebnis.LZK_Count, Utf8ZuAnsi("1 Schülerdatendatei "),
-                  Utf8ZuAnsi(" Schülerdatendateien")) +
-      Statuszeile(ergebnis.USR_Count + ergebnis.Ini_Count, "1 sonstige Quendal-Datei ",
-                  " sonstige Quendal-Dateien") +
-      Statuszeile(ergebnis.Sonstige_Count, "1 unbekannte Datei", " unbekannte Dateien");
-  return ergebnis.LZK_Count;
+  ergebnis.status = "Das angegebene Verzeichnis  " + pfad + Utf8ZuAnsi(" enthält \r") +
+                    Statuszeile(ergebnis.ordner, "1 Verzeichnis ", " Verzeichnisse") +
+                    Statuszeile(ergebnis.schuelerdateien, Utf8ZuAnsi("1 Schülerdatendatei "),
+                                Utf8ZuAnsi(" Schülerdatendateien")) +
+                    Statuszeile(ergebnis.usrDateien + ergebnis.iniDateien,
+                                "1 sonstige Quendal-Datei ", " sonstige Quendal-Dateien") +
+                    Statuszeile(ergebnis.sonstige, "1 unbekannte Datei", " unbekannte Dateien");
+  return ergebnis.schuelerdateien;
 }
 
 Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad) {
@@ -102,11 +101,7 @@ AnsiString LoeschMeldung(const Loeschzaehler& zaehler) {
          Utf8ZuAnsi(" Quendal-Dateien konnten gelöscht werden!") + grund;
 }
 
-void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad) {
-  dialoge.Info(LoeschMeldung(ProgrammdateienLoeschen(platform, pfad)));
-}
-
-int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad) {
+int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad) {
   int anzahl = 0;
   platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
     if (ArtVon(e) == Art::Schuelerdatei) ++anzahl;
@@ -116,7 +111,7 @@ int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad) {
 
 int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad,
                             Klassenordnerliste& klassen) {
-  if (pfad.empty()) return AnzahlLZKFiles(platform, pfad);
+  if (pfad.empty()) return SchuelerdateienZaehlen(platform, pfad);
   int anzahl = 0;
   std::vector<AnsiString> ordner;
   platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {

@@ -4,21 +4,20 @@
 // counting the student files.
 
 #include "classes/Klassenordnerliste.h"
-#include "common/Dialoge.h"
 #include "platform/Platform.h"
 
 struct Scanergebnis {
-  int LZK_Count = 0;
-  int Ini_Count = 0;
-  int USR_Count = 0;
-  int Sonstige_Count = 0;
-  int Dir_Count = 0;
-  AnsiString Status;  // the status text, CR line breaks
+  int schuelerdateien = 0;
+  int iniDateien = 0;
+  int usrDateien = 0;
+  int sonstige = 0;
+  int ordner = 0;
+  AnsiString status;  // the status text, CR line breaks
 };
 
 // Scans `pfad` (with or without a final separator) into `ergebnis`; returns
-// LZK_Count. A directory that cannot be listed counts as empty.
-int GetLZKFiles(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis);
+// schuelerdateien. A directory that cannot be listed counts as empty.
+int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis);
 struct Loeschzaehler {
   int gefunden = 0;   // program files found
   int geloescht = 0;  // of those, deleted
@@ -36,13 +35,11 @@ Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad
 // "Nur " in front and "konnten gelöscht werden!" when some stayed; then,
 // after an empty line, why a file had no recovery copy.
 AnsiString LoeschMeldung(const Loeschzaehler& zaehler);
-// ProgrammdateienLoeschen, then its LoeschMeldung in one message box.
-void DelLZKFiles(Platform& platform, Dialoge& dialoge, const AnsiString& pfad);
 // Number of student files directly in `pfad`; 0 when it cannot be listed.
-int AnzahlLZKFiles(Platform& platform, const AnsiString& pfad);
+int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad);
 // The status panel's two numbers from one listing of `pfad`: answers the
-// number of student files (as AnzahlLZKFiles) and fills `klassen` with the
-// class folders (as GetDirs). An empty `pfad` lists nothing and leaves
+// number of student files (as SchuelerdateienZaehlen) and fills `klassen` with the
+// class folders (as KlassenordnerLesen). An empty `pfad` lists nothing and leaves
 // `klassen` as it is.
 int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad,
                             Klassenordnerliste& klassen);

@@ -30,12 +30,12 @@ std::vector<Wertaenderung> Wertaenderungen(const TNetziniRecord& alt, const TNet
                         bool geheim = false) {
     if (Trimmen(a) != Trimmen(n)) liste.push_back({schluessel, Trimmen(a), Trimmen(n), geheim});
   };
-  text("BENUTZE_EIGENE_DATEIEN", EinAus(alt.Benutze_eigene_dateien),
-       EinAus(neu.Benutze_eigene_dateien));
-  text("LZKVERZEICHNIS", alt.LZKVerzeichnis, neu.LZKVerzeichnis);
-  text("AUDIOPFAD", alt.AudioPfad, neu.AudioPfad);
-  text("PASSWORD", alt.Password, neu.Password, true);
-  text("NAMEN_SPERREN", EinAus(alt.Namen_Sperren), EinAus(neu.Namen_Sperren));
+  text("BENUTZE_EIGENE_DATEIEN", EinAus(alt.benutzeEigeneDateien),
+       EinAus(neu.benutzeEigeneDateien));
+  text("LZKVERZEICHNIS", alt.lzkVerzeichnis, neu.lzkVerzeichnis);
+  text("AUDIOPFAD", alt.audioPfad, neu.audioPfad);
+  text("PASSWORD", alt.passwort, neu.passwort, true);
+  text("NAMEN_SPERREN", EinAus(alt.namenSperren), EinAus(neu.namenSperren));
   return liste;
 }
 
@@ -100,7 +100,7 @@ AnsiString StartverzeichnisWaehlen(Platform& platform) {
   return platform.AktuellesVerzeichnis();
 }
 
-bool Einstellungen::ProSchueler() const { return MitUsername(NetziniRecord.LZKVerzeichnis); }
+bool Einstellungen::ProSchueler() const { return MitUsername(NetziniRecord.lzkVerzeichnis); }
 
 Dateistand DateistandLesen(Platform& platform, const AnsiString& pfad) {
   Dateistand stand;
@@ -221,8 +221,8 @@ void Einstellungen::DatenverzeichnisBestimmen(Platform& platform, const AnsiStri
     text = platform.AnwendungsdatenOrdner();
     if (text.empty() || !IstTrenner(text.back())) text += kTrenner;
     text += "Quendal";
-  } else if (!NetziniRecord.LZKVerzeichnis.empty()) {
-    text = NetziniRecord.LZKVerzeichnis;
+  } else if (!NetziniRecord.lzkVerzeichnis.empty()) {
+    text = NetziniRecord.lzkVerzeichnis;
   } else {
     text = verzeichnis;
   }
@@ -246,7 +246,7 @@ Einstellungen::Zuordnungshinweis Einstellungen::Hinweis(Platform& platform) cons
           Einsetzen(platform.VerzeichnisExistiert(ort_.pfad) ? T::AufDiesemRechner : T::OrdnerFehlt,
                     ort_.pfad);
       if (!umgeschrieben_.empty() && !EigeneDateien() &&
-          zuordnungen_.Zurueck(umgeschrieben_) == NetziniRecord.LZKVerzeichnis)
+          zuordnungen_.Zurueck(umgeschrieben_) == NetziniRecord.lzkVerzeichnis)
         text = Einsetzen(T::Eingetragen, umgeschrieben_) + " " + text;
       return {text, false};
     }
@@ -255,7 +255,7 @@ Einstellungen::Zuordnungshinweis Einstellungen::Hinweis(Platform& platform) cons
   }
   // Where the workstations' paths are mapped, a folder of this machine
   // given as LZKVERZEICHNIS is one they cannot reach.
-  if (!zuordnungen_.Leer() && !EigeneDateien() && !NetziniRecord.LZKVerzeichnis.empty())
+  if (!zuordnungen_.Leer() && !EigeneDateien() && !NetziniRecord.lzkVerzeichnis.empty())
     return {Utf8ZuAnsi(T::Unerreichbar), false};
   return {};
 }
@@ -269,16 +269,16 @@ AnsiString Einstellungen::FuerArbeitsstationen(const AnsiString& lokal) {
 }
 
 void Einstellungen::EigeneDateienUmschalten() {
-  NetziniRecord.Benutze_eigene_dateien = !NetziniRecord.Benutze_eigene_dateien;
+  NetziniRecord.benutzeEigeneDateien = !NetziniRecord.benutzeEigeneDateien;
 }
 
 void Einstellungen::PasswortSetzen(Platform& platform, const AnsiString& klartext) {
-  NetziniRecord.Password = PasswortVerschluesseln(klartext, 16, platform.Zufallsgenerator());
+  NetziniRecord.passwort = PasswortVerschluesseln(klartext, 16, platform.Zufallsgenerator());
 }
 
 LzkAntwort Einstellungen::LzkEingabe(Platform& platform, const std::optional<AnsiString>& antwort,
                                      const AnsiString& verzeichnis) {
-  const AnsiString alt = NetziniRecord.LZKVerzeichnis;
+  const AnsiString alt = NetziniRecord.lzkVerzeichnis;
   const AnsiString neu = Trimmen(antwort ? *antwort : alt);
   if (neu.empty()) {
     LzkSetzen(platform, neu, verzeichnis);
@@ -302,7 +302,7 @@ LzkAntwort Einstellungen::LzkEingabe(Platform& platform, const std::optional<Ans
 LzkAntwort Einstellungen::LzkGewaehlt(Platform& platform, const AnsiString& pfad) {
   if (IstStammverzeichnis(pfad)) return LzkAntwort::Stammverzeichnis;
   if (pfad.empty() || !platform.VerzeichnisExistiert(pfad)) return LzkAntwort::Keine;
-  NetziniRecord.LZKVerzeichnis = FuerArbeitsstationen(pfad);
+  NetziniRecord.lzkVerzeichnis = FuerArbeitsstationen(pfad);
   return LzkAntwort::Uebernommen;
 }
 
@@ -311,6 +311,6 @@ void Einstellungen::LzkSetzen(Platform& platform, const AnsiString& wert,
   // Unlike DatenverzeichnisBestimmen, the selected directory serves as it is.
   DatenverzeichnisSetzen(wert.empty() ? verzeichnis
                                       : UsernameErsetzen(wert, platform.Benutzername()));
-  NetziniRecord.LZKVerzeichnis = wert;
+  NetziniRecord.lzkVerzeichnis = wert;
   geaendert = true;
 }

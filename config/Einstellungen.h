@@ -118,7 +118,7 @@ class Einstellungen {
   // "" otherwise. Such a file is never saved over.
   const AnsiString& Lesefehler() const { return lesefehler_; }
   // BENUTZE_EIGENE_DATEIEN is ON: each student's data goes to his own folder.
-  bool EigeneDateien() const { return NetziniRecord.Benutze_eigene_dateien; }
+  bool EigeneDateien() const { return NetziniRecord.benutzeEigeneDateien; }
   // LZKVERZEICHNIS holds "%USERNAME%" (ASCII case ignored): one directory per
   // student, where class folders make no sense.
   bool ProSchueler() const;

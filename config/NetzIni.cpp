@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -60,15 +60,15 @@ AnsiString KanonischeZeile(const TNetziniRecord& rec, Schluessel s) {
   const AnsiString schluessel(kSchluesselGeschrieben[s]);
   switch (s) {
     case kEigeneDateien:
-      return schluessel + (rec.Benutze_eigene_dateien ? "ON" : "OFF");
+      return schluessel + (rec.benutzeEigeneDateien ? "ON" : "OFF");
     case kLzkVerzeichnis:
-      return schluessel + Trimmen(rec.LZKVerzeichnis);
+      return schluessel + Trimmen(rec.lzkVerzeichnis);
     case kAudioPfad:
-      return schluessel + Trimmen(rec.AudioPfad);
+      return schluessel + Trimmen(rec.audioPfad);
     case kPasswort:
-      return schluessel + Trimmen(rec.Password);
+      return schluessel + Trimmen(rec.passwort);
     case kNamenSperren:
-      return schluessel + (rec.Namen_Sperren ? "ON" : "OFF");
+      return schluessel + (rec.namenSperren ? "ON" : "OFF");
   }
   return schluessel;
 }
@@ -332,11 +332,11 @@ TNetziniRecord NetziniAuswerten(const IniZeilen& zeilen) {
   for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
     if (!KannSchluesselTragen(zeilen.ErstesAscii(i))) continue;
     const std::string zeile = zeilen.Text(i);
-    if (TraegtSchluessel(zeile, kEigeneDateien)) rec.Benutze_eigene_dateien = Schalter(zeile);
-    if (TraegtSchluessel(zeile, kLzkVerzeichnis)) rec.LZKVerzeichnis = Wert(zeile);
-    if (TraegtSchluessel(zeile, kAudioPfad)) rec.AudioPfad = Wert(zeile);
-    if (TraegtSchluessel(zeile, kPasswort)) rec.Password = Wert(zeile);
-    if (TraegtSchluessel(zeile, kNamenSperren)) rec.Namen_Sperren = Schalter(zeile);
+    if (TraegtSchluessel(zeile, kEigeneDateien)) rec.benutzeEigeneDateien = Schalter(zeile);
+    if (TraegtSchluessel(zeile, kLzkVerzeichnis)) rec.lzkVerzeichnis = Wert(zeile);
+    if (TraegtSchluessel(zeile, kAudioPfad)) rec.audioPfad = Wert(zeile);
+    if (TraegtSchluessel(zeile, kPasswort)) rec.passwort = Wert(zeile);
+    if (TraegtSchluessel(zeile, kNamenSperren)) rec.namenSperren = Schalter(zeile);
   }
   return rec;
 }

@@ -14,11 +14,11 @@
 #include "platform/Platform.h"
 
 struct TNetziniRecord {
-  bool Benutze_eigene_dateien = false;
-  AnsiString LZKVerzeichnis;
-  AnsiString AudioPfad;
-  AnsiString Password;
-  bool Namen_Sperren = false;
+  bool benutzeEigeneDateien = false;
+  AnsiString lzkVerzeichnis;
+  AnsiString audioPfad;
+  AnsiString passwort;
+  bool namenSperren = false;
   bool operator==(const TNetziniRecord&) const = default;
 };
 

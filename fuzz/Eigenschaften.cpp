@@ -101,31 +101,30 @@ int SchluesselDerZeile(std::string_view zeile) {
 std::string Geschrieben(const TNetziniRecord& rec, int s) {
   switch (s) {
     case 0:
-      return rec.Benutze_eigene_dateien ? "BENUTZE_EIGENE_DATEIEN=ON"
-                                        : "BENUTZE_EIGENE_DATEIEN=OFF";
+      return rec.benutzeEigeneDateien ? "BENUTZE_EIGENE_DATEIEN=ON" : "BENUTZE_EIGENE_DATEIEN=OFF";
     case 1:
-      return AnsiZuUtf8("LZKVERZEICHNIS=" + Trimmen(rec.LZKVerzeichnis));
+      return AnsiZuUtf8("LZKVERZEICHNIS=" + Trimmen(rec.lzkVerzeichnis));
     case 2:
-      return AnsiZuUtf8("AUDIOPFAD=" + Trimmen(rec.AudioPfad));
+      return AnsiZuUtf8("AUDIOPFAD=" + Trimmen(rec.audioPfad));
     case 3:
-      return AnsiZuUtf8("PASSWORD=" + Trimmen(rec.Password));
+      return AnsiZuUtf8("PASSWORD=" + Trimmen(rec.passwort));
     default:
-      return rec.Namen_Sperren ? "NAMEN_SPERREN=ON" : "NAMEN_SPERREN=OFF";
+      return rec.namenSperren ? "NAMEN_SPERREN=ON" : "NAMEN_SPERREN=OFF";
   }
 }
 
 // The record a reader gets back from what the writer wrote: texts trimmed.
 TNetziniRecord WieGeschrieben(TNetziniRecord rec) {
-  rec.LZKVerzeichnis = Trimmen(rec.LZKVerzeichnis);
-  rec.AudioPfad = Trimmen(rec.AudioPfad);
-  rec.Password = Trimmen(rec.Password);
+  rec.lzkVerzeichnis = Trimmen(rec.lzkVerzeichnis);
+  rec.audioPfad = Trimmen(rec.audioPfad);
+  rec.passwort = Trimmen(rec.passwort);
   return rec;
 }
 
 std::string Zeige(const TNetziniRecord& r) {
-  return std::string("{") + (r.Benutze_eigene_dateien ? "ON" : "OFF") + ", " +
-         Zeige(r.LZKVerzeichnis) + ", " + Zeige(r.AudioPfad) + ", " + Zeige(r.Password) + ", " +
-         (r.Namen_Sperren ? "ON" : "OFF") + "}";
+  return std::string("{") + (r.benutzeEigeneDateien ? "ON" : "OFF") + ", " +
+         Zeige(r.lzkVerzeichnis) + ", " + Zeige(r.audioPfad) + ", " + Zeige(r.passwort) + ", " +
+         (r.namenSperren ? "ON" : "OFF") + "}";
 }
 
 // First index where two line lists differ, as a message.
@@ -325,7 +324,7 @@ std::string LzkZeileEigenschaften(std::string_view eingabe) {
   // Any field of any line: no "}", no blank at either end, at most 254
   // characters, taken from the line.
   const char feld = static_cast<char>(wahl);
-  const AnsiString wert = GetLZKFeld(zeile, feld);
+  const AnsiString wert = KopfFeld(zeile, feld);
   if (wert.size() > 254 || wert.find('}') != AnsiString::npos ||
       (!wert.empty() && (wert.front() == ' ' || wert.back() == ' ')) ||
       zeile.find(wert) == AnsiString::npos)
@@ -346,7 +345,7 @@ std::string LzkZeileEigenschaften(std::string_view eingabe) {
   }
   const AnsiString gebaut =
       vorn + (gross ? GrossZeichen(buchstabe) : buchstabe) + "{" + inhalt + "}" + hinten;
-  const AnsiString gefunden = GetLZKFeld(gebaut, buchstabe);
+  const AnsiString gefunden = KopfFeld(gebaut, buchstabe);
   const AnsiString erwartet = inhalt.size() <= 254 ? BlankGetrimmt(inhalt) : "";
   if (gefunden != erwartet)
     return "field " + std::string(1, buchstabe) + " of " + Zeige(gebaut) + " reads " +
@@ -421,7 +420,7 @@ std::string SchuelerInfoEigenschaften(std::string_view eingabe) {
     soll = {"", MeldungAnsi(M::UngueltigesDatenformat)};
   } else {
     const AnsiString kopf = ZeileEntschluesseln(AnsiString(gespeichert[0]));
-    AnsiString datum = GetLZKFeld(kopf, 'd');
+    AnsiString datum = KopfFeld(kopf, 'd');
     if (datum.size() >= 14 && datum[12] != 'm') datum.replace(12, 2, "m ");
     // The last-write time is the clock's: taken from the answer, checked for its form.
     const AnsiString aenderung = "Letzte \xC4nderung: ";
@@ -432,7 +431,7 @@ std::string SchuelerInfoEigenschaften(std::string_view eingabe) {
     soll = {"Datei wurde angelegt am " + datum,
             aenderung + zeit,
             "",
-            "Urspr\xFCnglicher Name:  " + GetLZKFeld(kopf, 'n'),
+            "Urspr\xFCnglicher Name:  " + KopfFeld(kopf, 'n'),
             "        Aktueller Name:  " + name,
             "",
             "Daten f\xFCr folgende Lernprogramme sind bereits enthalten:"};
@@ -440,8 +439,8 @@ std::string SchuelerInfoEigenschaften(std::string_view eingabe) {
     for (std::string_view z : gespeichert) {
       const AnsiString t = ZeileEntschluesseln(AnsiString(z));
       if (t.starts_with("1o")) {
-        const AnsiString programm = GetLZKFeld(t, 't');
-        soll.push_back("  ==> " + (programm.empty() ? GetLZKFeld(t, 'i') : programm));
+        const AnsiString programm = KopfFeld(t, 't');
+        soll.push_back("  ==> " + (programm.empty() ? KopfFeld(t, 'i') : programm));
       } else if (t.starts_with("2o")) {
         ++datensaetze;
       }

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ AnsiString DatumUmZeit(const Zeitpunkt& z) {
 
 }  // namespace
 
-AnsiString Create_Schueler_String(const AnsiString& sName, Zufall& zufall, const Zeitpunkt& jetzt) {
+AnsiString KopfzeileErzeugen(const AnsiString& sName, Zufall& zufall, const Zeitpunkt& jetzt) {
   if (sName.empty()) return {};
 
   // The four fields are written one after another into one buffer, then
@@ -131,7 +131,7 @@ AnsiString ZeileEntschluesseln(const AnsiString& zeile) {
   return ergebnis;
 }
 
-AnsiString GetLZKFeld(const AnsiString& zeile, char feld) {
+AnsiString KopfFeld(const AnsiString& zeile, char feld) {
   const char suche[2] = {feld, '{'};
   std::size_t pos = zeile.find(std::string_view(suche, 2));
   if (pos == AnsiString::npos && GrossZeichen(feld) != feld) {
@@ -166,7 +166,7 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
   }
   Zufall& zufall = platform.Zufallsgenerator();
   const AnsiString inhalt =
-      ZeileVerschluesseln(Create_Schueler_String(name, zufall, platform.Jetzt()), zufall) + "\r\n";
+      ZeileVerschluesseln(KopfzeileErzeugen(name, zufall, platform.Jetzt()), zufall) + "\r\n";
   if (angelegterInhalt) *angelegterInhalt = inhalt;
   Ergebnis e = neu.AllesSchreiben(inhalt);
   if (e) e = platform.Verknuepfen(neu.Handle(), datei);
@@ -207,7 +207,7 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
         ungueltig = true;
         return false;
       }
-      AnsiString datum = GetLZKFeld(t, 'd');
+      AnsiString datum = KopfFeld(t, 'd');
       // Older files wrote "u." in place of "um"; a shorter date is shown as it is.
       if (datum.size() >= 14 && datum[12] != 'm') {
         datum[12] = 'm';
@@ -219,14 +219,14 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
       zeilen.push_back("Datei wurde angelegt am " + datum);
       zeilen.push_back(Utf8ZuAnsi("Letzte Änderung: ") + aenderung);
       zeilen.emplace_back();
-      zeilen.push_back(Utf8ZuAnsi("Ursprünglicher Name:  ") + GetLZKFeld(t, 'n'));
+      zeilen.push_back(Utf8ZuAnsi("Ursprünglicher Name:  ") + KopfFeld(t, 'n'));
       zeilen.push_back("        Aktueller Name:  " + name);
       zeilen.emplace_back();
       zeilen.push_back(Utf8ZuAnsi("Daten für folgende Lernprogramme sind bereits enthalten:"));
     }
     if (t.compare(0, 2, "1o") == 0) {
-      AnsiString programm = GetLZKFeld(t, 't');
-      if (programm.empty()) programm = GetLZKFeld(t, 'i');
+      AnsiString programm = KopfFeld(t, 't');
+      if (programm.empty()) programm = KopfFeld(t, 'i');
       zeilen.push_back("  ==> " + programm);
     } else if (t.compare(0, 2, "2o") == 0) {
       ++datensaetze;

@@ -9,13 +9,13 @@
 #include "platform/Platform.h"
 
 // Plain header line for a new file of student `sName`; "" when sName is empty.
-AnsiString Create_Schueler_String(const AnsiString& sName, Zufall& zufall, const Zeitpunkt& jetzt);
+AnsiString KopfzeileErzeugen(const AnsiString& sName, Zufall& zufall, const Zeitpunkt& jetzt);
 // Stored (scrambled) form of a plain line.
 AnsiString ZeileVerschluesseln(const AnsiString& zeile, Zufall& zufall);
 // Plain form of a stored line; a plain line comes back unchanged.
 AnsiString ZeileEntschluesseln(const AnsiString& zeile);
 // Value of field `feld` in a plain line, or "".
-AnsiString GetLZKFeld(const AnsiString& zeile, char feld);
+AnsiString KopfFeld(const AnsiString& zeile, char feld);
 
 enum class Anlegeergebnis { angelegt, vorhanden, fehlgeschlagen };
 

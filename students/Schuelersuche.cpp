@@ -70,7 +70,7 @@ AnsiString Suchform(std::string_view text) {
 Schuelerindex Schuelerindex::Lesen(Platform& platform, const AnsiString& basis) {
   Schuelerindex index;
   Klassenordnerliste klassen;
-  GetDirs(platform, basis, klassen);
+  KlassenordnerLesen(platform, basis, klassen);
   const AnsiString ordner = MitTrenner(basis);
   for (const AnsiString& klasse : klassen.Namen())
     for (AnsiString& name : SchuelerNamenLesen(platform, ordner + klasse)) {

@@ -358,7 +358,7 @@ std::vector<Zielklasse> Zielklassen(Platform& platform, const AnsiString& pfad, 
   std::vector<Zielklasse> ziele;
   if (art == Ordnerart::Datenverzeichnis) {
     Klassenordnerliste unter;
-    GetDirs(platform, ordner, unter);
+    KlassenordnerLesen(platform, ordner, unter);
     for (const AnsiString& name : unter.Namen()) ziele.push_back({name, ordner + name + kTrenner});
     return ziele;
   }
@@ -369,7 +369,7 @@ std::vector<Zielklasse> Zielklassen(Platform& platform, const AnsiString& pfad, 
   const AnsiString eltern = ohne.substr(0, anfang);
   const AnsiString selbst = ohne.substr(anfang);
   Klassenordnerliste neben;
-  GetDirs(platform, eltern, neben);
+  KlassenordnerLesen(platform, eltern, neben);
   for (const AnsiString& name : neben.Namen())
     if (!GleichOhneFall(name, selbst)) ziele.push_back({name, eltern + name + kTrenner});
   return ziele;

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "common/Dialoge.h"
+#include "common/Lesegrenzen.h"
 #include "config/NetzIni.h"
 #include "config/Schreibtest.h"
 #include "platform/Codec.h"
 #include "platform/PosixPlatform.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ int Ini(Platform& platform, const AnsiString& pfad) {
   // Fixed values, not toggles: a second run on the saved file gives the
   // same bytes again.
   TNetziniRecord rec = NetziniAuswerten(zeilen);
-  rec.LZKVerzeichnis = "S:\\Sch\xFCler\\7a";
-  rec.Namen_Sperren = true;
+  rec.lzkVerzeichnis = "S:\\Sch\xFCler\\7a";
+  rec.namenSperren = true;
   // The steps of saving in the main window, after its question.
   if (!TesteSchreibzugriff(platform, dialoge, pfad, true)) return 1;
   NetziniEintragen(rec, zeilen);
@@ -116,7 +116,7 @@ std::string Mangel(const AnsiString& name, const std::string& inhalt) {
   }
   const AnsiString klar = ZeileEntschluesseln(AnsiString(zeile));
   if (klar.rfind("0o-QND-LZK", 0) != 0) return "Kopfzeile ohne 0o-QND-LZK";
-  if (!GleichOhneFall(GetLZKFeld(klar, 'n'), name)) return "Feld n ist nicht der Name";
+  if (!GleichOhneFall(KopfFeld(klar, 'n'), name)) return "Feld n ist nicht der Name";
   return {};
 }
 
@@ -141,7 +141,8 @@ int Pruefen(Platform& platform, const AnsiString& pfad) {
     const AnsiString name = datei.substr(0, datei.size() - 4);
     std::string inhalt;
     std::string mangel = "nicht lesbar";
-    if (platform.DateiLesen(pfad + datei, inhalt, Lesegrenze::kSchuelerdatei)) mangel = Mangel(name, inhalt);
+    if (platform.DateiLesen(pfad + datei, inhalt, Lesegrenze::kSchuelerdatei))
+      mangel = Mangel(name, inhalt);
     if (!mangel.empty()) {
       std::printf("UNVOLLSTAENDIG %s: %s\n", AnsiZuUtf8(datei).c_str(), mangel.c_str());
       ergebnis = 1;

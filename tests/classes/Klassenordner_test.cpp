@@ -186,11 +186,11 @@ TEST(KlassenmeldungenTest, DeletionCaseFromTheScan) {
   };
   for (const Fall& f : faelle) {
     Scanergebnis scan;
-    scan.LZK_Count = f.lzk;
-    scan.Ini_Count = f.ini;
-    scan.USR_Count = f.usr;
-    scan.Sonstige_Count = f.sonstige;
-    scan.Dir_Count = f.verz;
+    scan.schuelerdateien = f.lzk;
+    scan.iniDateien = f.ini;
+    scan.usrDateien = f.usr;
+    scan.sonstige = f.sonstige;
+    scan.ordner = f.verz;
     EXPECT_EQ(LoeschfallVon(scan), f.fall)
         << f.lzk << "/" << f.ini << "/" << f.usr << "/" << f.sonstige << "/" << f.verz;
   }
@@ -255,7 +255,7 @@ TEST_F(KlassenordnerTest, Delete) {
     for (const std::string& e : f.inhalt) Anlegen({"1a/" + e});
     const AnsiString ordner = tmp.ansi() + "1a";
     Scanergebnis scan;
-    GetLZKFiles(platform, ordner, scan);
+    OrdnerScannen(platform, ordner, scan);
     if (!f.nachScan.empty()) Anlegen({"1a/" + f.nachScan});
     if (!f.schreibgeschuetzt.empty())
       fs::permissions(tmp / ("1a/" + f.schreibgeschuetzt),

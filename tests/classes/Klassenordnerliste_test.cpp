@@ -52,15 +52,15 @@ TEST(KlassenordnerlisteTest, GetDirsListsVisibleDirectories) {
 
   Klassenordnerliste liste;
   liste.Hinzufuegen("alt");
-  GetDirs(platform, "", liste);
+  KlassenordnerLesen(platform, "", liste);
   EXPECT_EQ(liste.Namen(), Namen{"alt"}) << "an empty path leaves the list";
-  GetDirs(platform, dir.path().string(), liste);
+  KlassenordnerLesen(platform, dir.path().string(), liste);
   EXPECT_EQ(liste.Namen(), (Namen{"1a", "1b", "2a.LZK"}));
-  GetDirs(platform, dir.ansi() + "fehlt", liste);
+  KlassenordnerLesen(platform, dir.ansi() + "fehlt", liste);
   EXPECT_EQ(liste.Anzahl(), 0);
-  GetDirs(platform, dir.ansi(), liste);
+  KlassenordnerLesen(platform, dir.ansi(), liste);
   platform.FehlerBei(Op::Auflisten, 1, EACCES);
-  GetDirs(platform, dir.ansi(), liste);
+  KlassenordnerLesen(platform, dir.ansi(), liste);
   EXPECT_EQ(liste.Anzahl(), 0);
 }
 

@@ -14,7 +14,6 @@
 #include "common/Meldungen.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
-#include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -29,9 +28,13 @@ class OrdnerscanTest : public ::testing::Test {
     for (const char* n : namen) dir.Schreibe(n, "x");
   }
   void Ordner(const char* name) { fs::create_directories(dir.path() / name); }
+  // Deletes as the windows do and keeps the message they would show.
+  void Loeschen(const AnsiString& pfad) {
+    meldungen.push_back(LoeschMeldung(ProgrammdateienLoeschen(platform, pfad)));
+  }
   TempDir dir;
   TestPlatform platform;
-  ScriptedDialoge dialoge;
+  std::vector<AnsiString> meldungen;
 };
 
 struct Zaehler {
@@ -39,7 +42,7 @@ struct Zaehler {
   bool operator==(const Zaehler&) const = default;
 };
 Zaehler Von(const Scanergebnis& e) {
-  return {e.LZK_Count, e.Ini_Count, e.USR_Count, e.Sonstige_Count, e.Dir_Count};
+  return {e.schuelerdateien, e.iniDateien, e.usrDateien, e.sonstige, e.ordner};
 }
 std::ostream& operator<<(std::ostream& o, const Zaehler& z) {
   return o << z.lzk << "/" << z.ini << "/" << z.usr << "/" << z.sonstige << "/" << z.verz;
@@ -55,9 +58,9 @@ TEST_F(OrdnerscanTest, KindsOfEntries) {
   Ordner("2b");
   Ordner(".versteckt");
   Scanergebnis e;
-  EXPECT_EQ(GetLZKFiles(platform, dir.ansi(), e), 6);
+  EXPECT_EQ(OrdnerScannen(platform, dir.ansi(), e), 6);
   EXPECT_EQ(Von(e), (Zaehler{6, 3, 2, 6, 3}));
-  EXPECT_EQ(AnzahlLZKFiles(platform, dir.ansi()), 6);
+  EXPECT_EQ(SchuelerdateienZaehlen(platform, dir.ansi()), 6);
   // The status panel's single listing gives both numbers the same way.
   Klassenordnerliste klassen;
   EXPECT_EQ(SchuelerUndKlassenLesen(platform, dir.ansi(), klassen), 6);
@@ -72,17 +75,17 @@ TEST_F(OrdnerscanTest, EmptyAndMissingDirectories) {
   const std::string fehlt = dir.ansi() + "fehlt";
   for (const std::string& pfad : {leer, fehlt}) {
     Scanergebnis e;
-    e.LZK_Count = 7;
-    e.Status = "alt";
-    EXPECT_EQ(GetLZKFiles(platform, pfad, e), 0);
+    e.schuelerdateien = 7;
+    e.status = "alt";
+    EXPECT_EQ(OrdnerScannen(platform, pfad, e), 0);
     EXPECT_EQ(Von(e), (Zaehler{0, 0, 0, 0, 0}));
-    EXPECT_EQ(e.Status, "Das angegebene Verzeichnis \"" + pfad + "\" ist leer!");
-    EXPECT_EQ(AnzahlLZKFiles(platform, pfad), 0);
+    EXPECT_EQ(e.status, "Das angegebene Verzeichnis \"" + pfad + "\" ist leer!");
+    EXPECT_EQ(SchuelerdateienZaehlen(platform, pfad), 0);
   }
   platform.FehlerBei(Op::Auflisten, 1, EACCES);
   dir.Schreibe("a.lzk", "x");
   Scanergebnis e;
-  EXPECT_EQ(GetLZKFiles(platform, leer, e), 0) << "a listing that cannot start counts as empty";
+  EXPECT_EQ(OrdnerScannen(platform, leer, e), 0) << "a listing that cannot start counts as empty";
 }
 
 TEST_F(OrdnerscanTest, StatusText) {
@@ -109,35 +112,35 @@ TEST_F(OrdnerscanTest, StatusText) {
     for (const char* d : f.dateien) dir.Schreibe(d, "x");
     for (const char* o : f.ordner) Ordner(o);
     Scanergebnis e;
-    GetLZKFiles(platform, dir.path().string(), e);
-    EXPECT_EQ(e.Status, kopf + f.zeilen);
+    OrdnerScannen(platform, dir.path().string(), e);
+    EXPECT_EQ(e.status, kopf + f.zeilen);
   }
 }
 
 TEST_F(OrdnerscanTest, PathWithAndWithoutSeparator) {
   Dateien({"a.lzk", "b.ini"});
   Scanergebnis mit, ohne;
-  EXPECT_EQ(GetLZKFiles(platform, dir.ansi(), mit), 1);
-  EXPECT_EQ(GetLZKFiles(platform, dir.path().string(), ohne), 1);
+  EXPECT_EQ(OrdnerScannen(platform, dir.ansi(), mit), 1);
+  EXPECT_EQ(OrdnerScannen(platform, dir.path().string(), ohne), 1);
   EXPECT_EQ(Von(mit), Von(ohne));
-  EXPECT_NE(mit.Status.find(dir.ansi() + " enth"), std::string::npos);
-  EXPECT_NE(ohne.Status.find(dir.path().string() + " enth"), std::string::npos);
+  EXPECT_NE(mit.status.find(dir.ansi() + " enth"), std::string::npos);
+  EXPECT_NE(ohne.status.find(dir.path().string() + " enth"), std::string::npos);
 }
 
 TEST_F(OrdnerscanTest, CountIgnoresSubDirectories) {
   Ordner("1a");
   dir.Schreibe("1a/a.lzk", "x");
   dir.Schreibe("1a/b.lzk", "x");
-  EXPECT_EQ(AnzahlLZKFiles(platform, dir.ansi()), 0);
-  EXPECT_EQ(AnzahlLZKFiles(platform, dir / "1a"), 2);
+  EXPECT_EQ(SchuelerdateienZaehlen(platform, dir.ansi()), 0);
+  EXPECT_EQ(SchuelerdateienZaehlen(platform, dir / "1a"), 2);
 }
 
 TEST_F(OrdnerscanTest, DeletesAllProgramFiles) {
   Dateien({"a.lzk", "B.LZK", ".c.lzk", "d.ini", "e.Usr", "fremd.txt", "ohnepunkt"});
   Ordner("1a.LZK");
   dir.Schreibe("1a.LZK/innen.lzk", "x");
-  DelLZKFiles(platform, dialoge, dir.path().string());
-  EXPECT_EQ(dialoge.Texte(), Namen{Utf8ZuAnsi("5 von 5 Quendal-Dateien gelöscht!")});
+  Loeschen(dir.path().string());
+  EXPECT_EQ(meldungen, Namen{Utf8ZuAnsi("5 von 5 Quendal-Dateien gelöscht!")});
   EXPECT_EQ(dir.Eintraege(), (Namen{"1a.LZK", "fremd.txt", "ohnepunkt"}));
   EXPECT_EQ(dir.Eintraege("1a.LZK"), Namen{"innen.lzk"});
 }
@@ -145,18 +148,16 @@ TEST_F(OrdnerscanTest, DeletesAllProgramFiles) {
 TEST_F(OrdnerscanTest, DeletionReportsWhatWasLeft) {
   Dateien({"a.lzk", "b.lzk", "c.lzk", "fremd.txt"});
   fs::permissions(dir.path() / "b.lzk", fs::perms::owner_read | fs::perms::others_read);
-  DelLZKFiles(platform, dialoge, dir.ansi());
-  EXPECT_EQ(dialoge.Texte(),
-            Namen{Utf8ZuAnsi("Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!")});
+  Loeschen(dir.ansi());
+  EXPECT_EQ(meldungen, Namen{Utf8ZuAnsi("Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!")});
   EXPECT_EQ(dir.Eintraege(), (Namen{"b.lzk", "fremd.txt"}));
 
-  dialoge.Zuruecksetzen();
+  meldungen.clear();
   fs::permissions(dir.path() / "b.lzk", fs::perms::owner_write, fs::perm_options::add);
   Dateien({"x.ini", "y.usr"});
   platform.FehlerBei(Op::Loeschen, 2, EBUSY);  // a file in use
-  DelLZKFiles(platform, dialoge, dir.ansi());
-  EXPECT_EQ(dialoge.Texte(),
-            Namen{Utf8ZuAnsi("Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!")});
+  Loeschen(dir.ansi());
+  EXPECT_EQ(meldungen, Namen{Utf8ZuAnsi("Nur 2 von 3 Quendal-Dateien konnten gelöscht werden!")});
   EXPECT_EQ(dir.Eintraege().size(), 2u);
 }
 
@@ -164,11 +165,11 @@ TEST_F(OrdnerscanTest, DeletedFilesCanBePutBackAndAFileWithoutACopyStays) {
   Dateien({"a.lzk", "b.ini", "fremd.txt"});
   // Every copy of the second file fails: it stays, and the message says why.
   platform.FehlerBei(Op::Ersetzen, 2, EIO);
-  DelLZKFiles(platform, dialoge, dir.ansi());
-  ASSERT_EQ(dialoge.Texte().size(), 1u);
+  Loeschen(dir.ansi());
+  ASSERT_EQ(meldungen.size(), 1u);
   const AnsiString nur = Utf8ZuAnsi("Nur 1 von 2 Quendal-Dateien konnten gelöscht werden!");
-  EXPECT_EQ(dialoge.Texte()[0].substr(0, nur.size() + 2), nur + "\r\r");
-  EXPECT_NE(dialoge.Texte()[0].find(Ergebnis{EIO}.Grund()), AnsiString::npos);
+  EXPECT_EQ(meldungen[0].substr(0, nur.size() + 2), nur + "\r\r");
+  EXPECT_NE(meldungen[0].find(Ergebnis{EIO}.Grund()), AnsiString::npos);
   EXPECT_EQ(dir.Eintraege().size(), 2u);  // the one not copied, and fremd.txt
   // The one deleted lies whole in the recovery area.
   const std::vector<Sicherung> liste = SicherungenLesen(platform);
@@ -190,8 +191,8 @@ TEST_F(OrdnerscanTest, LinksAndSpecialFilesAreRemovedThemselvesNeverRead) {
   fs::create_symlink(aussen / "geheim.txt", dir / "7a/Evil.lzk");
   fs::create_symlink("/dev/zero", dir / "7a/Null.lzk");
   ASSERT_EQ(mkfifo((dir / "7a/X.lzk").c_str(), 0666), 0);
-  DelLZKFiles(platform, dialoge, dir.ansi() + "7a");
-  EXPECT_EQ(dialoge.Texte(), Namen{Utf8ZuAnsi("4 von 4 Quendal-Dateien gelöscht!")});
+  Loeschen(dir.ansi() + "7a");
+  EXPECT_EQ(meldungen, Namen{Utf8ZuAnsi("4 von 4 Quendal-Dateien gelöscht!")});
   EXPECT_TRUE(dir.Eintraege("7a").empty());
   EXPECT_EQ(aussen.Lies("geheim.txt"), "GEHEIM");
   const std::vector<Sicherung> liste = SicherungenLesen(platform);
@@ -202,10 +203,10 @@ TEST_F(OrdnerscanTest, LinksAndSpecialFilesAreRemovedThemselvesNeverRead) {
 
 TEST_F(OrdnerscanTest, DeletingNothing) {
   Dateien({"fremd.txt"});
-  DelLZKFiles(platform, dialoge, dir.ansi());
-  DelLZKFiles(platform, dialoge, dir.ansi() + "fehlt");
-  EXPECT_EQ(dialoge.Texte(), (Namen{Utf8ZuAnsi("0 von 0 Quendal-Dateien gelöscht!"),
-                                    Utf8ZuAnsi("0 von 0 Quendal-Dateien gelöscht!")}));
+  Loeschen(dir.ansi());
+  Loeschen(dir.ansi() + "fehlt");
+  EXPECT_EQ(meldungen, (Namen{Utf8ZuAnsi("0 von 0 Quendal-Dateien gelöscht!"),
+                              Utf8ZuAnsi("0 von 0 Quendal-Dateien gelöscht!")}));
   EXPECT_EQ(dir.Eintraege(), Namen{"fremd.txt"});
 }
 

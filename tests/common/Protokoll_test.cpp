@@ -64,7 +64,7 @@ TEST_F(ProtokollTest, EveryChangeOnDiskIsOneLineNewestFirst) {
   ASSERT_TRUE(SchuelerdateiLoeschen(platform, basis + "2a", "Anne"));
   schritt();
   Scanergebnis scan;
-  GetLZKFiles(platform, basis + "2a", scan);
+  OrdnerScannen(platform, basis + "2a", scan);
   ASSERT_TRUE(KlassenordnerLoeschen(platform, basis + "2a", scan).ordnerEntfernt);
   schritt();
   ASSERT_EQ(Wiederherstellen(platform, SicherungenLesen(platform).at(0), "Anne.LZK"),

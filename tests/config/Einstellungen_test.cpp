@@ -28,8 +28,8 @@ class EinstellungenTest : public ::testing::Test {
   // A settings state with `lzk` as LZKVERZEICHNIS, loaded and unchanged.
   static Einstellungen Mit(const AnsiString& lzk, bool eigene = false) {
     Einstellungen e;
-    e.NetziniRecord.LZKVerzeichnis = lzk;
-    e.NetziniRecord.Benutze_eigene_dateien = eigene;
+    e.NetziniRecord.lzkVerzeichnis = lzk;
+    e.NetziniRecord.benutzeEigeneDateien = eigene;
     e.NetziniRecordAlt = e.NetziniRecord;
     return e;
   }
@@ -166,7 +166,7 @@ TEST_F(EinstellungenTest, TypedDirectoryRule) {
     SCOPED_TRACE(f.name);
     Einstellungen e = Mit(daten);
     EXPECT_EQ(e.LzkEingabe(platform, f.eingabe, gewaehlt), f.antwort);
-    EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, f.wert);
+    EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, f.wert);
     const bool gesetzt = f.antwort != LzkAntwort::Keine;
     EXPECT_EQ(e.geaendert, gesetzt);  // marked outright, even with the old value
     EXPECT_EQ(e.Datenverzeichnis(), f.datenverzeichnis);
@@ -176,7 +176,7 @@ TEST_F(EinstellungenTest, TypedDirectoryRule) {
   // a directory.
   Einstellungen e = Mit(" " + daten + " ");
   EXPECT_EQ(e.LzkEingabe(platform, std::nullopt, gewaehlt), LzkAntwort::Uebernommen);
-  EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, daten);
+  EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, daten);
 }
 
 TEST_F(EinstellungenTest, BrowsedDirectoryRule) {
@@ -191,7 +191,7 @@ TEST_F(EinstellungenTest, BrowsedDirectoryRule) {
     SCOPED_TRACE(pfad);
     Einstellungen e = Mit("/alt");
     EXPECT_EQ(e.LzkGewaehlt(platform, pfad), antwort);
-    EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis,
+    EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis,
               antwort == LzkAntwort::Uebernommen ? pfad : AnsiString("/alt"));
     // Whether that is a change follows from the comparison, not from here.
     EXPECT_FALSE(e.geaendert);
@@ -222,7 +222,7 @@ TEST_F(EinstellungenTest, LoadingAUsableAMissingAnEmptyAndAnUnreadableFile) {
   e.geaendert = true;
   EXPECT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
   EXPECT_EQ(e.LesePfad, tmp / "A/netzwerk.ini");
-  EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, "/daten/a");
+  EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, "/daten/a");
   EXPECT_EQ(e.NetziniRecordAlt, e.NetziniRecord);
   EXPECT_FALSE(e.geaendert);
   ASSERT_EQ(e.NDatei.Anzahl(), 2u);
@@ -349,8 +349,8 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
     tmp.Schreibe("A/netzwerk.ini", geladen);
     Einstellungen e;
     ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
-    e.NetziniRecord.LZKVerzeichnis = "/neu";
-    e.NetziniRecord.Password = "#FF#";
+    e.NetziniRecord.lzkVerzeichnis = "/neu";
+    e.NetziniRecord.passwort = "#FF#";
     e.Vergleichen();
     tmp.Schreibe("A/netzwerk.ini", fremd);
 
@@ -371,16 +371,16 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
       case kAbbrechen:
         EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
         EXPECT_TRUE(e.geaendert);
-        EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, "/neu");
+        EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, "/neu");
         // Nothing happened: compared again, the edits are still changes.
-        EXPECT_EQ(e.NetziniRecordAlt.LZKVerzeichnis, "/alt");
+        EXPECT_EQ(e.NetziniRecordAlt.lzkVerzeichnis, "/alt");
         e.Vergleichen();
         EXPECT_TRUE(e.geaendert);
         break;
       case kNeuLaden:
         EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
         EXPECT_FALSE(e.geaendert);
-        EXPECT_EQ(e.NetziniRecord.LZKVerzeichnis, "/kollege");
+        EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, "/kollege");
         break;
       case kUeberschreiben: {
         EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("LZKVERZEICHNIS=/neu\r\n"), std::string::npos);
@@ -398,7 +398,7 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
                   "LZKVERZEICHNIS: \"/kollege\" -> \"/neu\"; PASSWORD: " + Utf8ZuAnsi("geändert"));
         // Saved once, the file is what was written: the next save asks nothing.
         dialoge.Zuruecksetzen();
-        e.NetziniRecord.AudioPfad = "a";
+        e.NetziniRecord.audioPfad = "a";
         EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord));
         EXPECT_TRUE(dialoge.Boxen().empty());
         break;
@@ -458,7 +458,7 @@ TEST_F(EinstellungenTest, YesBeforeLeavingThenCancelAtAFileChangedByAnotherStays
             Einsetzen(Wiederherstellungstexte::kNetzwerkIniGeaendert, e.LesePfad));
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; b\r\n");
   EXPECT_TRUE(e.geaendert);
-  EXPECT_TRUE(e.NetziniRecord.Benutze_eigene_dateien);
+  EXPECT_TRUE(e.NetziniRecord.benutzeEigeneDateien);
   // Asked again, the same question comes.
   dialoge.DrueckeEsc();
   EXPECT_FALSE(e.VorDemVerlassen(platform, dialoge));

@@ -327,9 +327,9 @@ TEST(NetzIniEintragen, KeyLinesBecomeCanonicalInPlaceAndMissingOnesAreAppended) 
   IniZeilen z = Zeilen({"; Kopf", "Passwort=alt", "lzkverzeichnis=x", "[Abschnitt]",
                         "LZKVERZEICHNIS=y", "Andere=1"});
   TNetziniRecord rec;
-  rec.LZKVerzeichnis = " \t\\\\server\\Sch\xFCler\\%USERNAME% \x01";
-  rec.Password = "  #0A#  ";
-  rec.Namen_Sperren = true;
+  rec.lzkVerzeichnis = " \t\\\\server\\Sch\xFCler\\%USERNAME% \x01";
+  rec.passwort = "  #0A#  ";
+  rec.namenSperren = true;
   NetziniEintragen(rec, z);
   EXPECT_EQ(z.Texte(),
             (std::vector<std::string>{
@@ -482,7 +482,7 @@ TEST_F(NetzIniDatei, FixturesComeBackWithOnlyTheKeyLinesChanged) {
     EXPECT_EQ(z.Kodierung(), f.kodierung);
     TNetziniRecord rec = NetziniAuswerten(z);
     EXPECT_EQ(rec, f.gelesen);
-    rec.LZKVerzeichnis = " N:\\Sch\xFCler\t ";
+    rec.lzkVerzeichnis = " N:\\Sch\xFCler\t ";
     NetziniEintragen(rec, z);
     ASSERT_TRUE(NetziniSchreiben(platform, dialoge, Pfad(), z));
     EXPECT_EQ(dir.Lies("netzwerk.ini"), Fixture(f.gespeichert));
@@ -549,9 +549,9 @@ TEST_F(NetzIniDatei, BadInputIsReadWithoutACrashAndNothingIsWritten) {
     IniZeilen z;
     ASSERT_TRUE(NetziniLesen(platform, Pfad(), z).ok());
     const TNetziniRecord rec = NetziniAuswerten(z);
-    EXPECT_LE(rec.LZKVerzeichnis.size(), 255u);
-    EXPECT_LE(rec.AudioPfad.size(), 255u);
-    EXPECT_LE(rec.Password.size(), 255u);
+    EXPECT_LE(rec.lzkVerzeichnis.size(), 255u);
+    EXPECT_LE(rec.audioPfad.size(), 255u);
+    EXPECT_LE(rec.passwort.size(), 255u);
     EXPECT_TRUE(Inhalt(Pfad()) == bytes) << "the file was changed";
   }
   for (Op op : {Op::Oeffnen, Op::Schreiben, Op::Ersetzen, Op::Loeschen, Op::SchreibschutzEntfernen})
@@ -561,15 +561,15 @@ TEST_F(NetzIniDatei, BadInputIsReadWithoutACrashAndNothingIsWritten) {
 
 TEST_F(NetzIniDatei, BadInputValues) {
   using std::string_literals::operator""s;
-  EXPECT_EQ(NetziniAuswerten(IniDekodieren("LZKVERZEICHNIS=a\0b\r\nAUDIOPFAD=c"s)).LZKVerzeichnis,
+  EXPECT_EQ(NetziniAuswerten(IniDekodieren("LZKVERZEICHNIS=a\0b\r\nAUDIOPFAD=c"s)).lzkVerzeichnis,
             "a");
   EXPECT_EQ(NetziniAuswerten(IniDekodieren("\xEF\xBB\xBF"
                                            "AUDIOPFAD=x\xC3y"))
-                .AudioPfad,
+                .audioPfad,
             "x?y");
   EXPECT_EQ(NetziniAuswerten(IniDekodieren("\xFF\xFE"
                                            "P\0A\0S\0S\0W\0O\0R\0=\0x\0y"s))
-                .Password,
+                .passwort,
             "x?");
 }
 
@@ -590,7 +590,7 @@ class NetzIniSchreibfehler : public NetzIniDatei {
     dir.Schreibe("netzwerk.ini", kAlt);
     zeilen = IniDekodieren(kAlt);
     TNetziniRecord rec;
-    rec.LZKVerzeichnis = std::string(100000, 'n');  // several writes' worth
+    rec.lzkVerzeichnis = std::string(100000, 'n');  // several writes' worth
     NetziniEintragen(rec, zeilen);
   }
   // The directory with its separator, as the failing step names it.

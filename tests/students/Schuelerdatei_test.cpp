@@ -71,11 +71,11 @@ class SchuelerdateiTest : public ::testing::Test {
 
 TEST(SchuelerdateiKopf, HoldsTheFourFieldsInTheirForms) {
   Zufall zufall(7);
-  EXPECT_EQ(Create_Schueler_String("", zufall, kJetzt), "");
+  EXPECT_EQ(KopfzeileErzeugen("", zufall, kJetzt), "");
   for (const std::string& name : std::vector<std::string>{
            "A", "Anna", "Dr Anna-Lena O'Neill", std::string(42, 'x'), Utf8ZuAnsi("Jürgen Ärger")}) {
     for (int runde = 0; runde < 50; ++runde) {
-      const std::string zeile = Create_Schueler_String(name, zufall, kJetzt);
+      const std::string zeile = KopfzeileErzeugen(name, zufall, kJetzt);
       SCOPED_TRACE(zeile);
       ASSERT_EQ(zeile.size(), name.size() + 74);
       const Kopf k = Zerlegen(zeile);
@@ -115,7 +115,7 @@ TEST(SchuelerdateiKopf, EveryFieldOrderAndEveryPLetterOccurs) {
   std::set<char> buchstaben;
   long long kleinstesC = 999999999, groesstesC = 0;
   for (int i = 0; i < 3000; ++i) {
-    const Kopf k = Zerlegen(Create_Schueler_String("Max", zufall, kJetzt));
+    const Kopf k = Zerlegen(KopfzeileErzeugen("Max", zufall, kJetzt));
     folgen.insert(Feldfolge(k));
     for (const auto& [feld, wert] : k.felder) {
       if (feld == 'p') buchstaben.insert(wert.begin() + 1, wert.end());
@@ -133,7 +133,7 @@ TEST(SchuelerdateiKopf, EveryFieldOrderAndEveryPLetterOccurs) {
 
 TEST(SchuelerdateiKopf, DateHasLeadingZeros) {
   Zufall zufall(1);
-  const Kopf k = Zerlegen(Create_Schueler_String("A", zufall, Zeitpunkt{987, 1, 2, 3, 4, 5}));
+  const Kopf k = Zerlegen(KopfzeileErzeugen("A", zufall, Zeitpunkt{987, 1, 2, 3, 4, 5}));
   for (const auto& [feld, wert] : k.felder)
     if (feld == 'd') {
       EXPECT_EQ(wert, "02.01.0987 um 03:04");
@@ -256,7 +256,7 @@ TEST(SchuelerdateiFeld, LookupRules) {
       {"", 'n', "", "empty line"},
       {"n{", 'n', "", "brace at the very end"},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(GetLZKFeld(f.zeile, f.feld), f.wert) << f.warum;
+  for (const Fall& f : faelle) EXPECT_EQ(KopfFeld(f.zeile, f.feld), f.wert) << f.warum;
 }
 
 // ---- Creating a file --------------------------------------------------------
@@ -275,8 +275,8 @@ TEST_F(SchuelerdateiTest, NewFileIsOneScrambledHeaderLine) {
     const Kopf k = Zerlegen(klar);
     ASSERT_TRUE(k.wohlgeformt) << klar;
     EXPECT_EQ(k.magie, "0o-QND-LZK");
-    EXPECT_EQ(GetLZKFeld(klar, 'n'), name);
-    EXPECT_EQ(GetLZKFeld(klar, 'd'), "01.02.2026 um 08:09") << "the platform's clock";
+    EXPECT_EQ(KopfFeld(klar, 'n'), name);
+    EXPECT_EQ(KopfFeld(klar, 'd'), "01.02.2026 um 08:09") << "the platform's clock";
   }
 }
 

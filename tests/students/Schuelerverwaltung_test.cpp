@@ -427,7 +427,7 @@ TEST_F(SchuelerverwaltungTest, ConcurrentCreatorsNeverOverwrite) {
   for (const std::string& name : zeilen) {
     const std::string bytes = dir.Lies(name + ".lzk");
     ASSERT_EQ(bytes.size(), name.size() + 78) << name;
-    EXPECT_EQ(GetLZKFeld(ZeileEntschluesseln(bytes.substr(0, bytes.size() - 2)), 'n'), name);
+    EXPECT_EQ(KopfFeld(ZeileEntschluesseln(bytes.substr(0, bytes.size() - 2)), 'n'), name);
   }
 }
 
@@ -464,7 +464,7 @@ TEST_F(SchuelerverwaltungTest, ConcurrentBatchesLeaveNoCaseTwins) {
       ASSERT_EQ(bytes.size(), name.size() + 78) << datei;
       const AnsiString kopf = ZeileEntschluesseln(bytes.substr(0, bytes.size() - 2));
       EXPECT_EQ(kopf.substr(0, 10), "0o-QND-LZK") << datei;
-      EXPECT_EQ(GetLZKFeld(kopf, 'n'), name);
+      EXPECT_EQ(KopfFeld(kopf, 'n'), name);
     }
     EXPECT_EQ(namen.size(), 300u);
     EXPECT_EQ(z[0].fehlgeschlagen + z[1].fehlgeschlagen, 0);

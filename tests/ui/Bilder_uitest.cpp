@@ -130,10 +130,10 @@ TEST(Bilder, StudentWindowsWithOneClass) {
   Testfenster andere(platform, dienste);
   TFNeueSchueler& neue = andere.NeueSchueler();
   TFSchueler fenster(platform, dienste, andere);
-  fenster.SetSchuelerVerwaltung(klasse);
+  fenster.SchuelerLaden(klasse);
   FensterbildSpeichern(fenster, std::filesystem::path(ziel) / "schueler.png");
 
-  neue.setNeueSchueler(klasse);
+  neue.ZielordnerSetzen(klasse);
   neue.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
       ->setPlainText(QString::fromUtf8("Anna Bauer\nBen Schröder\nEmma Weiß\nFinn Köhler\n"
                                        "Jonas Müller\nLea Schäfer\nLeon Hoffmann\nMarie Krüger\n"
@@ -223,10 +223,8 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
       {"Klasse 5a", {"Anna Bauer", "Ben Schröder", "Emma Weiß", "Finn Köhler", "Jonas Müller"}},
       {"Klasse 5b", {"Lea Schäfer", "Leon Hoffmann", "Lena Mueller"}},
       {"Klasse 6a", {"Marie Krüger", "Mia Schulz", "Paul Müller"}}};
-  Klassenordnerliste liste;
   for (const auto& [klasse, namen] : klassen) {
     ASSERT_TRUE(platform.VerzeichnisAnlegen(daten + klasse));
-    liste.Hinzufuegen(klasse);
     for (const char* name : namen)
       ASSERT_EQ(SchuelerdateiAnlegen(platform, daten + klasse + "/", Utf8ZuAnsi(name)),
                 Anlegeergebnis::angelegt);
@@ -234,7 +232,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
 
   Testfenster andere(platform, dienste);
   TFSchueler schueler(platform, dienste, andere);
-  schueler.SetSchuelerVerwaltung(daten + "Klasse 5a");
+  schueler.SchuelerLaden(daten + "Klasse 5a");
   schueler.show();
   auto* tabelle = Kind<QTableWidget>(schueler, "SListe");
   for (const int zeile : {0, 2, 4})
@@ -250,7 +248,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   wahl.hide();
 
   TFNeueSchueler& neue = andere.NeueSchueler();
-  neue.setNeueSchueler(daten + "Klasse 5a/");
+  neue.ZielordnerSetzen(daten + "Klasse 5a/");
   Kind<QPlainTextEdit>(neue, "Memo1")
       ->setPlainText(QString::fromUtf8("Anna Bauer\nClara Vogel\nDavid Öztürk\nclara vogel\n"
                                        "???\nMaximilian Alexander von Hohenberg-Lindenau\n"
@@ -267,8 +265,8 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   FensterbildSpeichern(import, bilder / "namensimport.png");
   import.hide();
 
-  TKlassenmanager manager(platform, dienste, liste, andere);
-  manager.SetBasisPfad(daten);
+  TKlassenmanager manager(platform, dienste, andere);
+  manager.BasisSetzen(daten);
   manager.show();
   Kind<QLineEdit>(manager, "Suche")->setText(QStringLiteral("mül"));
   FensterbildSpeichern(manager, bilder / "klassen_suche.png");

@@ -208,24 +208,22 @@ TEST_F(Textbreiten, EveryCaptionFitsItsControl) {
        }},
       {"student manager",
        [&]() -> QWidget& {
-         satz->Schueler().SetSchuelerVerwaltung(daten + "Klasse 5a/");
+         satz->Schueler().SchuelerLaden(daten + "Klasse 5a/");
          return satz->Schueler();
        }},
       {"new-students window",
        [&]() -> QWidget& {
-         satz->NeueSchueler().setNeueSchueler(daten + "Klasse 5b/");
+         satz->NeueSchueler().ZielordnerSetzen(daten + "Klasse 5b/");
          return satz->NeueSchueler();
        }},
       {"class-folder manager with classes",
        [&]() -> QWidget& {
-         GetDirs(platform, daten, satz->Hauptfenster().Klassen());
-         satz->Klassenmanager().SetBasisPfad(daten);
+         satz->Klassenmanager().BasisSetzen(daten);
          return satz->Klassenmanager();
        }},
       {"class-folder manager without classes",
        [&]() -> QWidget& {
-         GetDirs(platform, daten + "Klasse 5b/", satz->Hauptfenster().Klassen());
-         satz->Klassenmanager().SetBasisPfad(daten + "Klasse 5b/");
+         satz->Klassenmanager().BasisSetzen(daten + "Klasse 5b/");
          return satz->Klassenmanager();
        }},
   };

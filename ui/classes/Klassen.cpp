@@ -120,184 +120,188 @@ void Melden(Dialoge& dialoge, const AnsiString& meldung) {
 }  // namespace
 
 TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
-                                 Klassenordnerliste& klassenliste, Programmfenster& fenster,
-                                 QWidget* parent)
-    : QDialog(parent),
-      platform_(platform),
-      dienste_(dienste),
-      klassenliste_(klassenliste),
-      fenster_(fenster) {
+                                 Programmfenster& fenster, QWidget* parent)
+    : QDialog(parent), platform_(platform), dienste_(dienste), fenster_(fenster) {
   FesterDialog(this, QStringLiteral("Klassenmanager"), QStringLiteral("Klassen verwalten"));
   setFixedSize(kBreite, kHoehe);
   setFont(SystemSchrift("Tahoma", 11));
 
   // The white band first, so the tool bar and its labels lie above it.
-  Shape1 = Erzeuge<QFrame>(this, "Shape1", 0, 24, 475, 58);
-  Shape1->setFrameShape(QFrame::NoFrame);
-  Shape1->setAutoFillBackground(true);
-  Faerben(Shape1, QPalette::Window, Qt::white);
+  Shape1_ = Erzeuge<QFrame>(this, "Shape1", 0, 24, 475, 58);
+  Shape1_->setFrameShape(QFrame::NoFrame);
+  Shape1_->setAutoFillBackground(true);
+  Faerben(Shape1_, QPalette::Window, Qt::white);
 
-  ToolBar1 = Erzeuge<QToolBar>(this, "ToolBar1", 0, 0, kBreite, 26);
-  ToolBar1->setMovable(false);
-  ToolBar1->setFloatable(false);
-  ToolBar1->setContentsMargins(0, 0, 0, 0);
+  ToolBar1_ = Erzeuge<QToolBar>(this, "ToolBar1", 0, 0, kBreite, 26);
+  ToolBar1_->setMovable(false);
+  ToolBar1_->setFloatable(false);
+  ToolBar1_->setContentsMargins(0, 0, 0, 0);
   const QFont knopfSchrift = SystemSchrift("Arial", 13, true);
-  BTN_NeueKlasse = Knopf<FlacherKnopf>(ToolBar1, "BTN_NeueKlasse",
-                                       QStringLiteral("Neuer Klassenordner..."), 0, 0, 161, 24);
-  BTN_NeueKlasse->setFont(knopfSchrift);
-  BTN_NeueKlasse->setFixedSize(161, 24);
-  BTN_NeueKlasse->setFlat(true);
-  ToolBar1->addWidget(BTN_NeueKlasse);
-  BTN_Close =
-      Knopf<FlacherKnopf>(ToolBar1, "BTN_Close", QStringLiteral("Schließen"), 0, 0, 160, 24);
-  BTN_Close->setFont(knopfSchrift);
-  BTN_Close->setFixedSize(160, 24);
-  BTN_Close->setFlat(true);
-  ToolBar1->addWidget(BTN_Close);
+  BTN_NeueKlasse_ = Knopf<FlacherKnopf>(ToolBar1_, "BTN_NeueKlasse",
+                                        QStringLiteral("Neuer Klassenordner..."), 0, 0, 161, 24);
+  BTN_NeueKlasse_->setFont(knopfSchrift);
+  BTN_NeueKlasse_->setFixedSize(161, 24);
+  BTN_NeueKlasse_->setFlat(true);
+  ToolBar1_->addWidget(BTN_NeueKlasse_);
+  BTN_Close_ =
+      Knopf<FlacherKnopf>(ToolBar1_, "BTN_Close", QStringLiteral("Schließen"), 0, 0, 160, 24);
+  BTN_Close_->setFont(knopfSchrift);
+  BTN_Close_->setFixedSize(160, 24);
+  BTN_Close_->setFlat(true);
+  ToolBar1_->addWidget(BTN_Close_);
   // The search across all classes sits in the rest of the tool bar; its
   // matches drop down over the window while there is a query.
-  Suche = new QLineEdit(ToolBar1);
-  Suche->setObjectName(QStringLiteral("Suche"));
-  Suche->setPlaceholderText(VonUtf8(MWechsel::SchuelerSuchen));
-  Suche->setClearButtonEnabled(true);
+  Suche_ = new QLineEdit(ToolBar1_);
+  Suche_->setObjectName(QStringLiteral("Suche"));
+  Suche_->setPlaceholderText(VonUtf8(MWechsel::SchuelerSuchen));
+  Suche_->setClearButtonEnabled(true);
   // What the two buttons and the tool bar's spacing leave.
-  Suche->setFixedSize(kBreite - 161 - 160 - 24, 22);
-  Suche->installEventFilter(this);
-  ToolBar1->addWidget(Suche);
+  Suche_->setFixedSize(kBreite - 161 - 160 - 24, 22);
+  Suche_->installEventFilter(this);
+  ToolBar1_->addWidget(Suche_);
 
   // The path label wraps below a first line that DejaVu Sans makes too
   // wide for the room left of the help link.
-  Label1 =
+  Label1_ =
       Beschriftung(this, "Label1",
                    QStringLiteral("Dies ist das aktuell vorgegebene Lernzielkontrollverzeichnis "
                                   "(Hauptverzeichnis):"),
                    8, 31, 390, 30, true);
-  Label2 = Beschriftung(this, "Label2", QStringLiteral("???"), 8, 62, 463, 18);
-  Fett(Label2);
-  Label7 = new LinkLabel(QStringLiteral("Hilfe"), this);
-  Label7->setObjectName(QStringLiteral("Label7"));
-  Label7->setGeometry(402, 35, 66, 16);
-  Label7->setAlignment(Qt::AlignCenter);
-  Label7->setAutoFillBackground(true);
-  Faerben(Label7, QPalette::Window, kHilfeHintergrund);
+  Label2_ = Beschriftung(this, "Label2", QStringLiteral("???"), 8, 62, 463, 18);
+  Fett(Label2_);
+  Label7_ = new LinkLabel(QStringLiteral("Hilfe"), this);
+  Label7_->setObjectName(QStringLiteral("Label7"));
+  Label7_->setGeometry(402, 35, 66, 16);
+  Label7_->setAlignment(Qt::AlignCenter);
+  Label7_->setAutoFillBackground(true);
+  Faerben(Label7_, QPalette::Window, kHilfeHintergrund);
 
-  Label3 =
+  Label3_ =
       Beschriftung(this, "Label3", QStringLiteral("Hier sehen Sie die bereits angelegten Klassen:"),
                    8, 88, 242, 16);
-  Einpassen(Label3);
+  Einpassen(Label3_);
 
   // The empty-list hint and its link lie in the grid's area, below it.
-  LbL_NochNicht = Beschriftung(this, "LbL_NochNicht", QString(), 24, 208, 193, 129, true);
-  LbL_NochNicht->setAlignment(Qt::AlignCenter);
-  LbL_NochNicht->setFont(SystemSchrift("Arial", 16));
-  Faerben(LbL_NochNicht, QPalette::WindowText, Qt::gray);
-  Label5 = new LinkLabel(QStringLiteral("Neuen Klassenordner anlegen ..."), this);
-  Label5->setObjectName(QStringLiteral("Label5"));
-  Label5->setGeometry(8, 360, 225, 18);
-  Label5->setAlignment(Qt::AlignCenter);
-  Label5->setFont(SystemSchrift("Arial", 11));
+  LbL_NochNicht_ = Beschriftung(this, "LbL_NochNicht", QString(), 24, 208, 193, 129, true);
+  LbL_NochNicht_->setAlignment(Qt::AlignCenter);
+  LbL_NochNicht_->setFont(SystemSchrift("Arial", 16));
+  Faerben(LbL_NochNicht_, QPalette::WindowText, Qt::gray);
+  Label5_ = new LinkLabel(QStringLiteral("Neuen Klassenordner anlegen ..."), this);
+  Label5_->setObjectName(QStringLiteral("Label5"));
+  Label5_->setGeometry(8, 360, 225, 18);
+  Label5_->setAlignment(Qt::AlignCenter);
+  Label5_->setFont(SystemSchrift("Arial", 11));
   {
-    QFont f = Label5->font();
+    QFont f = Label5_->font();
     f.setUnderline(true);
-    Label5->setFont(f);
+    Label5_->setFont(f);
   }
 
-  StringGrid1 = Erzeuge<QTableWidget>(this, "StringGrid1", 8, 106, 225, 385);
-  StringGrid1->setColumnCount(1);
-  StringGrid1->setColumnWidth(0, 200);
-  StringGrid1->horizontalHeader()->hide();
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-  StringGrid1->setShowGrid(true);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setTabKeyNavigation(false);
+  StringGrid1_ = Erzeuge<QTableWidget>(this, "StringGrid1", 8, 106, 225, 385);
+  StringGrid1_->setColumnCount(1);
+  StringGrid1_->setColumnWidth(0, 200);
+  StringGrid1_->horizontalHeader()->hide();
+  StringGrid1_->verticalHeader()->hide();
+  StringGrid1_->verticalHeader()->setDefaultSectionSize(20);
+  StringGrid1_->setShowGrid(true);
+  StringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid1_->setTabKeyNavigation(false);
   {
-    QPalette p = StringGrid1->palette();
+    QPalette p = StringGrid1_->palette();
     p.setColor(QPalette::Base, kInfoGelb);
-    StringGrid1->setPalette(p);
+    StringGrid1_->setPalette(p);
   }
 
-  Label6 = Beschriftung(
+  Label6_ = Beschriftung(
       this, "Label6",
       QStringLiteral("Hier können Sie den gerade ausgewählten Klassenordner bearbeiten"), 251, 88,
       206, 42, true);
-  Label4 = Beschriftung(this, "Label4", QStringLiteral("Momentan ausgewählt:"), 251, 130, 206, 16);
-  Ausgewaehlt = Beschriftung(this, "Ausgewaehlt", QString(), 251, 147, 206, 18);
-  Fett(Ausgewaehlt);
-  Btn_Umbenennen =
+  Label4_ = Beschriftung(this, "Label4", QStringLiteral("Momentan ausgewählt:"), 251, 130, 206, 16);
+  Ausgewaehlt_ = Beschriftung(this, "Ausgewaehlt", QString(), 251, 147, 206, 18);
+  Fett(Ausgewaehlt_);
+  Btn_Umbenennen_ =
       Knopf(this, "Btn_Umbenennen", QStringLiteral("Diese Klasse umbenennen"), 251, 183, 198, 25);
-  Btn_Loeschen =
+  Btn_Loeschen_ =
       Knopf(this, "Btn_Loeschen", QStringLiteral("Diese Klasse löschen"), 251, 222, 198, 25);
-  Faerben(Btn_Loeschen, QPalette::ButtonText, Qt::red);
-  Btn_LZK =
+  Faerben(Btn_Loeschen_, QPalette::ButtonText, Qt::red);
+  Btn_LZK_ =
       Knopf(this, "Btn_LZK", QStringLiteral("Vorhandene Schülerdaten ..."), 251, 261, 198, 25);
-  Status = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 128, true);
+  Status_ = Beschriftung(this, "Status", QStringLiteral("..."), 251, 303, 198, 128, true);
   // Files deleted here (and in the student manager) can be put back.
-  BTN_Wiederherstellen = Knopf(this, "BTN_Wiederherstellen", QStringLiteral("Wiederherstellen ..."),
-                               251, 436, 198, 25);
-  BTN_Wiederherstellen->setToolTip(QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."));
-  BTN_Wiederherstellen->setAccessibleName(
+  BTN_Wiederherstellen_ = Knopf(this, "BTN_Wiederherstellen",
+                                QStringLiteral("Wiederherstellen ..."), 251, 436, 198, 25);
+  BTN_Wiederherstellen_->setToolTip(QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."));
+  BTN_Wiederherstellen_->setAccessibleName(
       QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."));
-  Status->setFont(SystemSchrift("Arial", 13));
-  Btn_Verschieben =
+  Status_->setFont(SystemSchrift("Arial", 13));
+  Btn_Verschieben_ =
       Knopf(this, "Btn_Verschieben", VonUtf8(MWechsel::AlleVerschieben), 251, 466, 198, 25);
 
-  Trefferliste = Erzeuge<QListWidget>(this, "Trefferliste", 8, 26, kBreite - 16, kTrefferHoehe);
-  Trefferliste->setFrameShape(QFrame::Box);
-  Trefferliste->installEventFilter(this);
-  Trefferliste->hide();
+  Trefferliste_ = Erzeuge<QListWidget>(this, "Trefferliste", 8, 26, kBreite - 16, kTrefferHoehe);
+  Trefferliste_->setFrameShape(QFrame::Box);
+  Trefferliste_->installEventFilter(this);
+  Trefferliste_->hide();
 
-  connect(BTN_NeueKlasse, &QPushButton::clicked, this, &TKlassenmanager::NeuenKlassenordnerAnlegen);
-  connect(BTN_Close, &QPushButton::clicked, this, &TKlassenmanager::FensterSchliessen);
-  connect(BTN_Wiederherstellen, &QPushButton::clicked, this,
+  connect(BTN_NeueKlasse_, &QPushButton::clicked, this,
+          &TKlassenmanager::NeuenKlassenordnerAnlegen);
+  connect(BTN_Close_, &QPushButton::clicked, this, &TKlassenmanager::FensterSchliessen);
+  connect(BTN_Wiederherstellen_, &QPushButton::clicked, this,
           &TKlassenmanager::WiederherstellenOeffnen);
-  connect(Label5, &LinkLabel::clicked, this, &TKlassenmanager::NeuenKlassenordnerAnlegen);
-  connect(Label7, &LinkLabel::clicked, this, &TKlassenmanager::KlassenordnerHilfeZeigen);
-  connect(Btn_Umbenennen, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenUmbenennen);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenLoeschen);
-  connect(Btn_LZK, &QPushButton::clicked, this, &TKlassenmanager::SchuelerdateienVerwalten);
-  connect(Btn_Verschieben, &QPushButton::clicked, this, &TKlassenmanager::AlleSchuelerVerschieben);
-  connect(Suche, &QLineEdit::textChanged, this, &TKlassenmanager::SucheAktualisieren);
-  connect(Trefferliste, &QListWidget::itemActivated, this, &TKlassenmanager::TrefferOeffnen);
+  connect(Label5_, &LinkLabel::clicked, this, &TKlassenmanager::NeuenKlassenordnerAnlegen);
+  connect(Label7_, &LinkLabel::clicked, this, &TKlassenmanager::KlassenordnerHilfeZeigen);
+  connect(Btn_Umbenennen_, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenUmbenennen);
+  connect(Btn_Loeschen_, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenLoeschen);
+  connect(Btn_LZK_, &QPushButton::clicked, this, &TKlassenmanager::SchuelerdateienVerwalten);
+  connect(Btn_Verschieben_, &QPushButton::clicked, this, &TKlassenmanager::AlleSchuelerVerschieben);
+  connect(Suche_, &QLineEdit::textChanged, this, &TKlassenmanager::SucheAktualisieren);
+  connect(Trefferliste_, &QListWidget::itemActivated, this, &TKlassenmanager::TrefferOeffnen);
   // Mouse and arrow keys both move the current cell.
-  connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int, int) {
+  connect(StringGrid1_, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int, int) {
     if (zeile < 0) return;
     zeile_ = zeile;
     AuswahlGeaendert();
   });
 
   // For assistive technology and the keyboard.
-  Benennen(StringGrid1, QStringLiteral("Klassenordner"));
-  Label5->setAccessibleDescription(QStringLiteral("Legt einen neuen Klassenordner an"));
-  Label7->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Klassenordner")));
-  Benennen(Suche, VonUtf8(MWechsel::SchuelerSuchen));
-  Benennen(Trefferliste, QStringLiteral("Gefundene Schüler"));
+  Benennen(StringGrid1_, QStringLiteral("Klassenordner"));
+  Label5_->setAccessibleDescription(QStringLiteral("Legt einen neuen Klassenordner an"));
+  Label7_->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Klassenordner")));
+  Benennen(Suche_, VonUtf8(MWechsel::SchuelerSuchen));
+  Benennen(Trefferliste_, QStringLiteral("Gefundene Schüler"));
   F1Hilfe(this, [this](QWidget*) { KlassenordnerHilfeZeigen(); });
 
   // Tab order follows the reading order of the window.
-  setTabOrder(BTN_NeueKlasse, BTN_Close);
-  setTabOrder(Label7, StringGrid1);
-  setTabOrder(StringGrid1, Label5);
-  setTabOrder(Label5, Btn_Umbenennen);
-  setTabOrder(Btn_Umbenennen, Btn_Loeschen);
-  setTabOrder(Btn_Loeschen, Btn_LZK);
-  setTabOrder(Btn_LZK, BTN_Wiederherstellen);
-  setTabOrder(BTN_Wiederherstellen, Btn_Verschieben);
-  setTabOrder(BTN_Close, Suche);
-  setTabOrder(Suche, Trefferliste);
-  setTabOrder(Trefferliste, Label7);
+  setTabOrder(BTN_NeueKlasse_, BTN_Close_);
+  setTabOrder(Label7_, StringGrid1_);
+  setTabOrder(StringGrid1_, Label5_);
+  setTabOrder(Label5_, Btn_Umbenennen_);
+  setTabOrder(Btn_Umbenennen_, Btn_Loeschen_);
+  setTabOrder(Btn_Loeschen_, Btn_LZK_);
+  setTabOrder(Btn_LZK_, BTN_Wiederherstellen_);
+  setTabOrder(BTN_Wiederherstellen_, Btn_Verschieben_);
+  setTabOrder(BTN_Close_, Suche_);
+  setTabOrder(Suche_, Trefferliste_);
+  setTabOrder(Trefferliste_, Label7_);
 }
 
-void TKlassenmanager::SetBasisPfad(const AnsiString& s) { BasisPfad = MitTrenner(s); }
+void TKlassenmanager::BasisSetzen(const AnsiString& s) {
+  basis_ = MitTrenner(s);
+  KlassenordnerLesen();
+}
+
+void TKlassenmanager::KlassenordnerLesen() {
+  klassenordner_.Leeren();
+  ::KlassenordnerLesen(platform_, basis_, klassenordner_);
+}
 
 void TKlassenmanager::Zeigen(const AnsiString& basis) {
-  SetBasisPfad(basis);
+  BasisSetzen(basis);
   dienste_.ZeigeModal(*this);
 }
 
-AnsiString TKlassenmanager::AusgewaehlterOrdner() const { return BasisPfad + ausgewaehlt_; }
+AnsiString TKlassenmanager::AusgewaehlterOrdner() const { return basis_ + ausgewaehlt_; }
 
 void TKlassenmanager::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -310,91 +314,91 @@ void TKlassenmanager::showEvent(QShowEvent* event) {
 }
 
 void TKlassenmanager::AnzeigeAuffrischen() {
-  LbL_NochNicht->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::NochKeinKlassenordner))));
-  Label2->setText(VonAnsi(BasisPfad));
-  Label2->setToolTip(Label2->text());
-  SetButtons();
+  LbL_NochNicht_->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::NochKeinKlassenordner))));
+  Label2_->setText(VonAnsi(basis_));
+  Label2_->setToolTip(Label2_->text());
+  ListeZeigen();
 }
 
 Scanergebnis TKlassenmanager::Scannen(const AnsiString& pfad) {
   Scanergebnis ergebnis;
-  GetLZKFiles(platform_, pfad, ergebnis);
+  OrdnerScannen(platform_, pfad, ergebnis);
   scan_ = ergebnis;
-  Status->setText(MitZeilenumbruechen(VonAnsi(ergebnis.Status)));
-  Btn_LZK->setVisible(scan_.LZK_Count > 0);
+  Status_->setText(MitZeilenumbruechen(VonAnsi(ergebnis.status)));
+  Btn_LZK_->setVisible(scan_.schuelerdateien > 0);
   // Moving needs student files and a folder of the list to move out of.
-  Btn_Verschieben->setVisible(scan_.LZK_Count > 0 && !ausgewaehlt_.empty());
+  Btn_Verschieben_->setVisible(scan_.schuelerdateien > 0 && !ausgewaehlt_.empty());
   return ergebnis;
 }
 
-void TKlassenmanager::SetButtons() {
-  const int n = klassenliste_.Anzahl();
+void TKlassenmanager::ListeZeigen() {
+  const int n = klassenordner_.Anzahl();
   zeile_ = std::clamp(zeile_, 0, std::max(0, n - 1));
 
   {
     // Filling the grid moves its current cell: not a choice of the user.
-    const QSignalBlocker sperre(StringGrid1);
-    StringGrid1->setRowCount(n);
+    const QSignalBlocker sperre(StringGrid1_);
+    StringGrid1_->setRowCount(n);
     for (int i = 0; i < n; ++i) {
-      auto* zelle = new QTableWidgetItem(VonAnsi(klassenliste_[i]));
+      auto* zelle = new QTableWidgetItem(VonAnsi(klassenordner_[i]));
       zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      StringGrid1->setItem(i, 0, zelle);
+      StringGrid1_->setItem(i, 0, zelle);
     }
-    if (n > 0) StringGrid1->setCurrentCell(zeile_, 0);
+    if (n > 0) StringGrid1_->setCurrentCell(zeile_, 0);
   }
 
   const bool liste = n > 0;
-  for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-                     static_cast<QWidget*>(Label6), static_cast<QWidget*>(Btn_Umbenennen),
-                     static_cast<QWidget*>(Btn_Loeschen), static_cast<QWidget*>(StringGrid1)})
+  for (QWidget* w : {static_cast<QWidget*>(Label3_), static_cast<QWidget*>(Label4_),
+                     static_cast<QWidget*>(Label6_), static_cast<QWidget*>(Btn_Umbenennen_),
+                     static_cast<QWidget*>(Btn_Loeschen_), static_cast<QWidget*>(StringGrid1_)})
     w->setVisible(liste);
   // The hint and its link lie under the grid; hidden with it shown, so the
   // link is not reachable with Tab behind the grid either.
-  LbL_NochNicht->setVisible(!liste);
-  Label5->setVisible(!liste);
+  LbL_NochNicht_->setVisible(!liste);
+  Label5_->setVisible(!liste);
 
   if (!liste) {
     ausgewaehlt_.clear();
-    Ausgewaehlt->clear();
-    Scannen(BasisPfad);
+    Ausgewaehlt_->clear();
+    Scannen(basis_);
     return;
   }
 
-  ausgewaehlt_ = klassenliste_[zeile_];
+  ausgewaehlt_ = klassenordner_[zeile_];
   const QString name = VonAnsi(ausgewaehlt_);
-  Btn_Umbenennen->setText(QStringLiteral("Umbenennen: ") + OhneKuerzel(name));
-  Btn_Loeschen->setText(QStringLiteral("Löschen: ") + OhneKuerzel(name));
-  Ausgewaehlt->setText(name);
+  Btn_Umbenennen_->setText(QStringLiteral("Umbenennen: ") + OhneKuerzel(name));
+  Btn_Loeschen_->setText(QStringLiteral("Löschen: ") + OhneKuerzel(name));
+  Ausgewaehlt_->setText(name);
   Scannen(AusgewaehlterOrdner());
 }
 
-void TKlassenmanager::AuswahlGeaendert() { SetButtons(); }
+void TKlassenmanager::AuswahlGeaendert() { ListeZeigen(); }
 
 void TKlassenmanager::NeuenKlassenordnerAnlegen() {
   const AnsiString name =
       dienste_.Eingabe("Eingabe", MeldungAnsi(M::KlassennameEingeben), AnsiString())
           .value_or(AnsiString());
-  const Klassenanlage ergebnis = KlassenordnerAnlegen(platform_, BasisPfad, name);
-  Melden(dienste_, AnlageMeldung(ergebnis, BasisPfad, name));
+  const Klassenanlage ergebnis = KlassenordnerAnlegen(platform_, basis_, name);
+  Melden(dienste_, AnlageMeldung(ergebnis, basis_, name));
   if (ergebnis != Klassenanlage::angelegt) return;
   ProtokollfehlerMelden(dienste_);
-  klassenliste_.Hinzufuegen(name);
+  klassenordner_.Hinzufuegen(name);
   SucheVergessen();
-  SetButtons();
+  ListeZeigen();
 }
 
 void TKlassenmanager::AusgewaehltenUmbenennen() {
   const AnsiString alt = ausgewaehlt_;
   const AnsiString neu =
       dienste_.Eingabe("Umbenennen", MeldungMitText(M::KlasseUmbenennen, alt), alt).value_or(alt);
-  const Klassenumbenennung ergebnis = KlassenordnerUmbenennen(platform_, BasisPfad, alt, neu);
+  const Klassenumbenennung ergebnis = KlassenordnerUmbenennen(platform_, basis_, alt, neu);
   Melden(dienste_, UmbenennMeldung(ergebnis, neu));
   if (ergebnis != Klassenumbenennung::umbenannt) return;
   ProtokollfehlerMelden(dienste_);
-  klassenliste_.Entfernen(alt);
-  klassenliste_.Hinzufuegen(neu);
+  klassenordner_.Entfernen(alt);
+  klassenordner_.Hinzufuegen(neu);
   SucheVergessen();
-  SetButtons();
+  ListeZeigen();
 }
 
 void TKlassenmanager::AusgewaehltenLoeschen() {
@@ -418,10 +422,10 @@ void TKlassenmanager::AusgewaehltenLoeschen() {
     return;
   }
   if (ergebnis.ordnerEntfernt)
-    klassenliste_.Entfernen(name);
+    klassenordner_.Entfernen(name);
   else
     dienste_.Info(MeldungMitText(M::KlassenordnerNichtGeloescht, name));
-  SetButtons();
+  ListeZeigen();
 }
 
 void TKlassenmanager::SchuelerdateienVerwalten() {
@@ -439,7 +443,7 @@ void TKlassenmanager::AlleSchuelerVerschieben() {
   const std::vector<AnsiString> namen = SchuelerNamenLesen(platform_, AusgewaehlterOrdner());
   if (namen.empty()) return;
   std::vector<AnsiString> ziele;
-  for (const AnsiString& klasse : klassenliste_.Namen())
+  for (const AnsiString& klasse : klassenordner_.Namen())
     if (!GleichOhneFall(klasse, von)) ziele.push_back(klasse);
   if (ziele.empty()) {
     dienste_.Info(Utf8ZuAnsi(MWechsel::KeineZielklasse));
@@ -455,30 +459,30 @@ void TKlassenmanager::AlleSchuelerVerschieben() {
   const bool mitListe = HatKlasseTxt(platform_, AusgewaehlterOrdner()) &&
                         dienste_.Frage(TextMitWerten(MWechsel::KlasseTxtFrage, {von, nach}), true);
   Verschiebebericht bericht =
-      SchuelerdateienVerschieben(platform_, AusgewaehlterOrdner(), BasisPfad + nach, namen);
-  if (mitListe) KlasseTxtVerschieben(platform_, AusgewaehlterOrdner(), BasisPfad + nach, bericht);
+      SchuelerdateienVerschieben(platform_, AusgewaehlterOrdner(), basis_ + nach, namen);
+  if (mitListe) KlasseTxtVerschieben(platform_, AusgewaehlterOrdner(), basis_ + nach, bericht);
   SucheVergessen();
-  SetButtons();
+  ListeZeigen();
   dienste_.Info(VerschiebeMeldung(bericht, nach));
 }
 
 void TKlassenmanager::SucheVergessen() {
   index_.reset();
-  if (!Suche->text().isEmpty()) SucheAktualisieren();
+  if (!Suche_->text().isEmpty()) SucheAktualisieren();
 }
 
 void TKlassenmanager::SucheAktualisieren() {
-  const AnsiString anfrage = ZuAnsi(Suche->text());
-  Trefferliste->clear();
+  const AnsiString anfrage = ZuAnsi(Suche_->text());
+  Trefferliste_->clear();
   treffer_.clear();
-  if (Trimmen(anfrage).empty() || BasisPfad.empty()) {
-    Trefferliste->hide();
+  if (Trimmen(anfrage).empty() || basis_.empty()) {
+    Trefferliste_->hide();
     return;
   }
-  if (!index_) index_ = Schuelerindex::Lesen(platform_, BasisPfad);
+  if (!index_) index_ = Schuelerindex::Lesen(platform_, basis_);
   treffer_ = index_->Suchen(anfrage, kHoechstensTreffer);
   for (const Suchtreffer& t : treffer_)
-    Trefferliste->addItem(VonAnsi(TextMitWerten(MWechsel::SucheTreffer, {t.klasse, t.name})));
+    Trefferliste_->addItem(VonAnsi(TextMitWerten(MWechsel::SucheTreffer, {t.klasse, t.name})));
   // A last row that cannot be opened says what is not listed, or that
   // nothing was found.
   QString hinweis;
@@ -490,49 +494,50 @@ void TKlassenmanager::SucheAktualisieren() {
       hinweis = VonAnsi(TextMitWerten(MWechsel::SucheWeitere, {Dezimal(alle - treffer_.size())}));
   }
   if (!hinweis.isEmpty()) {
-    auto* zeile = new QListWidgetItem(hinweis, Trefferliste);
+    auto* zeile = new QListWidgetItem(hinweis, Trefferliste_);
     zeile->setFlags(Qt::ItemIsEnabled);
-    zeile->setForeground(Trefferliste->palette().brush(QPalette::Disabled, QPalette::Text));
+    zeile->setForeground(Trefferliste_->palette().brush(QPalette::Disabled, QPalette::Text));
   }
-  if (!treffer_.empty()) Trefferliste->setCurrentRow(0);
+  if (!treffer_.empty()) Trefferliste_->setCurrentRow(0);
   // As tall as its rows need, up to the room above the buttons' area.
-  const int zeilen = Trefferliste->count();
-  const int hoehe = zeilen * Trefferliste->sizeHintForRow(0) + 2 * Trefferliste->frameWidth() + 10;
-  Trefferliste->setFixedHeight(std::min(hoehe, kTrefferHoehe));
-  Trefferliste->setVerticalScrollBarPolicy(hoehe > kTrefferHoehe ? Qt::ScrollBarAsNeeded
-                                                                 : Qt::ScrollBarAlwaysOff);
-  Trefferliste->show();
-  Trefferliste->raise();
+  const int zeilen = Trefferliste_->count();
+  const int hoehe =
+      zeilen * Trefferliste_->sizeHintForRow(0) + 2 * Trefferliste_->frameWidth() + 10;
+  Trefferliste_->setFixedHeight(std::min(hoehe, kTrefferHoehe));
+  Trefferliste_->setVerticalScrollBarPolicy(hoehe > kTrefferHoehe ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+  Trefferliste_->show();
+  Trefferliste_->raise();
 }
 
 void TKlassenmanager::TrefferOeffnen(QListWidgetItem* eintrag) {
-  const int zeile = eintrag ? Trefferliste->row(eintrag) : -1;
+  const int zeile = eintrag ? Trefferliste_->row(eintrag) : -1;
   if (zeile < 0 || zeile >= static_cast<int>(treffer_.size())) return;
   const Suchtreffer treffer = treffer_[static_cast<std::size_t>(zeile)];
   // The class becomes the selected one here as well.
-  for (int i = 0; i < klassenliste_.Anzahl(); ++i)
-    if (klassenliste_[i] == treffer.klasse) zeile_ = i;
-  Trefferliste->hide();
-  fenster_.Schueler().Zeigen(BasisPfad + treffer.klasse, Ordnerart::Klassenordner, treffer.name);
+  for (int i = 0; i < klassenordner_.Anzahl(); ++i)
+    if (klassenordner_[i] == treffer.klasse) zeile_ = i;
+  Trefferliste_->hide();
+  fenster_.Schueler().Zeigen(basis_ + treffer.klasse, Ordnerart::Klassenordner, treffer.name);
   SucheVergessen();
-  SetButtons();
+  ListeZeigen();
 }
 
 bool TKlassenmanager::eventFilter(QObject* objekt, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && (objekt == Suche || objekt == Trefferliste)) {
+  if (event->type() == QEvent::KeyPress && (objekt == Suche_ || objekt == Trefferliste_)) {
     const int taste = static_cast<QKeyEvent*>(event)->key();
-    if (taste == Qt::Key_Escape && Trefferliste->isVisible()) {
+    if (taste == Qt::Key_Escape && Trefferliste_->isVisible()) {
       // Esc closes the matches first, the window only after.
-      Trefferliste->hide();
-      Suche->setFocus();
+      Trefferliste_->hide();
+      Suche_->setFocus();
       return true;
     }
-    if (objekt == Suche && Trefferliste->isVisible() &&
+    if (objekt == Suche_ && Trefferliste_->isVisible() &&
         (taste == Qt::Key_Down || taste == Qt::Key_Return || taste == Qt::Key_Enter)) {
       if (taste == Qt::Key_Down) {
-        Trefferliste->setFocus();
+        Trefferliste_->setFocus();
       } else {
-        TrefferOeffnen(Trefferliste->currentItem());
+        TrefferOeffnen(Trefferliste_->currentItem());
       }
       return true;
     }
@@ -545,8 +550,8 @@ void TKlassenmanager::WiederherstellenOeffnen() {
   dienste_.ZeigeModal(fenster);
   if (!fenster.EtwasWiederhergestellt()) return;
   // A class folder deleted with its files may be back.
-  GetDirs(platform_, BasisPfad, klassenliste_);
-  SetButtons();
+  KlassenordnerLesen();
+  ListeZeigen();
 }
 
 void TKlassenmanager::FensterSchliessen() { reject(); }

@@ -26,17 +26,21 @@ class QToolBar;
 class TKlassenmanager : public QDialog {
   Q_OBJECT
  public:
-  // Works on `klassenliste` (the main window's); `fenster` are the windows
-  // this one opens.
-  TKlassenmanager(Platform& platform, Fensterdienste& dienste, Klassenordnerliste& klassenliste,
-                  Programmfenster& fenster, QWidget* parent = nullptr);
-  // The student-data directory whose class folders are managed.
-  void SetBasisPfad(const AnsiString& s);
+  // `fenster` are the windows this one opens.
+  TKlassenmanager(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
+                  QWidget* parent = nullptr);
+  // The student-data directory whose class folders are managed; reads its
+  // class folders.
+  void BasisSetzen(const AnsiString& s);
+  // Reads the class folders of the managed directory anew (none while it is
+  // empty).
+  void KlassenordnerLesen();
+  const Klassenordnerliste& Klassenordner() const { return klassenordner_; }
   // Manages the class folders of `basis`: shows the window modally.
   void Zeigen(const AnsiString& basis);
 
   // The managed directory; ends with the separator unless it is empty.
-  const AnsiString& Basis() const { return BasisPfad; }
+  const AnsiString& Basis() const { return basis_; }
   // The counts of the last scan (of the selected folder, or of the managed
   // directory while no class folder exists).
   const Scanergebnis& LetzterScan() const { return scan_; }
@@ -44,11 +48,11 @@ class TKlassenmanager : public QDialog {
   // Shows the list, the selection and the scan of the selected folder.
   // The selection follows the grid's current row number (kept across
   // refreshes, limited to the new number of rows).
-  void SetButtons();
+  void ListeZeigen();
   // The selected class name ("" while the list is empty).
   const AnsiString& AusgewaehlterName() const { return ausgewaehlt_; }
-  // BasisPfad followed by the selected name, without a final separator;
-  // BasisPfad itself while the list is empty.
+  // basis_ followed by the selected name, without a final separator;
+  // basis_ itself while the list is empty.
   AnsiString AusgewaehlterOrdner() const;
 
   // Event handlers, public so that the start-up and tests can drive them.
@@ -75,18 +79,18 @@ class TKlassenmanager : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Scans `pfad` into the counters, the status label and Btn_LZK (shown
+  // Scans `pfad` into the counters, the status label and Btn_LZK_ (shown
   // while there are student files to open); answers the scan.
   Scanergebnis Scannen(const AnsiString& pfad);
   // The scan of all classes for the search is made again when next needed.
   void SucheVergessen();
   bool eventFilter(QObject* objekt, QEvent* event) override;
 
-  AnsiString BasisPfad;
+  AnsiString basis_;
   Scanergebnis scan_;
   Platform& platform_;
   Fensterdienste& dienste_;
-  Klassenordnerliste& klassenliste_;
+  Klassenordnerliste klassenordner_;
   Programmfenster& fenster_;
 
   AnsiString ausgewaehlt_;
@@ -94,26 +98,26 @@ class TKlassenmanager : public QDialog {
   std::optional<Schuelerindex> index_;  // the search's scan of all classes
   std::vector<Suchtreffer> treffer_;    // the matches listed, by row
 
-  QToolBar* ToolBar1;
-  QPushButton* BTN_NeueKlasse;
-  QPushButton* BTN_Close;
-  QPushButton* BTN_Wiederherstellen;
-  QFrame* Shape1;
-  QLabel* Label1;
-  QLabel* Label2;
-  LinkLabel* Label7;
-  QLabel* Label3;
-  QTableWidget* StringGrid1;
-  QLabel* LbL_NochNicht;
-  LinkLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label4;
-  QLabel* Ausgewaehlt;
-  QPushButton* Btn_Umbenennen;
-  QPushButton* Btn_Loeschen;
-  QPushButton* Btn_LZK;
-  QLabel* Status;
-  QPushButton* Btn_Verschieben;
-  QLineEdit* Suche;
-  QListWidget* Trefferliste;
+  QToolBar* ToolBar1_;
+  QPushButton* BTN_NeueKlasse_;
+  QPushButton* BTN_Close_;
+  QPushButton* BTN_Wiederherstellen_;
+  QFrame* Shape1_;
+  QLabel* Label1_;
+  QLabel* Label2_;
+  LinkLabel* Label7_;
+  QLabel* Label3_;
+  QTableWidget* StringGrid1_;
+  QLabel* LbL_NochNicht_;
+  LinkLabel* Label5_;
+  QLabel* Label6_;
+  QLabel* Label4_;
+  QLabel* Ausgewaehlt_;
+  QPushButton* Btn_Umbenennen_;
+  QPushButton* Btn_Loeschen_;
+  QPushButton* Btn_LZK_;
+  QLabel* Status_;
+  QPushButton* Btn_Verschieben_;
+  QLineEdit* Suche_;
+  QListWidget* Trefferliste_;
 };

@@ -14,39 +14,39 @@ TKlassenwahl::TKlassenwahl(const AnsiString& frage, const std::vector<AnsiString
                            QWidget* parent)
     : QDialog(parent) {
   FesterDialog(this, QStringLiteral("Klassenwahl"), VonUtf8(MWechsel::ZielklasseTitel));
-  Label1 = new QLabel(MitZeilenumbruechen(VonAnsi(frage)), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setWordWrap(true);
-  Liste = new QListWidget(this);
-  Liste->setObjectName(QStringLiteral("Liste"));
-  Liste->setAccessibleName(QStringLiteral("Klassenordner"));
-  for (const AnsiString& name : namen) Liste->addItem(VonAnsi(name));
-  if (!namen.empty()) Liste->setCurrentRow(0);
-  Label1->setBuddy(Liste);
+  Label1_ = new QLabel(MitZeilenumbruechen(VonAnsi(frage)), this);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setTextFormat(Qt::PlainText);
+  Label1_->setWordWrap(true);
+  Liste_ = new QListWidget(this);
+  Liste_->setObjectName(QStringLiteral("Liste"));
+  Liste_->setAccessibleName(QStringLiteral("Klassenordner"));
+  for (const AnsiString& name : namen) Liste_->addItem(VonAnsi(name));
+  if (!namen.empty()) Liste_->setCurrentRow(0);
+  Label1_->setBuddy(Liste_);
 
-  Btn_OK = new QPushButton(QStringLiteral("OK"), this);
-  Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-  Btn_OK->setDefault(true);
-  Btn_Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-  Btn_Abbrechen->setObjectName(QStringLiteral("Btn_Abbrechen"));
-  Btn_Abbrechen->setAutoDefault(false);
+  Btn_OK_ = new QPushButton(QStringLiteral("OK"), this);
+  Btn_OK_->setObjectName(QStringLiteral("Btn_OK"));
+  Btn_OK_->setDefault(true);
+  Btn_Abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+  Btn_Abbrechen_->setObjectName(QStringLiteral("Btn_Abbrechen"));
+  Btn_Abbrechen_->setAutoDefault(false);
 
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch(1);
-  knoepfe->addWidget(Btn_OK);
-  knoepfe->addWidget(Btn_Abbrechen);
+  knoepfe->addWidget(Btn_OK_);
+  knoepfe->addWidget(Btn_Abbrechen_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
-  layout->addWidget(Label1);
-  layout->addWidget(Liste, 1);
+  layout->addWidget(Label1_);
+  layout->addWidget(Liste_, 1);
   layout->addLayout(knoepfe);
 
-  connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Btn_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Liste, &QListWidget::itemActivated, this, &QDialog::accept);
+  connect(Btn_OK_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Btn_Abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Liste_, &QListWidget::itemActivated, this, &QDialog::accept);
   setFixedSize(360, 320);
-  Liste->setFocus();
+  Liste_->setFocus();
 }
 
-int TKlassenwahl::Gewaehlt() const { return Liste->currentRow(); }
+int TKlassenwahl::Gewaehlt() const { return Liste_->currentRow(); }

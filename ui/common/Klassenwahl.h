@@ -22,8 +22,8 @@ class TKlassenwahl : public QDialog {
   int Gewaehlt() const;
 
  private:
-  QLabel* Label1;
-  QListWidget* Liste;
-  QPushButton* Btn_OK;
-  QPushButton* Btn_Abbrechen;
+  QLabel* Label1_;
+  QListWidget* Liste_;
+  QPushButton* Btn_OK_;
+  QPushButton* Btn_Abbrechen_;
 };

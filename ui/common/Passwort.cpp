@@ -15,52 +15,52 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
   setFont(Schrift(QStringLiteral("Tahoma"), 11));
   setFixedSize(300, 132);
 
-  Label1 = new QLabel(QStringLiteral("Bitte neues Passwort eingeben:"), this);
-  Label1->setObjectName("Label1");
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setAutoFillBackground(true);
-  Label1->setContentsMargins(4, 0, 4, 0);
-  QPalette farben = Label1->palette();
+  Label1_ = new QLabel(QStringLiteral("Bitte neues Passwort eingeben:"), this);
+  Label1_->setObjectName("Label1");
+  Label1_->setTextFormat(Qt::PlainText);
+  Label1_->setAutoFillBackground(true);
+  Label1_->setContentsMargins(4, 0, 4, 0);
+  QPalette farben = Label1_->palette();
   farben.setColor(QPalette::Window, QColor(128, 128, 0));
   farben.setColor(QPalette::WindowText, QColor(255, 255, 0));
-  Label1->setPalette(farben);
-  Label1->setGeometry(8, 8, 284, 20);
+  Label1_->setPalette(farben);
+  Label1_->setGeometry(8, 8, 284, 20);
 
   // What is typed is a secret: masked unless the user asks to see it.
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName("Edit1");
-  Edit1->setEchoMode(QLineEdit::Password);
-  Edit1->setGeometry(8, 34, 284, 24);
-  Label1->setBuddy(Edit1);
+  Edit1_ = new QLineEdit(this);
+  Edit1_->setObjectName("Edit1");
+  Edit1_->setEchoMode(QLineEdit::Password);
+  Edit1_->setGeometry(8, 34, 284, 24);
+  Label1_->setBuddy(Edit1_);
 
-  Anzeigen = new QCheckBox(QStringLiteral("Passwort anzeigen"), this);
-  Anzeigen->setObjectName("Anzeigen");
-  Anzeigen->setGeometry(QRect(QPoint(8, 64), Anzeigen->sizeHint()));
-  connect(Anzeigen, &QCheckBox::toggled, this, [this](bool zeigen) {
-    Edit1->setEchoMode(zeigen ? QLineEdit::Normal : QLineEdit::Password);
+  Anzeigen_ = new QCheckBox(QStringLiteral("Passwort anzeigen"), this);
+  Anzeigen_->setObjectName("Anzeigen");
+  Anzeigen_->setGeometry(QRect(QPoint(8, 64), Anzeigen_->sizeHint()));
+  connect(Anzeigen_, &QCheckBox::toggled, this, [this](bool zeigen) {
+    Edit1_->setEchoMode(zeigen ? QLineEdit::Normal : QLineEdit::Password);
   });
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setGeometry(126, 96, 80, 26);
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-  CancelBtn->setObjectName("CancelBtn");
-  CancelBtn->setGeometry(212, 96, 80, 26);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  OKBtn_ = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn_->setObjectName("OKBtn");
+  OKBtn_->setGeometry(126, 96, 80, 26);
+  OKBtn_->setDefault(true);
+  CancelBtn_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+  CancelBtn_->setObjectName("CancelBtn");
+  CancelBtn_->setGeometry(212, 96, 80, 26);
+  connect(OKBtn_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
 
-  setTabOrder(Edit1, Anzeigen);
-  setTabOrder(Anzeigen, OKBtn);
-  setTabOrder(OKBtn, CancelBtn);
+  setTabOrder(Edit1_, Anzeigen_);
+  setTabOrder(Anzeigen_, OKBtn_);
+  setTabOrder(OKBtn_, CancelBtn_);
 }
 
 void TPasswordDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  Anzeigen->setChecked(false);
-  Edit1->setFocus();
+  Anzeigen_->setChecked(false);
+  Edit1_->setFocus();
 }
 
-QString TPasswordDlg::Passwort() const { return Edit1->text(); }
+QString TPasswordDlg::Passwort() const { return Edit1_->text(); }
 
-void TPasswordDlg::Leeren() { Edit1->clear(); }
+void TPasswordDlg::Leeren() { Edit1_->clear(); }

@@ -24,10 +24,10 @@ class TPasswordDlg : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QLineEdit* Edit1;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
-  QLabel* Label1;
+  QLineEdit* Edit1_;
+  QPushButton* OKBtn_;
+  QPushButton* CancelBtn_;
+  QLabel* Label1_;
   // Shows the typed password while checked; unchecked at every showing.
-  QCheckBox* Anzeigen;
+  QCheckBox* Anzeigen_;
 };

@@ -17,80 +17,80 @@ TProtokoll::TProtokoll(Platform& platform, QWidget* parent) : QDialog(parent) {
   zeilen_ = Protokoll::Lesen(platform, &gelesen);
   FesterDialog(this, QStringLiteral("Protokoll"), QStringLiteral("Protokoll"));
 
-  Label_Filter = new QLabel(QStringLiteral("&Suchen:"), this);
-  Label_Filter->setObjectName(QStringLiteral("Label_Filter"));
-  Filter = new QLineEdit(this);
-  Filter->setObjectName(QStringLiteral("Filter"));
-  Filter->setClearButtonEnabled(true);
-  Filter->setAccessibleName(QStringLiteral("Suchen"));
-  Label_Filter->setBuddy(Filter);
+  Label_Filter_ = new QLabel(QStringLiteral("&Suchen:"), this);
+  Label_Filter_->setObjectName(QStringLiteral("Label_Filter"));
+  Filter_ = new QLineEdit(this);
+  Filter_->setObjectName(QStringLiteral("Filter"));
+  Filter_->setClearButtonEnabled(true);
+  Filter_->setAccessibleName(QStringLiteral("Suchen"));
+  Label_Filter_->setBuddy(Filter_);
 
-  Liste = new QTableWidget(0, 5, this);
-  Liste->setObjectName(QStringLiteral("Liste"));
-  Liste->setHorizontalHeaderLabels({QStringLiteral("Zeit"), QStringLiteral("Benutzer"),
-                                    QStringLiteral("Aktion"), QStringLiteral("Pfad"),
-                                    QStringLiteral("Einzelheiten")});
-  Liste->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Liste->horizontalHeader()->setStretchLastSection(true);
-  Liste->horizontalHeader()->setHighlightSections(false);
-  Liste->verticalHeader()->hide();
-  Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Liste->setTabKeyNavigation(false);
-  Liste->setWordWrap(false);
-  Liste->setAccessibleName(QStringLiteral("Änderungen"));
+  Liste_ = new QTableWidget(0, 5, this);
+  Liste_->setObjectName(QStringLiteral("Liste"));
+  Liste_->setHorizontalHeaderLabels({QStringLiteral("Zeit"), QStringLiteral("Benutzer"),
+                                     QStringLiteral("Aktion"), QStringLiteral("Pfad"),
+                                     QStringLiteral("Einzelheiten")});
+  Liste_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Liste_->horizontalHeader()->setStretchLastSection(true);
+  Liste_->horizontalHeader()->setHighlightSections(false);
+  Liste_->verticalHeader()->hide();
+  Liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Liste_->setTabKeyNavigation(false);
+  Liste_->setWordWrap(false);
+  Liste_->setAccessibleName(QStringLiteral("Änderungen"));
 
   const AnsiString datei = Protokoll::Datei(platform);
-  Label_Datei = new QLabel(this);
-  Label_Datei->setObjectName(QStringLiteral("Label_Datei"));
-  Label_Datei->setTextFormat(Qt::PlainText);
-  Label_Datei->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Label_Datei->setText(QStringLiteral("Datei: ") + VonAnsi(datei));
+  Label_Datei_ = new QLabel(this);
+  Label_Datei_->setObjectName(QStringLiteral("Label_Datei"));
+  Label_Datei_->setTextFormat(Qt::PlainText);
+  Label_Datei_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Label_Datei_->setText(QStringLiteral("Datei: ") + VonAnsi(datei));
 
-  Label_Fehler = new QLabel(this);
-  Label_Fehler->setObjectName(QStringLiteral("Label_Fehler"));
-  Label_Fehler->setTextFormat(Qt::PlainText);
-  Label_Fehler->setWordWrap(true);
-  Label_Fehler->setText(VonAnsi(Einsetzen(Protokoll::kNichtGelesen, gelesen.Grund())));
-  Label_Fehler->setVisible(!gelesen);
+  Label_Fehler_ = new QLabel(this);
+  Label_Fehler_->setObjectName(QStringLiteral("Label_Fehler"));
+  Label_Fehler_->setTextFormat(Qt::PlainText);
+  Label_Fehler_->setWordWrap(true);
+  Label_Fehler_->setText(VonAnsi(Einsetzen(Protokoll::kNichtGelesen, gelesen.Grund())));
+  Label_Fehler_->setVisible(!gelesen);
 
-  Btn_Schliessen = new QPushButton(QStringLiteral("Schließen"), this);
-  Btn_Schliessen->setObjectName(QStringLiteral("Btn_Schliessen"));
-  Btn_Schliessen->setAutoDefault(false);
+  Btn_Schliessen_ = new QPushButton(QStringLiteral("Schließen"), this);
+  Btn_Schliessen_->setObjectName(QStringLiteral("Btn_Schliessen"));
+  Btn_Schliessen_->setAutoDefault(false);
 
   auto* oben = new QHBoxLayout;
-  oben->addWidget(Label_Filter);
-  oben->addWidget(Filter, 1);
+  oben->addWidget(Label_Filter_);
+  oben->addWidget(Filter_, 1);
   auto* unten = new QHBoxLayout;
-  unten->addWidget(Label_Datei, 1);
-  unten->addWidget(Btn_Schliessen);
+  unten->addWidget(Label_Datei_, 1);
+  unten->addWidget(Btn_Schliessen_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->addLayout(oben);
-  layout->addWidget(Label_Fehler);
-  layout->addWidget(Liste, 1);
+  layout->addWidget(Label_Fehler_);
+  layout->addWidget(Liste_, 1);
   layout->addLayout(unten);
 
-  connect(Filter, &QLineEdit::textChanged, this, &TProtokoll::Filtern);
-  connect(Btn_Schliessen, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Filter_, &QLineEdit::textChanged, this, &TProtokoll::Filtern);
+  connect(Btn_Schliessen_, &QPushButton::clicked, this, &QDialog::reject);
 
   setFixedSize(900, 480);
   Filtern();
-  Filter->setFocus();
+  Filter_->setFocus();
 }
 
 void TProtokoll::Filtern() {
-  const AnsiString filter = ZuAnsi(Filter->text().trimmed());
-  Liste->setRowCount(0);
+  const AnsiString filter = ZuAnsi(Filter_->text().trimmed());
+  Liste_->setRowCount(0);
   for (const Protokollzeile& z : zeilen_) {
     if (!ProtokollzeilePasst(z, filter)) continue;
-    const int zeile = Liste->rowCount();
-    Liste->insertRow(zeile);
+    const int zeile = Liste_->rowCount();
+    Liste_->insertRow(zeile);
     const AnsiString* felder[] = {&z.zeit, &z.benutzer, &z.aktion, &z.pfad, &z.einzelheiten};
     for (int spalte = 0; spalte < 5; ++spalte) {
       auto* zelle = new QTableWidgetItem(VonAnsi(*felder[spalte]));
       zelle->setToolTip(zelle->text());
-      Liste->setItem(zeile, spalte, zelle);
+      Liste_->setItem(zeile, spalte, zelle);
     }
   }
 }

@@ -23,10 +23,10 @@ class TProtokoll : public QDialog {
  private:
   std::vector<Protokollzeile> zeilen_;
 
-  QLabel* Label_Filter;
-  QLineEdit* Filter;
-  QTableWidget* Liste;
-  QLabel* Label_Datei;
-  QLabel* Label_Fehler;  // shown only when the log could not be read
-  QPushButton* Btn_Schliessen;
+  QLabel* Label_Filter_;
+  QLineEdit* Filter_;
+  QTableWidget* Liste_;
+  QLabel* Label_Datei_;
+  QLabel* Label_Fehler_;  // shown only when the log could not be read
+  QPushButton* Btn_Schliessen_;
 };

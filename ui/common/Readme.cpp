@@ -28,59 +28,59 @@ TLiesmich::TLiesmich(Fensterdienste& dienste, QWidget* parent)
   setFont(Schrift(QStringLiteral("Tahoma"), 11));
   setFixedSize(592, 407);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setFont(Schrift(QStringLiteral("Arial"), 13));
-  QPalette farben = Memo1->palette();
+  Memo1_ = new QPlainTextEdit(this);
+  Memo1_->setObjectName("Memo1");
+  Memo1_->setReadOnly(true);
+  Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1_->setFont(Schrift(QStringLiteral("Arial"), 13));
+  QPalette farben = Memo1_->palette();
   farben.setColor(QPalette::Base, QColor(244, 244, 244));
   farben.setColor(QPalette::Text, QColor(0, 0, 0));
-  Memo1->setPalette(farben);
-  Memo1->setGeometry(0, 0, 592, 377);
+  Memo1_->setPalette(farben);
+  Memo1_->setGeometry(0, 0, 592, 377);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName("Panel1");
-  Panel1->setGeometry(0, 377, 592, 30);
-  Label1 = new QLabel(QStringLiteral("Hinweise:"), Panel1);
-  Label1->setObjectName("Label1");
-  Label1->setGeometry(8, 7, 70, 16);
-  Label2 = new LinkLabel(QStringLiteral("Allgemein"), Panel1);
-  Label2->setObjectName("Label2");
-  Label2->setGeometry(80, 7, 70, 16);
-  Label3 = new LinkLabel(QStringLiteral("Sicherheit"), Panel1);
-  Label3->setObjectName("Label3");
-  Label3->setGeometry(156, 7, 76, 16);
+  Panel1_ = new QFrame(this);
+  Panel1_->setObjectName("Panel1");
+  Panel1_->setGeometry(0, 377, 592, 30);
+  Label1_ = new QLabel(QStringLiteral("Hinweise:"), Panel1_);
+  Label1_->setObjectName("Label1");
+  Label1_->setGeometry(8, 7, 70, 16);
+  Label2_ = new LinkLabel(QStringLiteral("Allgemein"), Panel1_);
+  Label2_->setObjectName("Label2");
+  Label2_->setGeometry(80, 7, 70, 16);
+  Label3_ = new LinkLabel(QStringLiteral("Sicherheit"), Panel1_);
+  Label3_->setObjectName("Label3");
+  Label3_->setGeometry(156, 7, 76, 16);
 
   const QFont knopfSchrift = Schrift(QStringLiteral("Arial"), 11, true);
-  Button1 = new QPushButton(QStringLiteral("Drucken"), Panel1);
-  Button1->setObjectName("Button1");
-  Button1->setFont(knopfSchrift);
-  Button1->setGeometry(392, 3, 95, 24);
-  Button2 = new QPushButton(QStringLiteral("Schließen"), Panel1);
-  Button2->setObjectName("Button2");
-  Button2->setFont(knopfSchrift);
-  Button2->setGeometry(491, 3, 95, 24);
+  Button1_ = new QPushButton(QStringLiteral("Drucken"), Panel1_);
+  Button1_->setObjectName("Button1");
+  Button1_->setFont(knopfSchrift);
+  Button1_->setGeometry(392, 3, 95, 24);
+  Button2_ = new QPushButton(QStringLiteral("Schließen"), Panel1_);
+  Button2_->setObjectName("Button2");
+  Button2_->setFont(knopfSchrift);
+  Button2_->setGeometry(491, 3, 95, 24);
   // Enter and Esc both close the window.
-  Button2->setDefault(true);
+  Button2_->setDefault(true);
 
-  connect(Label2, &LinkLabel::clicked, this, [this] { AllgemeinesZeigen(); });
-  connect(Label3, &LinkLabel::clicked, this, [this] { SicherheitZeigen(); });
-  connect(Button1, &QPushButton::clicked, this, [this] { ThemaDrucken(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { FensterSchliessen(); });
+  connect(Label2_, &LinkLabel::clicked, this, [this] { AllgemeinesZeigen(); });
+  connect(Label3_, &LinkLabel::clicked, this, [this] { SicherheitZeigen(); });
+  connect(Button1_, &QPushButton::clicked, this, [this] { ThemaDrucken(); });
+  connect(Button2_, &QPushButton::clicked, this, [this] { FensterSchliessen(); });
 
-  Benennen(Memo1, QStringLiteral("Hilfetext"));
-  Label2->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Start")));
-  Label3->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Sicherheit")));
+  Benennen(Memo1_, QStringLiteral("Hilfetext"));
+  Label2_->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Start")));
+  Label3_->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Sicherheit")));
 
-  setTabOrder(Memo1, Label2);
-  setTabOrder(Label2, Label3);
-  setTabOrder(Label3, Button1);
-  setTabOrder(Button1, Button2);
+  setTabOrder(Memo1_, Label2_);
+  setTabOrder(Label2_, Label3_);
+  setTabOrder(Label3_, Button1_);
+  setTabOrder(Button1_, Button2_);
 }
 
 void TLiesmich::Lade(const QString& was) {
-  Memo1->clear();
+  Memo1_->clear();
   const Hilfethema* thema = HilfethemaSuchen(ZuAnsi(was));
   if (!thema) return;
   setWindowTitle(MitZeilenumbruechen(VonUtf8(Meldung(thema->von()))));
@@ -90,7 +90,7 @@ void TLiesmich::Lade(const QString& was) {
     if (i > thema->von() + 1) text += QLatin1Char('\n');
     text += QLatin1Char('\n') + MitZeilenumbruechen(VonUtf8(Meldung(i)));
   }
-  Memo1->setPlainText(text);
+  Memo1_->setPlainText(text);
 }
 
 void TLiesmich::Zeigen() { dienste_.ZeigeModal(*this); }
@@ -101,7 +101,7 @@ void TLiesmich::Zeigen(const QString& was) {
 }
 
 void TLiesmich::StartthemaLaden() {
-  if (Memo1->document()->isEmpty()) Lade(QStringLiteral("Start"));
+  if (Memo1_->document()->isEmpty()) Lade(QStringLiteral("Start"));
 }
 
 void TLiesmich::showEvent(QShowEvent* event) {
@@ -117,7 +117,7 @@ void TLiesmich::FensterSchliessen() { accept(); }
 
 QStringList TLiesmich::Zeilen() const {
   QStringList zeilen;
-  QTextDocument* dokument = Memo1->document();
+  QTextDocument* dokument = Memo1_->document();
   auto* layout = qobject_cast<QPlainTextDocumentLayout*>(dokument->documentLayout());
   for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next()) {
     // Asking for the block's rectangle lays it out at the text area's width.

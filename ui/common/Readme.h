@@ -48,11 +48,11 @@ class TLiesmich : public QDialog {
 
  private:
   Fensterdienste& dienste_;
-  QPlainTextEdit* Memo1;
-  QFrame* Panel1;
-  QLabel* Label1;
-  LinkLabel* Label2;
-  LinkLabel* Label3;
-  QPushButton* Button1;
-  QPushButton* Button2;
+  QPlainTextEdit* Memo1_;
+  QFrame* Panel1_;
+  QLabel* Label1_;
+  LinkLabel* Label2_;
+  LinkLabel* Label3_;
+  QPushButton* Button1_;
+  QPushButton* Button2_;
 };

@@ -37,50 +37,50 @@ TWiederherstellen::TWiederherstellen(Platform& platform, Fensterdienste& dienste
   FesterDialog(this, QStringLiteral("Wiederherstellen"),
                QStringLiteral("Gelöschte Schülerdaten wiederherstellen"));
 
-  Hinweis = new QLabel(this);
-  Hinweis->setObjectName(QStringLiteral("Hinweis"));
-  Hinweis->setTextFormat(Qt::PlainText);
-  Hinweis->setWordWrap(true);
-  Hinweis->setText(
+  Hinweis_ = new QLabel(this);
+  Hinweis_->setObjectName(QStringLiteral("Hinweis"));
+  Hinweis_->setTextFormat(Qt::PlainText);
+  Hinweis_->setWordWrap(true);
+  Hinweis_->setText(
       VonAnsi(Einsetzen(T::kWiederherstellenHinweis, Dezimal(Aufbewahrungstage(platform_)))));
 
-  Liste = new QTableWidget(0, 4, this);
-  Liste->setObjectName(QStringLiteral("Liste"));
-  Liste->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Klasse"),
-                                    QStringLiteral("Ursprünglicher Ort"),
-                                    QStringLiteral("Gelöscht am")});
-  Liste->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Liste->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-  Liste->horizontalHeader()->setHighlightSections(false);
-  Liste->verticalHeader()->hide();
-  Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Liste->setTabKeyNavigation(false);
-  Liste->setWordWrap(false);
-  Liste->setAccessibleName(QStringLiteral("Gelöschte Dateien"));
+  Liste_ = new QTableWidget(0, 4, this);
+  Liste_->setObjectName(QStringLiteral("Liste"));
+  Liste_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Klasse"),
+                                     QStringLiteral("Ursprünglicher Ort"),
+                                     QStringLiteral("Gelöscht am")});
+  Liste_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Liste_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  Liste_->horizontalHeader()->setHighlightSections(false);
+  Liste_->verticalHeader()->hide();
+  Liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  Liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Liste_->setTabKeyNavigation(false);
+  Liste_->setWordWrap(false);
+  Liste_->setAccessibleName(QStringLiteral("Gelöschte Dateien"));
 
-  Btn_Wiederherstellen = new QPushButton(QStringLiteral("Wiederherstellen"), this);
-  Btn_Wiederherstellen->setObjectName(QStringLiteral("Btn_Wiederherstellen"));
-  Btn_Wiederherstellen->setAutoDefault(false);
-  Btn_Schliessen = new QPushButton(QStringLiteral("Schließen"), this);
-  Btn_Schliessen->setObjectName(QStringLiteral("Btn_Schliessen"));
-  Btn_Schliessen->setAutoDefault(false);
+  Btn_Wiederherstellen_ = new QPushButton(QStringLiteral("Wiederherstellen"), this);
+  Btn_Wiederherstellen_->setObjectName(QStringLiteral("Btn_Wiederherstellen"));
+  Btn_Wiederherstellen_->setAutoDefault(false);
+  Btn_Schliessen_ = new QPushButton(QStringLiteral("Schließen"), this);
+  Btn_Schliessen_->setObjectName(QStringLiteral("Btn_Schliessen"));
+  Btn_Schliessen_->setAutoDefault(false);
 
   auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(Btn_Wiederherstellen);
+  knoepfe->addWidget(Btn_Wiederherstellen_);
   knoepfe->addStretch(1);
-  knoepfe->addWidget(Btn_Schliessen);
+  knoepfe->addWidget(Btn_Schliessen_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
-  layout->addWidget(Hinweis);
-  layout->addWidget(Liste, 1);
+  layout->addWidget(Hinweis_);
+  layout->addWidget(Liste_, 1);
   layout->addLayout(knoepfe);
 
-  connect(Btn_Wiederherstellen, &QPushButton::clicked, this,
+  connect(Btn_Wiederherstellen_, &QPushButton::clicked, this,
           &TWiederherstellen::AuswahlWiederherstellen);
-  connect(Btn_Schliessen, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Liste, &QTableWidget::itemSelectionChanged, this, &TWiederherstellen::KnoepfeSetzen);
+  connect(Btn_Schliessen_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Liste_, &QTableWidget::itemSelectionChanged, this, &TWiederherstellen::KnoepfeSetzen);
 
   setFixedSize(760, 440);
   Auffrischen();
@@ -88,8 +88,8 @@ TWiederherstellen::TWiederherstellen(Platform& platform, Fensterdienste& dienste
 
 void TWiederherstellen::Auffrischen() {
   sicherungen_ = SicherungenLesen(platform_);
-  Liste->clearContents();
-  Liste->setRowCount(static_cast<int>(sicherungen_.size()));
+  Liste_->clearContents();
+  Liste_->setRowCount(static_cast<int>(sicherungen_.size()));
   for (std::size_t i = 0; i < sicherungen_.size(); ++i) {
     const Sicherung& s = sicherungen_[i];
     const QString zellen[] = {VonAnsi(s.Name()), VonAnsi(s.Klasse()), VonAnsi(s.Verzeichnis()),
@@ -97,15 +97,15 @@ void TWiederherstellen::Auffrischen() {
     for (int spalte = 0; spalte < 4; ++spalte) {
       auto* zelle = new QTableWidgetItem(zellen[spalte]);
       zelle->setToolTip(zellen[spalte]);
-      Liste->setItem(static_cast<int>(i), spalte, zelle);
+      Liste_->setItem(static_cast<int>(i), spalte, zelle);
     }
   }
-  if (!sicherungen_.empty()) Liste->selectRow(0);
+  if (!sicherungen_.empty()) Liste_->selectRow(0);
   KnoepfeSetzen();
 }
 
 void TWiederherstellen::KnoepfeSetzen() {
-  Btn_Wiederherstellen->setEnabled(!Liste->selectionModel()->selectedRows().isEmpty());
+  Btn_Wiederherstellen_->setEnabled(!Liste_->selectionModel()->selectedRows().isEmpty());
 }
 
 bool TWiederherstellen::EinenWiederherstellen(const Sicherung& s) {
@@ -143,7 +143,7 @@ bool TWiederherstellen::EinenWiederherstellen(const Sicherung& s) {
 
 void TWiederherstellen::AuswahlWiederherstellen() {
   std::set<int> zeilen;
-  for (const QModelIndex& i : Liste->selectionModel()->selectedRows()) zeilen.insert(i.row());
+  for (const QModelIndex& i : Liste_->selectionModel()->selectedRows()) zeilen.insert(i.row());
   int zurueck = 0;
   for (const int zeile : zeilen)
     if (EinenWiederherstellen(sicherungen_[static_cast<std::size_t>(zeile)])) ++zurueck;

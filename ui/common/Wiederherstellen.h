@@ -38,8 +38,8 @@ class TWiederherstellen : public QDialog {
   std::vector<Sicherung> sicherungen_;
   int wiederhergestellt_ = 0;
 
-  QLabel* Hinweis;
-  QTableWidget* Liste;
-  QPushButton* Btn_Wiederherstellen;
-  QPushButton* Btn_Schliessen;
+  QLabel* Hinweis_;
+  QTableWidget* Liste_;
+  QPushButton* Btn_Wiederherstellen_;
+  QPushButton* Btn_Schliessen_;
 };

@@ -62,65 +62,65 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   setFont(Schrift(QStringLiteral("Tahoma"), 11));
   const QStringList spalten = {VonUtf8(T::SpalteArbeitsstationen), VonUtf8(T::SpalteHier)};
 
-  SambaLabel = Beschriftung(this, "SambaLabel");
-  Fett(SambaLabel);
-  Btn_Samba = Knopf(this, "Btn_Samba", T::SambaAendern);
+  SambaLabel_ = Beschriftung(this, "SambaLabel");
+  Fett(SambaLabel_);
+  Btn_Samba_ = Knopf(this, "Btn_Samba", T::SambaAendern);
   auto* kopf = new QHBoxLayout;
-  kopf->addWidget(SambaLabel, 1);
-  kopf->addWidget(Btn_Samba);
-  SambaTabelle = Tabelle(this, "SambaTabelle", spalten + QStringList{VonUtf8(T::SpalteQuelle)});
-  Hinweise = new QPlainTextEdit(this);
-  Hinweise->setObjectName("Hinweise");
-  Hinweise->setReadOnly(true);
-  Hinweise->setFixedHeight(64);
+  kopf->addWidget(SambaLabel_, 1);
+  kopf->addWidget(Btn_Samba_);
+  SambaTabelle_ = Tabelle(this, "SambaTabelle", spalten + QStringList{VonUtf8(T::SpalteQuelle)});
+  Hinweise_ = new QPlainTextEdit(this);
+  Hinweise_->setObjectName("Hinweise");
+  Hinweise_->setReadOnly(true);
+  Hinweise_->setFixedHeight(64);
 
-  EigeneLabel = Beschriftung(this, "EigeneLabel");
-  EigeneLabel->setText(VonUtf8(T::Eigene));
-  Fett(EigeneLabel);
-  EigeneTabelle = Tabelle(this, "EigeneTabelle", spalten);
-  Btn_Hinzufuegen = Knopf(this, "Btn_Hinzufuegen", T::Hinzufuegen);
-  Btn_Bearbeiten = Knopf(this, "Btn_Bearbeiten", T::Bearbeiten);
-  Btn_Entfernen = Knopf(this, "Btn_Entfernen", T::Entfernen);
+  EigeneLabel_ = Beschriftung(this, "EigeneLabel");
+  EigeneLabel_->setText(VonUtf8(T::Eigene));
+  Fett(EigeneLabel_);
+  EigeneTabelle_ = Tabelle(this, "EigeneTabelle", spalten);
+  Btn_Hinzufuegen_ = Knopf(this, "Btn_Hinzufuegen", T::Hinzufuegen);
+  Btn_Bearbeiten_ = Knopf(this, "Btn_Bearbeiten", T::Bearbeiten);
+  Btn_Entfernen_ = Knopf(this, "Btn_Entfernen", T::Entfernen);
   auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(Btn_Hinzufuegen);
-  knoepfe->addWidget(Btn_Bearbeiten);
-  knoepfe->addWidget(Btn_Entfernen);
+  knoepfe->addWidget(Btn_Hinzufuegen_);
+  knoepfe->addWidget(Btn_Bearbeiten_);
+  knoepfe->addWidget(Btn_Entfernen_);
   knoepfe->addStretch();
 
-  TestLabel = Beschriftung(this, "TestLabel");
-  TestLabel->setText(VonUtf8(T::Testen));
-  Fett(TestLabel);
-  TestEdit = new QLineEdit(this);
-  TestEdit->setObjectName("TestEdit");
-  TestLabel->setBuddy(TestEdit);
-  TestErgebnis = Beschriftung(this, "TestErgebnis");
-  TestErgebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  TestLabel_ = Beschriftung(this, "TestLabel");
+  TestLabel_->setText(VonUtf8(T::Testen));
+  Fett(TestLabel_);
+  TestEdit_ = new QLineEdit(this);
+  TestEdit_->setObjectName("TestEdit");
+  TestLabel_->setBuddy(TestEdit_);
+  TestErgebnis_ = Beschriftung(this, "TestErgebnis");
+  TestErgebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  BTN_Close = Knopf(this, "BTN_Close", T::Schliessen);
+  BTN_Close_ = Knopf(this, "BTN_Close", T::Schliessen);
   auto* unten = new QHBoxLayout;
   unten->addStretch();
-  unten->addWidget(BTN_Close);
+  unten->addWidget(BTN_Close_);
 
   auto* spalte = new QVBoxLayout(this);
   spalte->addLayout(kopf);
-  for (QWidget* w : {static_cast<QWidget*>(SambaTabelle), static_cast<QWidget*>(Hinweise),
-                     static_cast<QWidget*>(EigeneLabel), static_cast<QWidget*>(EigeneTabelle)})
+  for (QWidget* w : {static_cast<QWidget*>(SambaTabelle_), static_cast<QWidget*>(Hinweise_),
+                     static_cast<QWidget*>(EigeneLabel_), static_cast<QWidget*>(EigeneTabelle_)})
     spalte->addWidget(w);
   spalte->addLayout(knoepfe);
   spalte->addSpacing(8);
-  spalte->addWidget(TestLabel);
-  spalte->addWidget(TestEdit);
-  spalte->addWidget(TestErgebnis);
+  spalte->addWidget(TestLabel_);
+  spalte->addWidget(TestEdit_);
+  spalte->addWidget(TestErgebnis_);
   spalte->addLayout(unten);
   setFixedSize(680, 600);
 
-  connect(Btn_Samba, &QPushButton::clicked, this, [this] { SambaDateiWaehlen(); });
-  connect(Btn_Hinzufuegen, &QPushButton::clicked, this, [this] { Hinzufuegen(); });
-  connect(Btn_Bearbeiten, &QPushButton::clicked, this, [this] { Bearbeiten(); });
-  connect(Btn_Entfernen, &QPushButton::clicked, this, [this] { Entfernen(); });
-  connect(EigeneTabelle, &QTableWidget::cellDoubleClicked, this, [this] { Bearbeiten(); });
-  connect(TestEdit, &QLineEdit::textChanged, this, [this] { Testen(); });
-  connect(BTN_Close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Btn_Samba_, &QPushButton::clicked, this, [this] { SambaDateiWaehlen(); });
+  connect(Btn_Hinzufuegen_, &QPushButton::clicked, this, [this] { Hinzufuegen(); });
+  connect(Btn_Bearbeiten_, &QPushButton::clicked, this, [this] { Bearbeiten(); });
+  connect(Btn_Entfernen_, &QPushButton::clicked, this, [this] { Entfernen(); });
+  connect(EigeneTabelle_, &QTableWidget::cellDoubleClicked, this, [this] { Bearbeiten(); });
+  connect(TestEdit_, &QLineEdit::textChanged, this, [this] { Testen(); });
+  connect(BTN_Close_, &QPushButton::clicked, this, &QDialog::accept);
   Laden();
 }
 
@@ -136,25 +136,25 @@ void TPfadzuordnungen::Laden() {
   sambaDatei_ = einstellungen.Wert(kAbschnittSamba, "Konfiguration");
   SambaAuswertung samba;
   alle_ = Pfadzuordnungen::Laden(platform_, &samba);
-  SambaLabel->setText(VonAnsi(Einsetzen(T::Samba, SambaKonfiguration(einstellungen))));
+  SambaLabel_->setText(VonAnsi(Einsetzen(T::Samba, SambaKonfiguration(einstellungen))));
 
   std::vector<QStringList> zeilen;
   for (const Pfadzuordnung& z : samba.zuordnungen)
     zeilen.push_back({VonAnsi(z.arbeitsstationen), Ordner(z.hier), VonAnsi(z.quelle)});
-  Zeilen(SambaTabelle, zeilen);
+  Zeilen(SambaTabelle_, zeilen);
   QStringList hinweise;
   for (const AnsiString& h : samba.hinweise) hinweise << VonAnsi(h);
-  Hinweise->setPlainText(hinweise.join('\n'));
-  Hinweise->setVisible(!hinweise.isEmpty());
+  Hinweise_->setPlainText(hinweise.join('\n'));
+  Hinweise_->setVisible(!hinweise.isEmpty());
 
   zeilen.clear();
   for (const Pfadzuordnung& z : eigene_)
     zeilen.push_back({VonAnsi(z.arbeitsstationen), Ordner(z.hier)});
-  Zeilen(EigeneTabelle, zeilen);
+  Zeilen(EigeneTabelle_, zeilen);
   const bool auswahl = !eigene_.empty();
-  if (auswahl && EigeneTabelle->currentRow() < 0) EigeneTabelle->selectRow(0);
-  Btn_Bearbeiten->setEnabled(auswahl);
-  Btn_Entfernen->setEnabled(auswahl);
+  if (auswahl && EigeneTabelle_->currentRow() < 0) EigeneTabelle_->selectRow(0);
+  Btn_Bearbeiten_->setEnabled(auswahl);
+  Btn_Entfernen_->setEnabled(auswahl);
   Testen();
 }
 
@@ -185,11 +185,11 @@ void TPfadzuordnungen::Hinzufuegen() {
   std::vector<Pfadzuordnung> eigene = eigene_;
   eigene.push_back(*neu);
   Speichern(eigene);
-  EigeneTabelle->selectRow(static_cast<int>(eigene_.size()) - 1);
+  EigeneTabelle_->selectRow(static_cast<int>(eigene_.size()) - 1);
 }
 
 void TPfadzuordnungen::Bearbeiten() {
-  const int zeile = EigeneTabelle->currentRow();
+  const int zeile = EigeneTabelle_->currentRow();
   if (zeile < 0 || zeile >= static_cast<int>(eigene_.size())) return;
   const auto neu = Erfragen(eigene_[static_cast<std::size_t>(zeile)]);
   if (!neu || *neu == eigene_[static_cast<std::size_t>(zeile)]) return;
@@ -199,7 +199,7 @@ void TPfadzuordnungen::Bearbeiten() {
 }
 
 void TPfadzuordnungen::Entfernen() {
-  const int zeile = EigeneTabelle->currentRow();
+  const int zeile = EigeneTabelle_->currentRow();
   if (zeile < 0 || zeile >= static_cast<int>(eigene_.size())) return;
   const Pfadzuordnung& z = eigene_[static_cast<std::size_t>(zeile)];
   if (!dienste_.Frage(Einsetzen(T::EntfernenFrage, z.arbeitsstationen + " = " + z.hier), false))
@@ -231,9 +231,9 @@ void TPfadzuordnungen::Gespeichert(const Ergebnis& e, const AnsiString& ort) {
 }
 
 void TPfadzuordnungen::Testen() {
-  const AnsiString pfad = Trimmen(ZuAnsi(TestEdit->text()));
+  const AnsiString pfad = Trimmen(ZuAnsi(TestEdit_->text()));
   if (pfad.empty()) {
-    TestErgebnis->clear();
+    TestErgebnis_->clear();
     return;
   }
   const Aufloesung a = alle_.Aufloesen(pfad, platform_);
@@ -252,5 +252,5 @@ void TPfadzuordnungen::Testen() {
       text = Utf8ZuAnsi(T::Verweigert);
       break;
   }
-  TestErgebnis->setText(VonAnsi(text));
+  TestErgebnis_->setText(VonAnsi(text));
 }

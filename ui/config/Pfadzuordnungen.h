@@ -49,17 +49,17 @@ class TPfadzuordnungen : public QDialog {
   AnsiString sambaDatei_;  // as named in the settings ("" for the default)
   Pfadzuordnungen alle_;
 
-  QLabel* SambaLabel;
-  QPushButton* Btn_Samba;
-  QTableWidget* SambaTabelle;
-  QPlainTextEdit* Hinweise;
-  QLabel* EigeneLabel;
-  QTableWidget* EigeneTabelle;
-  QPushButton* Btn_Hinzufuegen;
-  QPushButton* Btn_Bearbeiten;
-  QPushButton* Btn_Entfernen;
-  QLabel* TestLabel;
-  QLineEdit* TestEdit;
-  QLabel* TestErgebnis;
-  QPushButton* BTN_Close;
+  QLabel* SambaLabel_;
+  QPushButton* Btn_Samba_;
+  QTableWidget* SambaTabelle_;
+  QPlainTextEdit* Hinweise_;
+  QLabel* EigeneLabel_;
+  QTableWidget* EigeneTabelle_;
+  QPushButton* Btn_Hinzufuegen_;
+  QPushButton* Btn_Bearbeiten_;
+  QPushButton* Btn_Entfernen_;
+  QLabel* TestLabel_;
+  QLineEdit* TestEdit_;
+  QLabel* TestErgebnis_;
+  QPushButton* BTN_Close_;
 };

@@ -26,31 +26,31 @@
 #include "ui/config/Verzeichnisliste.h"
 #include "ui/students/Schueler.h"
 
-AnsiString TQuenetz::Verzeichnis() const { return DirectoryListBox1->Verzeichnis(); }
+AnsiString TQuenetz::Verzeichnis() const { return DirectoryListBox1_->Verzeichnis(); }
 
 void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) {
-  DirectoryListBox1->SetzeVerzeichnis(pfad);
+  DirectoryListBox1_->SetzeVerzeichnis(pfad);
 }
 
 // ---- Creation, activation, closing ------------------------------------------
 
 void TQuenetz::StartzustandHerstellen() {
-  // The settings, NDatei, Klassenordnerliste_ and the effective directory start
+  // The settings, NDatei, klassenordner_ and the effective directory start
   // empty, at the defaults or unchanged as constructed.
   const AnsiString start = StartverzeichnisWaehlen(platform_);
   {
     // The first load follows explicitly below.
-    const QSignalBlocker stumm(DirectoryListBox1);
-    DirectoryListBox1->SetzeVerzeichnis(start);
+    const QSignalBlocker stumm(DirectoryListBox1_);
+    DirectoryListBox1_->SetzeVerzeichnis(start);
   }
   LaufwerkAnzeigen();
-  Label_Nixda->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::VerzeichnisOhneNetzwerkIni))));
+  Label_Nixda_->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::VerzeichnisOhneNetzwerkIni))));
   einstellungen_.ZuordnungenSetzen(Pfadzuordnungen::Laden(platform_));
   PfadAenderung();
-  Button_Speichern->setEnabled(false);
+  Button_Speichern_->setEnabled(false);
   einstellungen_.Verwerfen();
-  Nix_Label_Schueler1->hide();
-  Nix_Label_Schueler2->hide();
+  Nix_Label_Schueler1_->hide();
+  Nix_Label_Schueler2_->hide();
 }
 
 void TQuenetz::showEvent(QShowEvent* e) {
@@ -97,23 +97,23 @@ void TQuenetz::PfadAenderung() {
       // Cancelled: the tree goes back to the directory whose settings are
       // shown, and they stay as edited.
       {
-        const QSignalBlocker stumm(DirectoryListBox1);
-        DirectoryListBox1->SetzeVerzeichnis(verlassen_);
+        const QSignalBlocker stumm(DirectoryListBox1_);
+        DirectoryListBox1_->SetzeVerzeichnis(verlassen_);
       }
       LaufwerkAnzeigen();
       return;
     }
-    Button_Speichern->setEnabled(false);
+    Button_Speichern_->setEnabled(false);
   }
   verlassen_ = d;
 
   const AnsiString sperre = Programmordnersperre(platform_, d);
   const bool gesperrt = !sperre.empty();
-  QWidget* const bearbeiten[] = {Password_Button, LZKPfad_Button, Button1Pan1, LZK_Edit,
-                                 netzwerk_ini_panel};
+  QWidget* const bearbeiten[] = {Password_Button_, LZKPfad_Button_, Button1Pan1_, LZK_Edit_,
+                                 netzwerk_ini_panel_};
   for (QWidget* w : bearbeiten) w->setEnabled(!gesperrt);
-  UAC_Label->setText(VonAnsi(sperre));
-  UAC_Label->setVisible(gesperrt);
+  UAC_Label_->setText(VonAnsi(sperre));
+  UAC_Label_->setVisible(gesperrt);
 
   const Ladeergebnis geladen = einstellungen_.Laden(platform_, d);
   if (geladen == Ladeergebnis::Lesefehler) {
@@ -124,26 +124,26 @@ void TQuenetz::PfadAenderung() {
   }
 
   const bool brauchbar = geladen == Ladeergebnis::Geladen;
-  QWidget* const mitDatei[] = {netzwerk_ini_panel, Pan_LZK,          RedLabel,
-                               LBL_LZK_ist_jetzt,  SchreibtestLabel, Button_Kopieren,
-                               Button_Einfuegen};
+  QWidget* const mitDatei[] = {netzwerk_ini_panel_, Pan_LZK_,          RedLabel_,
+                               LBL_LZK_ist_jetzt_,  SchreibtestLabel_, Button_Kopieren_,
+                               Button_Einfuegen_};
   for (QWidget* w : mitDatei) w->setVisible(brauchbar);
-  Label_Nixda->setVisible(!brauchbar);
+  Label_Nixda_->setVisible(!brauchbar);
   // The status panel covers the hint but not its place in the tab order.
-  Nix_Label_Schueler2->setEnabled(!brauchbar);
+  Nix_Label_Schueler2_->setEnabled(!brauchbar);
 
   if (!brauchbar) {
-    const int n = AnzahlLZKFiles(platform_, d);
-    if (n > 0) Nix_Label_Schueler1->setText(VonAnsi(SchuelerHinweis(d, n)));
-    Nix_Label_Schueler1->setVisible(n > 0);
-    Nix_Label_Schueler2->setVisible(n > 0);
+    const int n = SchuelerdateienZaehlen(platform_, d);
+    if (n > 0) Nix_Label_Schueler1_->setText(VonAnsi(SchuelerHinweis(d, n)));
+    Nix_Label_Schueler1_->setVisible(n > 0);
+    Nix_Label_Schueler2_->setVisible(n > 0);
     Anordnen();
     return;
   }
 
   // The loaded settings are the comparison base already: the save button
   // ends up disabled. The student and class lines come with the labels.
-  Set_Netini_Labels(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.NetziniRecord);
 }
 
 // ---- Saving -----------------------------------------------------------------
@@ -152,7 +152,7 @@ bool TQuenetz::Speichern(const TNetziniRecord& rec) {
   const bool gespeichert = einstellungen_.Speichern(platform_, dienste_, rec);
   ProtokollfehlerMelden(dienste_);
   if (!gespeichert) return false;
-  Button_Speichern->setEnabled(false);
+  Button_Speichern_->setEnabled(false);
   return true;
 }
 
@@ -164,43 +164,43 @@ void TQuenetz::EinstellungenSpeichern() {
 
 // ---- Settings panel ---------------------------------------------------------
 
-void TQuenetz::Set_Netini_Labels(const TNetziniRecord& rec) {
-  L3Pan1->setText(rec.Benutze_eigene_dateien ? QStringLiteral("ON") : QStringLiteral("OFF"));
-  LZK_Edit->setText(VonAnsi(rec.LZKVerzeichnis));
-  const bool lzkZeile = !rec.Benutze_eigene_dateien;
-  LZK_Edit->setVisible(lzkZeile);
-  LZKPfad_Button->setVisible(lzkZeile);
-  L2Pan2->setVisible(lzkZeile);
-  SetRedLabelCaption();
-  LabelPassword->setText(VonAnsi(PasswortAnzeige(rec.Password)));
-  PasswortBenennen(rec.Password);
+void TQuenetz::EinstellungenZeigen(const TNetziniRecord& rec) {
+  L3Pan1_->setText(rec.benutzeEigeneDateien ? QStringLiteral("ON") : QStringLiteral("OFF"));
+  LZK_Edit_->setText(VonAnsi(rec.lzkVerzeichnis));
+  const bool lzkZeile = !rec.benutzeEigeneDateien;
+  LZK_Edit_->setVisible(lzkZeile);
+  LZKPfad_Button_->setVisible(lzkZeile);
+  L2Pan2_->setVisible(lzkZeile);
+  DatenverzeichnisBestimmen();
+  LabelPassword_->setText(VonAnsi(PasswortAnzeige(rec.passwort)));
+  PasswortBenennen(rec.passwort);
   einstellungen_.Vergleichen();
-  Button_Speichern->setEnabled(einstellungen_.geaendert);
-  // SetKlassenText shows or hides KlassenordnerLabel by own-files mode.
+  Button_Speichern_->setEnabled(einstellungen_.geaendert);
+  // KlassenzeileAuffrischen shows or hides KlassenordnerLabel_ by own-files mode.
   StatuszeilenZeigen();
 }
 
 void TQuenetz::EigeneDateienUmschalten() {
   einstellungen_.EigeneDateienUmschalten();
-  Set_Netini_Labels(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.NetziniRecord);
 }
 
 void TQuenetz::LzkVerzeichnisEingeben() {
   // The field shows the value of LZKVERZEICHNIS as it stands.
   const std::optional<AnsiString> antwort = dienste_.Eingabe(
-      "Pfad angeben", MeldungAnsi(M::LzkPfadEingeben), einstellungen_.NetziniRecord.LZKVerzeichnis);
+      "Pfad angeben", MeldungAnsi(M::LzkPfadEingeben), einstellungen_.NetziniRecord.lzkVerzeichnis);
   const LzkAntwort ergebnis = einstellungen_.LzkEingabe(platform_, antwort, Verzeichnis());
   if (ergebnis == LzkAntwort::Keine) return;
-  LZK_EditChange();
+  LzkVerzeichnisUebernehmen();
   if (ergebnis == LzkAntwort::Stammverzeichnis)
     dienste_.Info(MeldungAnsi(M::StammverzeichnisVerboten));
 }
 
-void TQuenetz::LZK_EditChange() {
-  LZK_Edit->setText(VonAnsi(einstellungen_.NetziniRecord.LZKVerzeichnis));
+void TQuenetz::LzkVerzeichnisUebernehmen() {
+  LZK_Edit_->setText(VonAnsi(einstellungen_.NetziniRecord.lzkVerzeichnis));
   RedLabelZeigen();
-  Button_Speichern->setEnabled(einstellungen_.geaendert);
-  SetKlassenText();
+  Button_Speichern_->setEnabled(einstellungen_.geaendert);
+  KlassenzeileAuffrischen();
 }
 
 void TQuenetz::LzkVerzeichnisAuswaehlen() {
@@ -211,8 +211,8 @@ void TQuenetz::LzkVerzeichnisAuswaehlen() {
       dienste_.Info(MeldungAnsi(M::StammverzeichnisVerboten));
       break;
     case LzkAntwort::Uebernommen:
-      // Shows the path in LZK_Edit and recomputes the effective directory.
-      Set_Netini_Labels(einstellungen_.NetziniRecord);
+      // Shows the path in LZK_Edit_ and recomputes the effective directory.
+      EinstellungenZeigen(einstellungen_.NetziniRecord);
       break;
     case LzkAntwort::Keine:
       break;
@@ -221,12 +221,12 @@ void TQuenetz::LzkVerzeichnisAuswaehlen() {
 
 void TQuenetz::EinstellungenKopieren() {
   einstellungen_.Kopieren();
-  Button_Einfuegen->setEnabled(true);
+  Button_Einfuegen_->setEnabled(true);
 }
 
 void TQuenetz::EinstellungenEinfuegen() {
   einstellungen_.Einfuegen();
-  Set_Netini_Labels(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.NetziniRecord);
 }
 
 void TQuenetz::PasswortAendern() {
@@ -236,23 +236,23 @@ void TQuenetz::PasswortAendern() {
     einstellungen_.PasswortSetzen(platform_, ZuAnsi(dlg.Passwort()));
   // The plain password does not stay in the dialog once it is scrambled.
   dlg.Leeren();
-  Set_Netini_Labels(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.NetziniRecord);
 }
 
 // ---- Status panel -----------------------------------------------------------
 
-void TQuenetz::SetRedLabelCaption() {
+void TQuenetz::DatenverzeichnisBestimmen() {
   einstellungen_.DatenverzeichnisBestimmen(platform_, Verzeichnis());
   RedLabelZeigen();
 }
 
 void TQuenetz::RedLabelZeigen() {
-  RedLabel->setText(VonAnsi(einstellungen_.Datenverzeichnis()));
-  SchreibtestLabel->setEnabled(!einstellungen_.Arbeitsverzeichnis().empty());
+  RedLabel_->setText(VonAnsi(einstellungen_.Datenverzeichnis()));
+  SchreibtestLabel_->setEnabled(!einstellungen_.Arbeitsverzeichnis().empty());
   const Einstellungen::Zuordnungshinweis hinweis = einstellungen_.Hinweis(platform_);
-  ZuordnungLabel->setText(VonAnsi(hinweis.text));
-  ZuordnungLabel->setVisible(!hinweis.text.empty());
-  ZuordnungLink->setVisible(hinweis.zuordnen);
+  ZuordnungLabel_->setText(VonAnsi(hinweis.text));
+  ZuordnungLabel_->setVisible(!hinweis.text.empty());
+  ZuordnungLink_->setVisible(hinweis.zuordnen);
 }
 
 bool TQuenetz::OhneOrdnerHier() {
@@ -262,67 +262,65 @@ bool TQuenetz::OhneOrdnerHier() {
   return true;
 }
 
-void TQuenetz::SetSchuelerText() {
+void TQuenetz::SchuelerzeileAuffrischen() {
   const AnsiString& ordner = einstellungen_.Arbeitsverzeichnis();
-  SchuelerTextZeigen(ordner.empty() ? 0 : AnzahlLZKFiles(platform_, ordner));
+  SchuelerTextZeigen(ordner.empty() ? 0 : SchuelerdateienZaehlen(platform_, ordner));
 }
 
 void TQuenetz::SchuelerTextZeigen(int anzahl) {
-  SchuelerText->setText(VonAnsi(SchuelerZeile(anzahl)));
-  SchuelerLabel->show();
+  SchuelerText_->setText(VonAnsi(SchuelerZeile(anzahl)));
+  SchuelerLabel_->show();
   Anordnen();
 }
 
 void TQuenetz::StatuszeilenZeigen() {
   const AnsiString& ordner = einstellungen_.Arbeitsverzeichnis();
   if (einstellungen_.EigeneDateien() || ordner.empty()) {
-    SetSchuelerText();
-    SetKlassenText();
+    SchuelerzeileAuffrischen();
+    KlassenzeileAuffrischen();
     return;
   }
   // A large student-data directory is listed once for both lines.
-  SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, ordner, Klassenordnerliste_));
+  SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, ordner, klassenordner_));
   KlassenTextZeigen(false);
 }
 
-void TQuenetz::SetKlassenText() { KlassenTextZeigen(true); }
+void TQuenetz::KlassenzeileAuffrischen() { KlassenTextZeigen(true); }
 
 void TQuenetz::KlassenTextZeigen(bool lesen) {
   const bool zeigen = !einstellungen_.EigeneDateien();
-  Kls_label->setVisible(zeigen);
-  KlassenordnerLabel->setVisible(zeigen);
+  Kls_label_->setVisible(zeigen);
+  KlassenordnerLabel_->setVisible(zeigen);
   if (zeigen) {
-    NetIniTopLabel->setText(VonAnsi(MeldungMitText(M::NetzwerkIniEinsehen, Verzeichnis())));
+    NetIniTopLabel_->setText(VonAnsi(MeldungMitText(M::NetzwerkIniEinsehen, Verzeichnis())));
     if (lesen) {
       // A workstations' path that leads nowhere here has no class folders.
       if (einstellungen_.Arbeitsverzeichnis().empty() && !einstellungen_.Datenverzeichnis().empty())
-        Klassenordnerliste_.Leeren();
-      GetDirs(einstellungen_.Arbeitsverzeichnis());
+        klassenordner_.Leeren();
+      KlassenordnerLesen(einstellungen_.Arbeitsverzeichnis());
     }
-    Kls_label->setText(VonAnsi(KlassenZeile(Klassenordnerliste_)));
+    Kls_label_->setText(VonAnsi(KlassenZeile(klassenordner_)));
   } else {
     // In own-files mode the heading must not name a directory shown before.
-    NetIniTopLabel->setText(QString::fromUtf8(kKopfSchritt2));
+    NetIniTopLabel_->setText(QString::fromUtf8(kKopfSchritt2));
   }
   Anordnen();
 }
 
-void TQuenetz::GetDirs(const AnsiString& pfad) {
+void TQuenetz::KlassenordnerLesen(const AnsiString& pfad) {
   if (pfad.empty()) return;
-  ::GetDirs(platform_, pfad, Klassenordnerliste_);
+  ::KlassenordnerLesen(platform_, pfad, klassenordner_);
 }
 
 void TQuenetz::KlassenVerwalten() {
   if (OhneOrdnerHier()) return;
   if (einstellungen_.ProSchueler()) dienste_.Info(MeldungAnsi(M::UsernameOhneKlassenordner));
-  const AnsiString red = einstellungen_.Arbeitsverzeichnis();
-  GetDirs(red);
-  fenster_.Klassenmanager().Zeigen(red);
+  fenster_.Klassenmanager().Zeigen(einstellungen_.Arbeitsverzeichnis());
   // The reload asks the save question first while there are unsaved
   // changes (PfadAenderung), so no edit is replaced by the file's unasked.
-  Set_Netini_Labels(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.NetziniRecord);
   PfadAenderung();
-  DirectoryListBox1->Aktualisieren();
+  DirectoryListBox1_->Aktualisieren();
 }
 
 void TQuenetz::SchuelerVerwalten() {
@@ -351,8 +349,8 @@ void TQuenetz::PfadzuordnungenZeigen() {
   dienste_.ZeigeModal(fenster);
   einstellungen_.ZuordnungenSetzen(Pfadzuordnungen::Laden(platform_));
   // Only the display follows: nothing of netzwerk.ini changes by a mapping.
-  if (!Pan_LZK->isHidden()) {
-    SetRedLabelCaption();
+  if (!Pan_LZK_->isHidden()) {
+    DatenverzeichnisBestimmen();
     StatuszeilenZeigen();
   }
 }

@@ -26,7 +26,8 @@ class TQuenetz : public QWidget {
   // showing, so they may be created after this one.
   TQuenetz(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
            QWidget* parent = nullptr);
-  Klassenordnerliste& Klassen() { return Klassenordnerliste_; }
+  // The class folders the status panel last listed.
+  const Klassenordnerliste& Klassenordner() const { return klassenordner_; }
 
   // The state of a run: the settings, their file, the effective directory.
   const Einstellungen& einstellungen() const { return einstellungen_; }
@@ -49,22 +50,22 @@ class TQuenetz : public QWidget {
   // (the save button is then disabled).
   bool Speichern(const TNetziniRecord& rec);
   // Shows `rec`, recomputes `geaendert` and refreshes the status panel.
-  void Set_Netini_Labels(const TNetziniRecord& rec);
+  void EinstellungenZeigen(const TNetziniRecord& rec);
   // Shows the LZKVERZEICHNIS value just set (the field, the effective
   // directory, the save button) and refreshes the class-folder line.
-  void LZK_EditChange();
-  // Computes the effective student-data directory and shows it in RedLabel.
-  void SetRedLabelCaption();
+  void LzkVerzeichnisUebernehmen();
+  // Computes the effective student-data directory and shows it in RedLabel_.
+  void DatenverzeichnisBestimmen();
   // Both lay the window out anew: callers that end with one need not.
-  void SetSchuelerText();
-  void SetKlassenText();
+  void SchuelerzeileAuffrischen();
+  void KlassenzeileAuffrischen();
   // The two of them from one listing of the effective directory.
   void StatuszeilenZeigen();
   void SchuelerTextZeigen(int anzahl);
   // `lesen`: list the class folders first (else Klassenordnerliste is current).
   void KlassenTextZeigen(bool lesen);
   // Fills Klassenordnerliste with the class folders of `pfad`; "" changes nothing.
-  void GetDirs(const AnsiString& pfad);
+  void KlassenordnerLesen(const AnsiString& pfad);
 
   // ---- Event handlers ---------------------------------------------------
   // First activation: warns a non-administrator, then shows the help window.
@@ -111,7 +112,7 @@ class TQuenetz : public QWidget {
   // Opens the student manager on `pfad`, a directory of the kind `art`
   // (nothing when it is empty).
   void SchuelerverwaltungZeigen(const AnsiString& pfad, Ordnerart art);
-  // Shows the effective student-data directory in RedLabel and where it lies
+  // Shows the effective student-data directory in RedLabel_ and where it lies
   // on this machine; the write test is offered only for a folder found here.
   void RedLabelZeigen();
 
@@ -121,63 +122,63 @@ class TQuenetz : public QWidget {
   Platform& platform_;
   Fensterdienste& dienste_;
   Einstellungen einstellungen_;
-  Klassenordnerliste Klassenordnerliste_;
+  Klassenordnerliste klassenordner_;
   Programmfenster& fenster_;
   bool aktiviert_ = false;
   // The directory the last PfadAenderung went to: where a cancelled change
   // of the directory returns.
   AnsiString verlassen_;
 
-  QWidget* Panel1;
-  QPushButton* Button_Speichern;
-  QPushButton* Button_Kopieren;
-  QPushButton* Button_Einfuegen;
-  QPushButton* Button_Protokoll;
-  QPushButton* Button_Zuordnungen;
-  QPushButton* Button_Exit;
-  QWidget* Shape2;
-  QLabel* Label1;
-  LinkLabel* Label12;
-  QComboBox* DriveComboBox1;
-  Verzeichnisliste* DirectoryListBox1;
+  QWidget* Panel1_;
+  QPushButton* Button_Speichern_;
+  QPushButton* Button_Kopieren_;
+  QPushButton* Button_Einfuegen_;
+  QPushButton* Button_Protokoll_;
+  QPushButton* Button_Zuordnungen_;
+  QPushButton* Button_Exit_;
+  QWidget* Shape2_;
+  QLabel* Label1_;
+  LinkLabel* Label12_;
+  QComboBox* DriveComboBox1_;
+  Verzeichnisliste* DirectoryListBox1_;
 
-  QWidget* netzwerk_ini_panel;
-  UmbruchLabel* NetIniTopLabel;
-  QLabel* L1Pan1;
-  QLabel* L2Pan1;
-  QLabel* L3Pan1;
-  QPushButton* Button1Pan1;
-  LinkLabel* Label5;
-  QLabel* L1Pan2;
-  QLabel* L2Pan2;
-  LinkLabel* LZK_Edit;
-  QPushButton* LZKPfad_Button;
-  LinkLabel* Label8;
-  QLabel* Label2;
-  QLabel* L1Pan4;
-  UmbruchLabel* LabelPassword;
-  QPushButton* Password_Button;
-  LinkLabel* Label10;
+  QWidget* netzwerk_ini_panel_;
+  UmbruchLabel* NetIniTopLabel_;
+  QLabel* L1Pan1_;
+  QLabel* L2Pan1_;
+  QLabel* L3Pan1_;
+  QPushButton* Button1Pan1_;
+  LinkLabel* Label5_;
+  QLabel* L1Pan2_;
+  QLabel* L2Pan2_;
+  LinkLabel* LZK_Edit_;
+  QPushButton* LZKPfad_Button_;
+  LinkLabel* Label8_;
+  QLabel* Label2_;
+  QLabel* L1Pan4_;
+  UmbruchLabel* LabelPassword_;
+  QPushButton* Password_Button_;
+  LinkLabel* Label10_;
 
-  UmbruchLabel* UAC_Label;
+  UmbruchLabel* UAC_Label_;
 
-  QWidget* Pan_LZK;
-  UmbruchLabel* Label6;
-  QLabel* LBL_LZK_ist_jetzt;
-  LinkLabel* SchreibtestLabel;
-  UmbruchLabel* RedLabel;
-  UmbruchLabel* ZuordnungLabel;
-  LinkLabel* ZuordnungLink;
-  QLabel* Label9;
-  LinkLabel* Label3;
-  UmbruchLabel* Kls_label;
-  LinkLabel* KlassenordnerLabel;
-  QLabel* Label13;
-  LinkLabel* Label14;
-  UmbruchLabel* SchuelerText;
-  LinkLabel* SchuelerLabel;
+  QWidget* Pan_LZK_;
+  UmbruchLabel* Label6_;
+  QLabel* LBL_LZK_ist_jetzt_;
+  LinkLabel* SchreibtestLabel_;
+  UmbruchLabel* RedLabel_;
+  UmbruchLabel* ZuordnungLabel_;
+  LinkLabel* ZuordnungLink_;
+  QLabel* Label9_;
+  LinkLabel* Label3_;
+  UmbruchLabel* Kls_label_;
+  LinkLabel* KlassenordnerLabel_;
+  QLabel* Label13_;
+  LinkLabel* Label14_;
+  UmbruchLabel* SchuelerText_;
+  LinkLabel* SchuelerLabel_;
 
-  UmbruchLabel* Label_Nixda;
-  UmbruchLabel* Nix_Label_Schueler1;
-  LinkLabel* Nix_Label_Schueler2;
+  UmbruchLabel* Label_Nixda_;
+  UmbruchLabel* Nix_Label_Schueler1_;
+  LinkLabel* Nix_Label_Schueler2_;
 };

@@ -33,72 +33,72 @@ void TQuenetz::ZugangEinrichten() {
   (void)fabrik;
 
   // The panels are named by their headings.
-  Benennen(Panel1, QStringLiteral("Befehle"));
-  Benennen(Shape2, QStringLiteral("1. Installationsverzeichnis auswählen"));
-  Benennen(netzwerk_ini_panel, QStringLiteral("2. Inhalt der Datei netzwerk.ini"));
-  Benennen(Pan_LZK, QStringLiteral("3. Verzeichnis der Schülerdaten"));
+  Benennen(Panel1_, QStringLiteral("Befehle"));
+  Benennen(Shape2_, QStringLiteral("1. Installationsverzeichnis auswählen"));
+  Benennen(netzwerk_ini_panel_, QStringLiteral("2. Inhalt der Datei netzwerk.ini"));
+  Benennen(Pan_LZK_, QStringLiteral("3. Verzeichnis der Schülerdaten"));
 
-  Button_Speichern->setAccessibleDescription(
+  Button_Speichern_->setAccessibleDescription(
       QStringLiteral("Schreibt die Einstellungen in die Datei netzwerk.ini (Strg+S)"));
-  Button_Kopieren->setAccessibleDescription(
+  Button_Kopieren_->setAccessibleDescription(
       QStringLiteral("Merkt sich die Einstellungen dieser netzwerk.ini"));
-  Button_Einfuegen->setAccessibleDescription(
+  Button_Einfuegen_->setAccessibleDescription(
       QStringLiteral("Übernimmt die gemerkten Einstellungen in diese netzwerk.ini"));
-  Button_Exit->setAccessibleDescription(QStringLiteral("Beendet das Programm (Strg+Q)"));
-  Button_Protokoll->setAccessibleDescription(
+  Button_Exit_->setAccessibleDescription(QStringLiteral("Beendet das Programm (Strg+Q)"));
+  Button_Protokoll_->setAccessibleDescription(
       QStringLiteral("Zeigt das Änderungsprotokoll: was dieses Programm an netzwerk.ini und den "
                      "Schülerdaten geändert hat"));
-  Button_Zuordnungen->setAccessibleDescription(
+  Button_Zuordnungen_->setAccessibleDescription(
       QStringLiteral("Zeigt, welche Pfade der Arbeitsstationen zu welchen Ordnern dieses Rechners "
                      "führen"));
 
   // On Linux a combo box's accessible name is its value; its label comes
   // through the label relation, from a label that is not shown.
-  Benennen(DriveComboBox1, QStringLiteral("Laufwerk"));
-  auto* laufwerk = new QLabel(QStringLiteral("Laufwerk"), DriveComboBox1->parentWidget());
+  Benennen(DriveComboBox1_, QStringLiteral("Laufwerk"));
+  auto* laufwerk = new QLabel(QStringLiteral("Laufwerk"), DriveComboBox1_->parentWidget());
   laufwerk->setObjectName(QStringLiteral("LaufwerkBeschriftung"));
   laufwerk->hide();
-  Beschriften(laufwerk, DriveComboBox1);
-  Benennen(DirectoryListBox1, QStringLiteral("Verzeichnisse"),
+  Beschriften(laufwerk, DriveComboBox1_);
+  Benennen(DirectoryListBox1_, QStringLiteral("Verzeichnisse"),
            QStringLiteral("Ein Klick öffnet das Verzeichnis und lädt seine netzwerk.ini"));
-  DirectoryListBox1->setHeaderLabels({QStringLiteral("Verzeichnisse")});
+  DirectoryListBox1_->setHeaderLabels({QStringLiteral("Verzeichnisse")});
 
   // Each value is heard with the key that names it; the buttons say which
   // setting they change.
-  Beschriften(L2Pan1, L3Pan1);
-  Benennen(Button1Pan1, QStringLiteral("BENUTZE_EIGENE_DATEIEN ändern"),
+  Beschriften(L2Pan1_, L3Pan1_);
+  Benennen(Button1Pan1_, QStringLiteral("BENUTZE_EIGENE_DATEIEN ändern"),
            QStringLiteral("Schaltet zwischen ON und OFF um"));
-  Beschriften(L2Pan2, LZK_Edit);
-  LZK_Edit->SetzeFeldname(QStringLiteral("LZKVERZEICHNIS"));
-  LZK_Edit->setAccessibleDescription(QStringLiteral("Verzeichnis der Schülerdaten eingeben"));
-  Benennen(LZKPfad_Button, QStringLiteral("LZKVERZEICHNIS auswählen..."),
+  Beschriften(L2Pan2_, LZK_Edit_);
+  LZK_Edit_->SetzeFeldname(QStringLiteral("LZKVERZEICHNIS"));
+  LZK_Edit_->setAccessibleDescription(QStringLiteral("Verzeichnis der Schülerdaten eingeben"));
+  Benennen(LZKPfad_Button_, QStringLiteral("LZKVERZEICHNIS auswählen..."),
            QStringLiteral("Verzeichnis der Schülerdaten in einem Ordnerfenster auswählen"));
-  Beschriften(L1Pan4, LabelPassword);
-  Benennen(Password_Button, QStringLiteral("PASSWORT ändern..."),
+  Beschriften(L1Pan4_, LabelPassword_);
+  Benennen(Password_Button_, QStringLiteral("PASSWORT ändern..."),
            QStringLiteral("Setzt oder entfernt das Passwort"));
 
-  Beschriften(LBL_LZK_ist_jetzt, RedLabel);
-  ZuordnungLink->setAccessibleDescription(QStringLiteral("Öffnet das Fenster Pfadzuordnungen"));
-  Beschriften(Label9, Kls_label);
-  Beschriften(Label13, SchuelerText);
-  SchreibtestLabel->setAccessibleDescription(
+  Beschriften(LBL_LZK_ist_jetzt_, RedLabel_);
+  ZuordnungLink_->setAccessibleDescription(QStringLiteral("Öffnet das Fenster Pfadzuordnungen"));
+  Beschriften(Label9_, Kls_label_);
+  Beschriften(Label13_, SchuelerText_);
+  SchreibtestLabel_->setAccessibleDescription(
       QStringLiteral("Prüft, ob in das Verzeichnis der Schülerdaten geschrieben werden kann"));
-  KlassenordnerLabel->setAccessibleDescription(
+  KlassenordnerLabel_->setAccessibleDescription(
       QStringLiteral("Öffnet die Verwaltung der Klassenordner"));
-  SchuelerLabel->setAccessibleDescription(
+  SchuelerLabel_->setAccessibleDescription(
       QStringLiteral("Öffnet die Verwaltung der Schülerdateien"));
-  Nix_Label_Schueler2->setAccessibleDescription(
+  Nix_Label_Schueler2_->setAccessibleDescription(
       QStringLiteral("Öffnet die Verwaltung der Schülerdateien dieses Verzeichnisses"));
 
   // F1 gives the help on the area that has the focus (the help links carry
   // their topic already).
   const std::pair<QString, std::vector<QWidget*>> bereiche[] = {
-      {QStringLiteral("Auswahl"), {DriveComboBox1, DirectoryListBox1}},
-      {QStringLiteral("EigeneDateien"), {Button1Pan1}},
-      {QStringLiteral("LZKVerzeichnis"), {LZK_Edit, LZKPfad_Button, SchreibtestLabel}},
-      {QStringLiteral("Passwort"), {Password_Button}},
-      {QStringLiteral("Klassenordner"), {KlassenordnerLabel}},
-      {QStringLiteral("Schülerdateien"), {SchuelerLabel, Nix_Label_Schueler2}},
+      {QStringLiteral("Auswahl"), {DriveComboBox1_, DirectoryListBox1_}},
+      {QStringLiteral("EigeneDateien"), {Button1Pan1_}},
+      {QStringLiteral("LZKVerzeichnis"), {LZK_Edit_, LZKPfad_Button_, SchreibtestLabel_}},
+      {QStringLiteral("Passwort"), {Password_Button_}},
+      {QStringLiteral("Klassenordner"), {KlassenordnerLabel_}},
+      {QStringLiteral("Schülerdateien"), {SchuelerLabel_, Nix_Label_Schueler2_}},
   };
   for (const auto& [thema, widgets] : bereiche)
     for (QWidget* w : widgets) w->setProperty("hilfethema", thema);
@@ -109,7 +109,7 @@ void TQuenetz::ZugangEinrichten() {
 
   auto* speichern = new QShortcut(QKeySequence::Save, this);
   connect(speichern, &QShortcut::activated, this, [this] {
-    if (Button_Speichern->isEnabled()) Button_Speichern->click();
+    if (Button_Speichern_->isEnabled()) Button_Speichern_->click();
   });
   auto* beenden = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(beenden, &QShortcut::activated, this, [this] { Beenden(); });
@@ -120,13 +120,13 @@ void TQuenetz::PasswortBenennen(const AnsiString& wert) {
   // stored value is no text to read aloud: the name says what is set.
   switch (PasswortStand(wert)) {
     case Passwortstand::Keins:
-      LabelPassword->setAccessibleName(QStringLiteral("kein Passwort gesetzt"));
+      LabelPassword_->setAccessibleName(QStringLiteral("kein Passwort gesetzt"));
       break;
     case Passwortstand::Verschluesselt:
-      LabelPassword->setAccessibleName(QStringLiteral("Passwort gesetzt (verschlüsselt)"));
+      LabelPassword_->setAccessibleName(QStringLiteral("Passwort gesetzt (verschlüsselt)"));
       break;
     case Passwortstand::Klartext:
-      LabelPassword->setAccessibleName(
+      LabelPassword_->setAccessibleName(
           QStringLiteral("Passwort gesetzt (unverschlüsselt in der Datei)"));
       break;
   }

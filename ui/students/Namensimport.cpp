@@ -40,19 +40,19 @@ QComboBox* Auswahlfeld(QWidget* eltern, const char* name) {
 TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
     : QDialog(parent), tabelle_(std::move(tabelle)) {
   FesterDialog(this, QStringLiteral("Namensimport"), VonUtf8(MWechsel::ImportTitel));
-  Label1 = new QLabel(VonUtf8(MWechsel::ImportAnleitung), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setWordWrap(true);
+  Label1_ = new QLabel(VonUtf8(MWechsel::ImportAnleitung), this);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setWordWrap(true);
 
   const int spalten =
       static_cast<int>(std::min(tabelle_.Breite(), static_cast<std::size_t>(kHoechstensSpalten)));
   const int zeilen = std::min<int>(kGezeigteZeilen, static_cast<int>(tabelle_.Zeilenzahl()));
-  Tabelle = new QTableWidget(zeilen, spalten, this);
-  Tabelle->setObjectName(QStringLiteral("Tabelle"));
-  Tabelle->setAccessibleName(QStringLiteral("Erste Zeilen der Datei"));
-  Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Tabelle->setSelectionMode(QAbstractItemView::NoSelection);
-  Tabelle->setWordWrap(false);
+  Tabelle_ = new QTableWidget(zeilen, spalten, this);
+  Tabelle_->setObjectName(QStringLiteral("Tabelle"));
+  Tabelle_->setAccessibleName(QStringLiteral("Erste Zeilen der Datei"));
+  Tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Tabelle_->setSelectionMode(QAbstractItemView::NoSelection);
+  Tabelle_->setWordWrap(false);
   // Only the fields a row has get a cell; the rest of a short row stays empty.
   for (int z = 0; z < zeilen; ++z)
     for (int s = 0;
@@ -61,89 +61,89 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
       QString text =
           VonUtf8(tabelle_.Feld(static_cast<std::size_t>(z), static_cast<std::size_t>(s)));
       text.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' '));
-      Tabelle->setItem(z, s, new QTableWidgetItem(text));
+      Tabelle_->setItem(z, s, new QTableWidgetItem(text));
     }
 
-  CbKopfzeile = new QCheckBox(VonUtf8(MWechsel::ImportKopfzeile), this);
-  CbKopfzeile->setObjectName(QStringLiteral("CbKopfzeile"));
-  RbEineSpalte = new QRadioButton(VonUtf8(MWechsel::ImportNameEineSpalte), this);
-  RbEineSpalte->setObjectName(QStringLiteral("RbEineSpalte"));
-  RbZweiSpalten = new QRadioButton(VonUtf8(MWechsel::ImportNameZweiSpalten), this);
-  RbZweiSpalten->setObjectName(QStringLiteral("RbZweiSpalten"));
-  CbName = Auswahlfeld(this, "CbName");
-  CbVorname = Auswahlfeld(this, "CbVorname");
-  CbNachname = Auswahlfeld(this, "CbNachname");
-  CbVorname->setAccessibleName(QStringLiteral("Vorname"));
-  CbNachname->setAccessibleName(QStringLiteral("Nachname"));
-  CbName->setAccessibleName(QStringLiteral("Name"));
+  CbKopfzeile_ = new QCheckBox(VonUtf8(MWechsel::ImportKopfzeile), this);
+  CbKopfzeile_->setObjectName(QStringLiteral("CbKopfzeile"));
+  RbEineSpalte_ = new QRadioButton(VonUtf8(MWechsel::ImportNameEineSpalte), this);
+  RbEineSpalte_->setObjectName(QStringLiteral("RbEineSpalte"));
+  RbZweiSpalten_ = new QRadioButton(VonUtf8(MWechsel::ImportNameZweiSpalten), this);
+  RbZweiSpalten_->setObjectName(QStringLiteral("RbZweiSpalten"));
+  CbName_ = Auswahlfeld(this, "CbName");
+  CbVorname_ = Auswahlfeld(this, "CbVorname");
+  CbNachname_ = Auswahlfeld(this, "CbNachname");
+  CbVorname_->setAccessibleName(QStringLiteral("Vorname"));
+  CbNachname_->setAccessibleName(QStringLiteral("Nachname"));
+  CbName_->setAccessibleName(QStringLiteral("Name"));
   auto* lblKlasse = new QLabel(VonUtf8(MWechsel::ImportKlassenspalte), this);
   lblKlasse->setObjectName(QStringLiteral("LblKlassenspalte"));
-  CbKlassenspalte = Auswahlfeld(this, "CbKlassenspalte");
-  CbKlassenspalte->setAccessibleName(QStringLiteral("Klassenspalte"));
-  lblKlasse->setBuddy(CbKlassenspalte);
-  CbKlasse = Auswahlfeld(this, "CbKlasse");
-  CbKlasse->setAccessibleName(QStringLiteral("Klasse"));
-  LblAnzahl = new QLabel(this);
-  LblAnzahl->setObjectName(QStringLiteral("LblAnzahl"));
-  Fett(LblAnzahl);
+  CbKlassenspalte_ = Auswahlfeld(this, "CbKlassenspalte");
+  CbKlassenspalte_->setAccessibleName(QStringLiteral("Klassenspalte"));
+  lblKlasse->setBuddy(CbKlassenspalte_);
+  CbKlasse_ = Auswahlfeld(this, "CbKlasse");
+  CbKlasse_->setAccessibleName(QStringLiteral("Klasse"));
+  LblAnzahl_ = new QLabel(this);
+  LblAnzahl_->setObjectName(QStringLiteral("LblAnzahl"));
+  Fett(LblAnzahl_);
 
-  Btn_OK = new QPushButton(VonUtf8(MWechsel::ImportUebernehmen), this);
-  Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-  Btn_OK->setDefault(true);
-  Btn_Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-  Btn_Abbrechen->setObjectName(QStringLiteral("Btn_Abbrechen"));
-  Btn_Abbrechen->setAutoDefault(false);
+  Btn_OK_ = new QPushButton(VonUtf8(MWechsel::ImportUebernehmen), this);
+  Btn_OK_->setObjectName(QStringLiteral("Btn_OK"));
+  Btn_OK_->setDefault(true);
+  Btn_Abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+  Btn_Abbrechen_->setObjectName(QStringLiteral("Btn_Abbrechen"));
+  Btn_Abbrechen_->setAutoDefault(false);
 
   auto* wahl = new QGridLayout;
-  wahl->addWidget(RbEineSpalte, 0, 0);
-  wahl->addWidget(CbName, 0, 1);
-  wahl->addWidget(RbZweiSpalten, 1, 0);
-  wahl->addWidget(CbVorname, 1, 1);
-  wahl->addWidget(CbNachname, 1, 2);
+  wahl->addWidget(RbEineSpalte_, 0, 0);
+  wahl->addWidget(CbName_, 0, 1);
+  wahl->addWidget(RbZweiSpalten_, 1, 0);
+  wahl->addWidget(CbVorname_, 1, 1);
+  wahl->addWidget(CbNachname_, 1, 2);
   wahl->addWidget(lblKlasse, 2, 0);
-  wahl->addWidget(CbKlassenspalte, 2, 1);
-  wahl->addWidget(CbKlasse, 2, 2);
+  wahl->addWidget(CbKlassenspalte_, 2, 1);
+  wahl->addWidget(CbKlasse_, 2, 2);
   wahl->setColumnStretch(3, 1);
   auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(LblAnzahl, 1);
-  knoepfe->addWidget(Btn_OK);
-  knoepfe->addWidget(Btn_Abbrechen);
+  knoepfe->addWidget(LblAnzahl_, 1);
+  knoepfe->addWidget(Btn_OK_);
+  knoepfe->addWidget(Btn_Abbrechen_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
-  layout->addWidget(Label1);
-  layout->addWidget(Tabelle, 1);
-  layout->addWidget(CbKopfzeile);
+  layout->addWidget(Label1_);
+  layout->addWidget(Tabelle_, 1);
+  layout->addWidget(CbKopfzeile_);
   layout->addLayout(wahl);
   layout->addLayout(knoepfe);
 
   // The proposal from the headings.
   const Importwahl vorschlag = ImportVorschlag(tabelle_);
-  CbKopfzeile->setChecked(vorschlag.kopfzeile);
+  CbKopfzeile_->setChecked(vorschlag.kopfzeile);
   SpaltenFuellen();
-  RbZweiSpalten->setChecked(vorschlag.name < 0);
-  RbEineSpalte->setChecked(vorschlag.name >= 0);
-  CbName->setCurrentIndex(std::max(0, vorschlag.name));
-  CbVorname->setCurrentIndex(std::max(0, vorschlag.vorname));
-  CbNachname->setCurrentIndex(
+  RbZweiSpalten_->setChecked(vorschlag.name < 0);
+  RbEineSpalte_->setChecked(vorschlag.name >= 0);
+  CbName_->setCurrentIndex(std::max(0, vorschlag.name));
+  CbVorname_->setCurrentIndex(std::max(0, vorschlag.vorname));
+  CbNachname_->setCurrentIndex(
       std::max(0, std::min(spalten - 1, vorschlag.nachname < 0 ? 1 : vorschlag.nachname)));
-  CbKlassenspalte->setCurrentIndex(vorschlag.klasse + 1);  // 0 is "(keine)"
+  CbKlassenspalte_->setCurrentIndex(vorschlag.klasse + 1);  // 0 is "(keine)"
   KlassenFuellen();
   AuswahlGeaendert();
 
-  connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Btn_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-  connect(CbKopfzeile, &QCheckBox::toggled, this, [this] {
+  connect(Btn_OK_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Btn_Abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(CbKopfzeile_, &QCheckBox::toggled, this, [this] {
     SpaltenFuellen();
     KlassenFuellen();
     AuswahlGeaendert();
   });
-  connect(CbKlassenspalte, &QComboBox::currentIndexChanged, this, [this] {
+  connect(CbKlassenspalte_, &QComboBox::currentIndexChanged, this, [this] {
     KlassenFuellen();
     AuswahlGeaendert();
   });
-  for (QComboBox* feld : {CbName, CbVorname, CbNachname, CbKlasse})
+  for (QComboBox* feld : {CbName_, CbVorname_, CbNachname_, CbKlasse_})
     connect(feld, &QComboBox::currentIndexChanged, this, &TNamensimport::AuswahlGeaendert);
-  for (QRadioButton* knopf : {RbEineSpalte, RbZweiSpalten})
+  for (QRadioButton* knopf : {RbEineSpalte_, RbZweiSpalten_})
     connect(knopf, &QRadioButton::toggled, this, &TNamensimport::AuswahlGeaendert);
 
   setFixedSize(620, 460);
@@ -152,59 +152,59 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
 void TNamensimport::SpaltenFuellen() {
   // Columns are named by their heading when the first row holds headings.
   QStringList namen;
-  const int spalten = Tabelle->columnCount();
+  const int spalten = Tabelle_->columnCount();
   for (int s = 0; s < spalten; ++s) {
     QString name = VonAnsi(TextMitWerten(MWechsel::ImportSpalte, {Dezimal(s + 1)}));
-    if (CbKopfzeile->isChecked()) {
+    if (CbKopfzeile_->isChecked()) {
       const QString kopf = VonUtf8(tabelle_.Feld(0, static_cast<std::size_t>(s))).trimmed();
       if (!kopf.isEmpty()) name += QStringLiteral(": ") + kopf;
     }
     namen << name;
   }
-  Tabelle->setHorizontalHeaderLabels(namen);
-  Tabelle->resizeColumnsToContents();
-  for (QComboBox* feld : {CbName, CbVorname, CbNachname, CbKlassenspalte}) {
+  Tabelle_->setHorizontalHeaderLabels(namen);
+  Tabelle_->resizeColumnsToContents();
+  for (QComboBox* feld : {CbName_, CbVorname_, CbNachname_, CbKlassenspalte_}) {
     const QSignalBlocker sperre(feld);
     const int vorher = feld->currentIndex();
     feld->clear();
-    if (feld == CbKlassenspalte) feld->addItem(VonUtf8(MWechsel::ImportKeineSpalte));
+    if (feld == CbKlassenspalte_) feld->addItem(VonUtf8(MWechsel::ImportKeineSpalte));
     feld->addItems(namen);
     feld->setCurrentIndex(std::max(0, vorher));
   }
 }
 
 void TNamensimport::KlassenFuellen() {
-  const QSignalBlocker sperre(CbKlasse);
-  const QString vorher = CbKlasse->currentText();
-  CbKlasse->clear();
+  const QSignalBlocker sperre(CbKlasse_);
+  const QString vorher = CbKlasse_->currentText();
+  CbKlasse_->clear();
   const Importwahl wahl = Wahl();
   for (const std::string& klasse : ImportKlassen(tabelle_, wahl, wahl.klasse))
-    CbKlasse->addItem(QString::fromStdString(klasse));
-  CbKlasse->setCurrentIndex(std::max(0, CbKlasse->findText(vorher)));
-  CbKlasse->setEnabled(wahl.klasse >= 0);
+    CbKlasse_->addItem(QString::fromStdString(klasse));
+  CbKlasse_->setCurrentIndex(std::max(0, CbKlasse_->findText(vorher)));
+  CbKlasse_->setEnabled(wahl.klasse >= 0);
 }
 
 Importwahl TNamensimport::Wahl() const {
   Importwahl wahl;
-  wahl.kopfzeile = CbKopfzeile->isChecked();
-  if (RbEineSpalte->isChecked()) {
-    wahl.name = CbName->currentIndex();
+  wahl.kopfzeile = CbKopfzeile_->isChecked();
+  if (RbEineSpalte_->isChecked()) {
+    wahl.name = CbName_->currentIndex();
   } else {
-    wahl.vorname = CbVorname->currentIndex();
-    wahl.nachname = CbNachname->currentIndex();
+    wahl.vorname = CbVorname_->currentIndex();
+    wahl.nachname = CbNachname_->currentIndex();
   }
-  wahl.klasse = CbKlassenspalte->currentIndex() - 1;
-  if (wahl.klasse >= 0) wahl.klassenwert = CbKlasse->currentText().toStdString();
+  wahl.klasse = CbKlassenspalte_->currentIndex() - 1;
+  if (wahl.klasse >= 0) wahl.klassenwert = CbKlasse_->currentText().toStdString();
   return wahl;
 }
 
 std::vector<std::string> TNamensimport::Namen() const { return ImportNamen(tabelle_, Wahl()); }
 
 void TNamensimport::AuswahlGeaendert() {
-  CbName->setEnabled(RbEineSpalte->isChecked());
-  CbVorname->setEnabled(RbZweiSpalten->isChecked());
-  CbNachname->setEnabled(RbZweiSpalten->isChecked());
+  CbName_->setEnabled(RbEineSpalte_->isChecked());
+  CbVorname_->setEnabled(RbZweiSpalten_->isChecked());
+  CbNachname_->setEnabled(RbZweiSpalten_->isChecked());
   const std::size_t anzahl = Namen().size();
-  LblAnzahl->setText(VonAnsi(ImportAnzahlText(anzahl)));
-  Btn_OK->setEnabled(anzahl > 0);
+  LblAnzahl_->setText(VonAnsi(ImportAnzahlText(anzahl)));
+  Btn_OK_->setEnabled(anzahl > 0);
 }

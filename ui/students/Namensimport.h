@@ -36,17 +36,17 @@ class TNamensimport : public QDialog {
 
   Importtabelle tabelle_;
 
-  QLabel* Label1;
-  QTableWidget* Tabelle;
-  QCheckBox* CbKopfzeile;
-  QRadioButton* RbEineSpalte;
-  QComboBox* CbName;
-  QRadioButton* RbZweiSpalten;
-  QComboBox* CbVorname;
-  QComboBox* CbNachname;
-  QComboBox* CbKlassenspalte;
-  QComboBox* CbKlasse;
-  QLabel* LblAnzahl;
-  QPushButton* Btn_OK;
-  QPushButton* Btn_Abbrechen;
+  QLabel* Label1_;
+  QTableWidget* Tabelle_;
+  QCheckBox* CbKopfzeile_;
+  QRadioButton* RbEineSpalte_;
+  QComboBox* CbName_;
+  QRadioButton* RbZweiSpalten_;
+  QComboBox* CbVorname_;
+  QComboBox* CbNachname_;
+  QComboBox* CbKlassenspalte_;
+  QComboBox* CbKlasse_;
+  QLabel* LblAnzahl_;
+  QPushButton* Btn_OK_;
+  QPushButton* Btn_Abbrechen_;
 };

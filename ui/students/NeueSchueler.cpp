@@ -92,85 +92,85 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
                QStringLiteral("Neue Schülerdateien anlegen"));
 
   QWidget* band = Flaeche(this, QStringLiteral("Band"), QColor(255, 248, 220));
-  Label1 = new QLabel(band);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setWordWrap(true);
+  Label1_ = new QLabel(band);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setTextFormat(Qt::PlainText);
+  Label1_->setWordWrap(true);
   auto* bandLayout = new QVBoxLayout(band);
   bandLayout->setContentsMargins(12, 8, 12, 8);
-  bandLayout->addWidget(Label1);
+  bandLayout->addWidget(Label1_);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setTabChangesFocus(true);
-  Memo1->installEventFilter(this);
-  Memo1->setAccessibleName(QStringLiteral("Namen der Schüler"));
+  Memo1_ = new QPlainTextEdit(this);
+  Memo1_->setObjectName(QStringLiteral("Memo1"));
+  Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1_->setTabChangesFocus(true);
+  Memo1_->installEventFilter(this);
+  Memo1_->setAccessibleName(QStringLiteral("Namen der Schüler"));
 
-  Btn_Neu = new QPushButton(QStringLiteral("Neue Schülerdateien jetzt anlegen"), this);
-  Btn_Neu->setObjectName(QStringLiteral("Btn_Neu"));
-  Btn_Liste = new QPushButton(QStringLiteral("Liste speichern"), this);
-  Btn_Liste->setObjectName(QStringLiteral("Btn_Liste"));
+  Btn_Neu_ = new QPushButton(QStringLiteral("Neue Schülerdateien jetzt anlegen"), this);
+  Btn_Neu_->setObjectName(QStringLiteral("Btn_Neu"));
+  Btn_Liste_ = new QPushButton(QStringLiteral("Liste speichern"), this);
+  Btn_Liste_->setObjectName(QStringLiteral("Btn_Liste"));
   // Hiding the button must not move the others.
-  QSizePolicy listePolitik = Btn_Liste->sizePolicy();
+  QSizePolicy listePolitik = Btn_Liste_->sizePolicy();
   listePolitik.setRetainSizeWhenHidden(true);
-  Btn_Liste->setSizePolicy(listePolitik);
-  Btn_Close = new QPushButton(QStringLiteral("Schließen"), this);
-  Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
-  Btn_Close->setAutoDefault(false);
-  Btn_Close->setMinimumWidth(Btn_Liste->sizeHint().width());
-  Btn_Neu->setAutoDefault(false);
-  Btn_Liste->setAutoDefault(false);
-  Btn_Import = new QPushButton(VonUtf8(MWechsel::AusDateiEinlesen), this);
-  Btn_Import->setObjectName(QStringLiteral("Btn_Import"));
-  Btn_Import->setAutoDefault(false);
+  Btn_Liste_->setSizePolicy(listePolitik);
+  Btn_Close_ = new QPushButton(QStringLiteral("Schließen"), this);
+  Btn_Close_->setObjectName(QStringLiteral("Btn_Close"));
+  Btn_Close_->setAutoDefault(false);
+  Btn_Close_->setMinimumWidth(Btn_Liste_->sizeHint().width());
+  Btn_Neu_->setAutoDefault(false);
+  Btn_Liste_->setAutoDefault(false);
+  Btn_Import_ = new QPushButton(VonUtf8(MWechsel::AusDateiEinlesen), this);
+  Btn_Import_->setObjectName(QStringLiteral("Btn_Import"));
+  Btn_Import_->setAutoDefault(false);
 
   auto* raster = new QGridLayout;
   raster->setContentsMargins(12, 10, 12, 12);
   raster->setHorizontalSpacing(16);
   raster->setVerticalSpacing(10);
-  raster->addWidget(Memo1, 0, 0);
-  raster->addWidget(Btn_Liste, 0, 1, Qt::AlignBottom);
-  raster->addWidget(Btn_Import, 0, 1, Qt::AlignTop);
-  raster->addWidget(Btn_Neu, 1, 0);
-  raster->addWidget(Btn_Close, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+  raster->addWidget(Memo1_, 0, 0);
+  raster->addWidget(Btn_Liste_, 0, 1, Qt::AlignBottom);
+  raster->addWidget(Btn_Import_, 0, 1, Qt::AlignTop);
+  raster->addWidget(Btn_Neu_, 1, 0);
+  raster->addWidget(Btn_Close_, 2, 1, Qt::AlignRight | Qt::AlignBottom);
   raster->setRowStretch(0, 1);
   raster->setColumnStretch(0, 1);
 
   // The preview on the right: one row per line of the list.
-  LblVorschau = new QLabel(VonUtf8(MWechsel::VorschauTitel), this);
-  LblVorschau->setObjectName(QStringLiteral("LblVorschau"));
-  Vorschau = new QTableWidget(0, 2, this);
-  Vorschau->setObjectName(QStringLiteral("Vorschau"));
-  Vorschau->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Zustand")});
+  LblVorschau_ = new QLabel(VonUtf8(MWechsel::VorschauTitel), this);
+  LblVorschau_->setObjectName(QStringLiteral("LblVorschau"));
+  Vorschau_ = new QTableWidget(0, 2, this);
+  Vorschau_->setObjectName(QStringLiteral("Vorschau"));
+  Vorschau_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Zustand")});
   // The names take what they need up to a part of the width, the state the
   // rest; what does not fit goes on over further lines of its row.
-  Vorschau->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-  Vorschau->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  Vorschau->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Vorschau->setItemDelegate(new Umbruchzellen(Vorschau));
-  Vorschau->setWordWrap(true);
-  Vorschau->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Vorschau->viewport()->installEventFilter(this);
-  Vorschau->verticalHeader()->hide();
-  Vorschau->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Vorschau->setSelectionMode(QAbstractItemView::NoSelection);
-  Vorschau->setFocusPolicy(Qt::NoFocus);
-  Vorschau->setShowGrid(false);
-  Vorschau->verticalHeader()->setDefaultSectionSize(Vorschau->fontMetrics().height() + 4);
-  Vorschau->setAccessibleName(QStringLiteral("Vorschau"));
-  LblVorschau->setBuddy(Vorschau);
-  VorschauZaehler = new QLabel(this);
-  VorschauZaehler->setObjectName(QStringLiteral("VorschauZaehler"));
-  VorschauZaehler->setTextFormat(Qt::PlainText);
-  VorschauZaehler->setWordWrap(true);
+  Vorschau_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  Vorschau_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  Vorschau_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Vorschau_->setItemDelegate(new Umbruchzellen(Vorschau_));
+  Vorschau_->setWordWrap(true);
+  Vorschau_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Vorschau_->viewport()->installEventFilter(this);
+  Vorschau_->verticalHeader()->hide();
+  Vorschau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Vorschau_->setSelectionMode(QAbstractItemView::NoSelection);
+  Vorschau_->setFocusPolicy(Qt::NoFocus);
+  Vorschau_->setShowGrid(false);
+  Vorschau_->verticalHeader()->setDefaultSectionSize(Vorschau_->fontMetrics().height() + 4);
+  Vorschau_->setAccessibleName(QStringLiteral("Vorschau"));
+  LblVorschau_->setBuddy(Vorschau_);
+  VorschauZaehler_ = new QLabel(this);
+  VorschauZaehler_->setObjectName(QStringLiteral("VorschauZaehler"));
+  VorschauZaehler_->setTextFormat(Qt::PlainText);
+  VorschauZaehler_->setWordWrap(true);
   auto* vorschauSpalte = new QVBoxLayout;
   vorschauSpalte->setSpacing(4);
-  vorschauSpalte->addWidget(LblVorschau);
-  vorschauSpalte->addWidget(Vorschau, 1);
-  vorschauSpalte->addWidget(VorschauZaehler);
+  vorschauSpalte->addWidget(LblVorschau_);
+  vorschauSpalte->addWidget(Vorschau_, 1);
+  vorschauSpalte->addWidget(VorschauZaehler_);
   raster->addLayout(vorschauSpalte, 0, 2, 3, 1);
   raster->setColumnStretch(2, 1);
   vorschauTakt_ = new QTimer(this);
@@ -183,101 +183,101 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   layout->addWidget(band);
   layout->addLayout(raster, 1);
 
-  connect(Memo1, &QPlainTextEdit::textChanged, this, &TFNeueSchueler::ListeGeaendert);
-  connect(Btn_Liste, &QPushButton::clicked, this, &TFNeueSchueler::ListeSpeichern);
-  connect(Btn_Neu, &QPushButton::clicked, this, &TFNeueSchueler::ListeAnlegen);
-  connect(Btn_Close, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Btn_Import, &QPushButton::clicked, this, &TFNeueSchueler::AusDateiEinlesen);
-  connect(Memo1, &QPlainTextEdit::textChanged, vorschauTakt_, qOverload<>(&QTimer::start));
+  connect(Memo1_, &QPlainTextEdit::textChanged, this, &TFNeueSchueler::ListeGeaendert);
+  connect(Btn_Liste_, &QPushButton::clicked, this, &TFNeueSchueler::ListeSpeichern);
+  connect(Btn_Neu_, &QPushButton::clicked, this, &TFNeueSchueler::ListeAnlegen);
+  connect(Btn_Close_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Btn_Import_, &QPushButton::clicked, this, &TFNeueSchueler::AusDateiEinlesen);
+  connect(Memo1_, &QPlainTextEdit::textChanged, vorschauTakt_, qOverload<>(&QTimer::start));
   connect(vorschauTakt_, &QTimer::timeout, this, &TFNeueSchueler::VorschauAktualisieren);
 
   setFixedSize(960, 480);
 }
 
-void TFNeueSchueler::setNeueSchueler(const AnsiString& pfad) {
-  SPfad = MitTrenner(pfad);
-  bestand_ = Verzeichnisbestand::Lesen(platform_, SPfad);
+void TFNeueSchueler::ZielordnerSetzen(const AnsiString& pfad) {
+  pfad_ = MitTrenner(pfad);
+  bestand_ = Verzeichnisbestand::Lesen(platform_, pfad_);
   VorschauAktualisieren();
-  Label1->setText(VonUtf8(Meldung(M::NamenslisteAnleitung)) +
-                  VonUtf8(Meldung(M::NamenslisteEinNameProZeile)));
+  Label1_->setText(VonUtf8(Meldung(M::NamenslisteAnleitung)) +
+                   VonUtf8(Meldung(M::NamenslisteEinNameProZeile)));
 }
 
 void TFNeueSchueler::ListeSetzen(const Klassentext& liste) {
   kodierung_ = liste.kodierung;
-  Memo1->setPlainText(QString::fromStdString(liste.text));
+  Memo1_->setPlainText(QString::fromStdString(liste.text));
 }
 
 void TFNeueSchueler::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Memo1->setFocus(Qt::OtherFocusReason);
+  if (!event->spontaneous()) Memo1_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFNeueSchueler::eventFilter(QObject* objekt, QEvent* event) {
-  if (event->type() == QEvent::Resize && Vorschau && objekt == Vorschau->viewport())
+  if (event->type() == QEvent::Resize && Vorschau_ && objekt == Vorschau_->viewport())
     NamensspalteAnpassen();
-  if (objekt == Memo1 && event->type() == QEvent::KeyPress) {
+  if (objekt == Memo1_ && event->type() == QEvent::KeyPress) {
     const auto* taste = static_cast<QKeyEvent*>(event);
     if (taste->key() == Qt::Key_Tab && taste->modifiers() == Qt::ControlModifier) {
-      Memo1->insertPlainText(QStringLiteral("\t"));
+      Memo1_->insertPlainText(QStringLiteral("\t"));
       return true;
     }
   }
   return QDialog::eventFilter(objekt, event);
 }
 
-void TFNeueSchueler::ListeGeaendert() { Btn_Liste->setVisible(true); }
+void TFNeueSchueler::ListeGeaendert() { Btn_Liste_->setVisible(true); }
 
 void TFNeueSchueler::ListeSpeichern() {
   const Ergebnis ergebnis = KlasseTxtSchreiben(
-      platform_, SPfad, Klassentext{Memo1->toPlainText().toStdString(), kodierung_});
+      platform_, pfad_, Klassentext{Memo1_->toPlainText().toStdString(), kodierung_});
   if (!ergebnis) {
-    dienste_.Fehler(Utf8ZuAnsi("Die Liste konnte nicht in der Datei ") + SPfad +
+    dienste_.Fehler(Utf8ZuAnsi("Die Liste konnte nicht in der Datei ") + pfad_ +
                     Utf8ZuAnsi("klasse.txt gespeichert werden!\r\rGrund: ") + ergebnis.Grund() +
                     " (Fehler-Nr. " + Dezimal(ergebnis.fehler) + ")");
     return;
   }
   // Logged here, not in the writer, which also serves tools without a log.
-  Protokoll::KlasseTxtGespeichert(platform_, SPfad + "klasse.txt");
+  Protokoll::KlasseTxtGespeichert(platform_, pfad_ + "klasse.txt");
   ProtokollfehlerMelden(dienste_);
-  Btn_Liste->setVisible(false);
+  Btn_Liste_->setVisible(false);
 }
 
 void TFNeueSchueler::VorschauAktualisieren() {
   vorschauTakt_->stop();
-  const Namensliste liste = NamenslisteLesen(Memo1->toPlainText().toStdString());
+  const Namensliste liste = NamenslisteLesen(Memo1_->toPlainText().toStdString());
   const std::vector<Vorschauzeile> vorschau =
       NamenVorschau(bestand_, liste.zeilen, liste.angepasst);
-  Vorschau->setUpdatesEnabled(false);
-  Vorschau->setRowCount(static_cast<int>(vorschau.size()));
+  Vorschau_->setUpdatesEnabled(false);
+  Vorschau_->setRowCount(static_cast<int>(vorschau.size()));
   for (std::size_t i = 0; i < vorschau.size(); ++i) {
     const int zeile = static_cast<int>(i);
     const Vorschauzeile& z = vorschau[i];
     for (int spalte = 0; spalte < 2; ++spalte)
-      if (!Vorschau->item(zeile, spalte)) Vorschau->setItem(zeile, spalte, new QTableWidgetItem);
-    Vorschau->item(zeile, 0)->setText(VonAnsi(z.name));
-    Vorschau->item(zeile, 1)->setText(VonAnsi(VorschauZustandText(z)));
+      if (!Vorschau_->item(zeile, spalte)) Vorschau_->setItem(zeile, spalte, new QTableWidgetItem);
+    Vorschau_->item(zeile, 0)->setText(VonAnsi(z.name));
+    Vorschau_->item(zeile, 1)->setText(VonAnsi(VorschauZustandText(z)));
     // Only what will be created stands out; what is passed over is grey.
     const bool neu = z.zustand == Vorschauzustand::neu;
     const QBrush farbe =
         neu ? palette().text() : palette().brush(QPalette::Disabled, QPalette::Text);
-    Vorschau->item(zeile, 0)->setForeground(farbe);
-    Vorschau->item(zeile, 1)->setForeground(farbe);
+    Vorschau_->item(zeile, 0)->setForeground(farbe);
+    Vorschau_->item(zeile, 1)->setForeground(farbe);
   }
   NamensspalteAnpassen();
-  Vorschau->setUpdatesEnabled(true);
-  VorschauZaehler->setText(VonAnsi(VorschauZaehlerText(VorschauZaehlen(vorschau))));
+  Vorschau_->setUpdatesEnabled(true);
+  VorschauZaehler_->setText(VonAnsi(VorschauZaehlerText(VorschauZaehlen(vorschau))));
 }
 
 void TFNeueSchueler::NamensspalteAnpassen() {
   // As wide as the widest name, at most two fifths of the table: the state,
   // which may name the file or the name as it will be, keeps the rest.
-  int breiteste = Vorschau->horizontalHeader()->sectionSizeHint(0);
-  const QFontMetrics fm(Vorschau->font());
-  for (int zeile = 0; zeile < Vorschau->rowCount(); ++zeile)
-    breiteste = std::max(breiteste, fm.horizontalAdvance(Vorschau->item(zeile, 0)->text()) +
+  int breiteste = Vorschau_->horizontalHeader()->sectionSizeHint(0);
+  const QFontMetrics fm(Vorschau_->font());
+  for (int zeile = 0; zeile < Vorschau_->rowCount(); ++zeile)
+    breiteste = std::max(breiteste, fm.horizontalAdvance(Vorschau_->item(zeile, 0)->text()) +
                                         2 * Umbruchzellen::kRand);
-  Vorschau->horizontalHeader()->resizeSection(
-      0, std::min(breiteste, Vorschau->viewport()->width() * 2 / 5));
+  Vorschau_->horizontalHeader()->resizeSection(
+      0, std::min(breiteste, Vorschau_->viewport()->width() * 2 / 5));
 }
 
 void TFNeueSchueler::AusDateiEinlesen() {
@@ -296,28 +296,28 @@ void TFNeueSchueler::AusDateiEinlesen() {
   QString liste;
   for (const std::string& name : namen) liste += QString::fromStdString(name) + QChar('\n');
   // One step of the edit's undo, like a paste.
-  QTextCursor alles = Memo1->textCursor();
+  QTextCursor alles = Memo1_->textCursor();
   alles.select(QTextCursor::Document);
   alles.insertText(liste);
-  Memo1->setFocus();
+  Memo1_->setFocus();
 }
 
 void TFNeueSchueler::ListeAnlegen() {
   // The names as the preview showed them: letters Windows-1252 lacks written
   // as their base letters.
   const std::vector<AnsiString> zeilen =
-      NamenslisteLesen(Memo1->toPlainText().toStdString()).zeilen;
+      NamenslisteLesen(Memo1_->toPlainText().toStdString()).zeilen;
   if (zeilen.empty()) {
     dienste_.Info(MeldungAnsi(M::NamenEintragen));
-    Memo1->setFocus();
+    Memo1_->setFocus();
     return;
   }
   // The write test tells the user what is wrong; the files are attempted all
   // the same, and each one that cannot be created is counted.
-  TesteSchreibzugriff(platform_, dienste_, SPfad, true);
-  const AnlegeZaehler zaehler = SchuelerdateienAnlegen(platform_, SPfad, zeilen);
-  if (zaehler.angelegt > 0) Protokoll::SchuelerdateienAngelegt(platform_, SPfad, zaehler.angelegt);
-  bestand_ = Verzeichnisbestand::Lesen(platform_, SPfad);
+  TesteSchreibzugriff(platform_, dienste_, pfad_, true);
+  const AnlegeZaehler zaehler = SchuelerdateienAnlegen(platform_, pfad_, zeilen);
+  if (zaehler.angelegt > 0) Protokoll::SchuelerdateienAngelegt(platform_, pfad_, zaehler.angelegt);
+  bestand_ = Verzeichnisbestand::Lesen(platform_, pfad_);
   VorschauAktualisieren();
   dienste_.Info(AnlegeMeldung(zaehler));
   ProtokollfehlerMelden(dienste_);

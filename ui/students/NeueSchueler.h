@@ -20,11 +20,11 @@ class TFNeueSchueler : public QDialog {
  public:
   TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWidget* parent = nullptr);
   // The directory the files are created in (ending with a separator).
-  void setNeueSchueler(const AnsiString& pfad);
+  void ZielordnerSetzen(const AnsiString& pfad);
   // Replaces the list by a loaded "klasse.txt" (its text and encoding).
   void ListeSetzen(const Klassentext& liste);
 
-  const AnsiString& Pfad() const { return SPfad; }
+  const AnsiString& Pfad() const { return pfad_; }
 
   // Any change of the list: the list may be saved again.
   void ListeGeaendert();
@@ -55,7 +55,7 @@ class TFNeueSchueler : public QDialog {
 
   Platform& platform_;
   Fensterdienste& dienste_;
-  AnsiString SPfad;
+  AnsiString pfad_;
   // The encoding "klasse.txt" is written in: that of the file the list was
   // last filled from.
   TextKodierung kodierung_ = TextKodierung::Ansi;
@@ -63,13 +63,13 @@ class TFNeueSchueler : public QDialog {
   Verzeichnisbestand bestand_;
   QTimer* vorschauTakt_;
 
-  QLabel* Label1;
-  QPlainTextEdit* Memo1;
-  QPushButton* Btn_Neu;
-  QPushButton* Btn_Liste;
-  QPushButton* Btn_Close;
-  QPushButton* Btn_Import;
-  QLabel* LblVorschau;
-  QTableWidget* Vorschau = nullptr;
-  QLabel* VorschauZaehler;
+  QLabel* Label1_;
+  QPlainTextEdit* Memo1_;
+  QPushButton* Btn_Neu_;
+  QPushButton* Btn_Liste_;
+  QPushButton* Btn_Close_;
+  QPushButton* Btn_Import_;
+  QLabel* LblVorschau_;
+  QTableWidget* Vorschau_ = nullptr;
+  QLabel* VorschauZaehler_;
 };

@@ -56,90 +56,90 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
 
   // The bar across the top: closing on the left, help on the right.
   QWidget* leiste = Flaeche(this, QStringLiteral("Leiste"), QColor(176, 206, 176));
-  Button1 = new QPushButton(QStringLiteral("Schließen"), leiste);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setAutoDefault(false);
-  Label14 = new LinkLabel(QStringLiteral("Hilfe"), leiste);
-  Label14->setObjectName(QStringLiteral("Label14"));
-  Label_Wiederherstellen =
+  Button1_ = new QPushButton(QStringLiteral("Schließen"), leiste);
+  Button1_->setObjectName(QStringLiteral("Button1"));
+  Button1_->setAutoDefault(false);
+  Label14_ = new LinkLabel(QStringLiteral("Hilfe"), leiste);
+  Label14_->setObjectName(QStringLiteral("Label14"));
+  Label_Wiederherstellen_ =
       new LinkLabel(QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."), leiste);
-  Label_Wiederherstellen->setObjectName(QStringLiteral("Label_Wiederherstellen"));
+  Label_Wiederherstellen_->setObjectName(QStringLiteral("Label_Wiederherstellen"));
   auto* leistenLayout = new QHBoxLayout(leiste);
   leistenLayout->setContentsMargins(10, 6, 14, 6);
-  leistenLayout->addWidget(Button1);
+  leistenLayout->addWidget(Button1_);
   leistenLayout->addStretch(1);
-  leistenLayout->addWidget(Label_Wiederherstellen);
+  leistenLayout->addWidget(Label_Wiederherstellen_);
   leistenLayout->addSpacing(16);
-  leistenLayout->addWidget(Label14);
+  leistenLayout->addWidget(Label14_);
 
   // The band that names the directory.
   QWidget* band = Flaeche(this, QStringLiteral("Band"), QColor(232, 244, 232));
-  Label1 = new QLabel(QStringLiteral("Schülerverwaltung"), band);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setWordWrap(true);
-  Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Fett(Label1);
+  Label1_ = new QLabel(QStringLiteral("Schülerverwaltung"), band);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setTextFormat(Qt::PlainText);
+  Label1_->setWordWrap(true);
+  Label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Fett(Label1_);
   auto* bandLayout = new QVBoxLayout(band);
   bandLayout->setContentsMargins(10, 6, 10, 6);
-  bandLayout->addWidget(Label1);
+  bandLayout->addWidget(Label1_);
 
-  SListe = new QTableWidget(1, 1, this);
-  SListe->setObjectName(QStringLiteral("SListe"));
-  SListe->setHorizontalHeaderLabels({QStringLiteral("Name")});
-  SListe->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  SListe->horizontalHeader()->setSectionsClickable(false);
-  SListe->horizontalHeader()->setHighlightSections(false);
-  SListe->verticalHeader()->hide();
-  SListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SListe_ = new QTableWidget(1, 1, this);
+  SListe_->setObjectName(QStringLiteral("SListe"));
+  SListe_->setHorizontalHeaderLabels({QStringLiteral("Name")});
+  SListe_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  SListe_->horizontalHeader()->setSectionsClickable(false);
+  SListe_->horizontalHeader()->setHighlightSections(false);
+  SListe_->verticalHeader()->hide();
+  SListe_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Ctrl and Shift select several students for deleting or moving at once.
-  SListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  SListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SListe->setTabKeyNavigation(false);
-  SListe->setWordWrap(false);
-  SListe->setShowGrid(false);
-  SListe->verticalHeader()->setDefaultSectionSize(SListe->fontMetrics().height() + 8);
-  SListe->setItem(0, 0, new QTableWidgetItem);
-  SListe->setAccessibleName(QStringLiteral("Schüler"));
+  SListe_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  SListe_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SListe_->setTabKeyNavigation(false);
+  SListe_->setWordWrap(false);
+  SListe_->setShowGrid(false);
+  SListe_->verticalHeader()->setDefaultSectionSize(SListe_->fontMetrics().height() + 8);
+  SListe_->setItem(0, 0, new QTableWidgetItem);
+  SListe_->setAccessibleName(QStringLiteral("Schüler"));
 
-  S_Neu = new QPushButton(QStringLiteral("Jetzt neue Schülerdateien anlegen ..."), this);
-  S_Neu->setObjectName(QStringLiteral("S_Neu"));
-  S_Neu->setAutoDefault(false);
+  S_Neu_ = new QPushButton(QStringLiteral("Jetzt neue Schülerdateien anlegen ..."), this);
+  S_Neu_->setObjectName(QStringLiteral("S_Neu"));
+  S_Neu_->setAutoDefault(false);
 
-  Label2 = new QLabel(QStringLiteral("Informationen zum ausgewählten Schüler:"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  SchuelerInfo = new QPlainTextEdit(this);
-  SchuelerInfo->setObjectName(QStringLiteral("SchuelerInfo"));
-  SchuelerInfo->setReadOnly(true);
-  SchuelerInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  SchuelerInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SchuelerInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SchuelerInfo->setAccessibleName(Label2->text());
-  Label2->setBuddy(SchuelerInfo);
+  Label2_ = new QLabel(QStringLiteral("Informationen zum ausgewählten Schüler:"), this);
+  Label2_->setObjectName(QStringLiteral("Label2"));
+  SchuelerInfo_ = new QPlainTextEdit(this);
+  SchuelerInfo_->setObjectName(QStringLiteral("SchuelerInfo"));
+  SchuelerInfo_->setReadOnly(true);
+  SchuelerInfo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  SchuelerInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SchuelerInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SchuelerInfo_->setAccessibleName(Label2_->text());
+  Label2_->setBuddy(SchuelerInfo_);
 
-  S_Umbenennen = new QPushButton(QStringLiteral("Umbenennen"), this);
-  S_Umbenennen->setObjectName(QStringLiteral("S_Umbenennen"));
-  S_Umbenennen->setAutoDefault(false);
-  S_Loeschen = new QPushButton(QStringLiteral("Löschen"), this);
-  S_Loeschen->setObjectName(QStringLiteral("S_Loeschen"));
-  S_Loeschen->setAutoDefault(false);
-  Faerben(S_Loeschen, QPalette::ButtonText, QColor(200, 0, 0));
-  S_Verschieben = new QPushButton(VonUtf8(MWechsel::VerschiebenNach), this);
-  S_Verschieben->setObjectName(QStringLiteral("S_Verschieben"));
-  S_Verschieben->setAutoDefault(false);
+  S_Umbenennen_ = new QPushButton(QStringLiteral("Umbenennen"), this);
+  S_Umbenennen_->setObjectName(QStringLiteral("S_Umbenennen"));
+  S_Umbenennen_->setAutoDefault(false);
+  S_Loeschen_ = new QPushButton(QStringLiteral("Löschen"), this);
+  S_Loeschen_->setObjectName(QStringLiteral("S_Loeschen"));
+  S_Loeschen_->setAutoDefault(false);
+  Faerben(S_Loeschen_, QPalette::ButtonText, QColor(200, 0, 0));
+  S_Verschieben_ = new QPushButton(VonUtf8(MWechsel::VerschiebenNach), this);
+  S_Verschieben_->setObjectName(QStringLiteral("S_Verschieben"));
+  S_Verschieben_->setAutoDefault(false);
 
   auto* links = new QVBoxLayout;
   links->setSpacing(8);
-  links->addWidget(SListe, 1);
-  links->addWidget(S_Neu);
+  links->addWidget(SListe_, 1);
+  links->addWidget(S_Neu_);
   auto* rechts = new QVBoxLayout;
   rechts->setSpacing(6);
-  rechts->addWidget(Label2);
-  rechts->addWidget(SchuelerInfo, 1);
+  rechts->addWidget(Label2_);
+  rechts->addWidget(SchuelerInfo_, 1);
   rechts->addSpacing(4);
-  rechts->addWidget(S_Umbenennen);
-  rechts->addWidget(S_Loeschen);
-  rechts->addWidget(S_Verschieben);
+  rechts->addWidget(S_Umbenennen_);
+  rechts->addWidget(S_Loeschen_);
+  rechts->addWidget(S_Verschieben_);
   auto* inhalt = new QHBoxLayout;
   inhalt->setContentsMargins(12, 10, 12, 12);
   inhalt->setSpacing(16);
@@ -153,64 +153,65 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   layout->addWidget(band);
   layout->addLayout(inhalt, 1);
 
-  connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Label14, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
-  connect(Label_Wiederherstellen, &LinkLabel::clicked, this, &TFSchueler::WiederherstellenOeffnen);
-  connect(SListe, &QTableWidget::currentCellChanged, this, [this] { ZusammenfassungZeigen(); });
+  connect(Button1_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Label14_, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
+  connect(Label_Wiederherstellen_, &LinkLabel::clicked, this, &TFSchueler::WiederherstellenOeffnen);
+  connect(SListe_, &QTableWidget::currentCellChanged, this, [this] { ZusammenfassungZeigen(); });
   // Ctrl+click changes the selection without moving to another row, and a
   // click moves the current row before it selects.
-  connect(SListe, &QTableWidget::itemSelectionChanged, this, [this] { ZusammenfassungZeigen(); });
-  Label14->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Schülerdateien")));
-  Label_Wiederherstellen->setAccessibleDescription(
+  connect(SListe_, &QTableWidget::itemSelectionChanged, this, [this] { ZusammenfassungZeigen(); });
+  Label14_->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Schülerdateien")));
+  Label_Wiederherstellen_->setAccessibleDescription(
       QStringLiteral("Zeigt die gelöschten Dateien und legt sie an ihren Ort zurück"));
   F1Hilfe(this, [this](QWidget*) { SchuelerdateienHilfeZeigen(); });
-  connect(S_Neu, &QPushButton::clicked, this, &TFSchueler::NeueSchuelerOeffnen);
-  connect(S_Umbenennen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenUmbenennen);
-  connect(S_Loeschen, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenLoeschen);
-  connect(S_Verschieben, &QPushButton::clicked, this, &TFSchueler::AusgewaehlteVerschieben);
+  connect(S_Neu_, &QPushButton::clicked, this, &TFSchueler::NeueSchuelerOeffnen);
+  connect(S_Umbenennen_, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenUmbenennen);
+  connect(S_Loeschen_, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenLoeschen);
+  connect(S_Verschieben_, &QPushButton::clicked, this, &TFSchueler::AusgewaehlteVerschieben);
 
   setFixedSize(720, 500);
   // The list takes the keyboard first: arrows choose a student at once.
-  SListe->setFocus();
+  SListe_->setFocus();
 }
 
-void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad) {
-  Label1->setText(UmbrechbarerPfad(VonAnsi(MeldungMitText(M::SchuelerdateienImVerzeichnis, pfad))));
-  SchuelerPfad = MitTrenner(pfad);
-  namen_ = SchuelerNamenLesen(platform_, SchuelerPfad);
+void TFSchueler::SchuelerLaden(const AnsiString& pfad) {
+  Label1_->setText(
+      UmbrechbarerPfad(VonAnsi(MeldungMitText(M::SchuelerdateienImVerzeichnis, pfad))));
+  pfad_ = MitTrenner(pfad);
+  namen_ = SchuelerNamenLesen(platform_, pfad_);
   if (namen_.empty()) namen_.emplace_back();
 
   // Filling the grid moves the current cell; the callers refresh the summary once.
-  const QSignalBlocker sperre(SListe);
-  SListe->clearContents();
-  SListe->setRowCount(static_cast<int>(namen_.size()));
+  const QSignalBlocker sperre(SListe_);
+  SListe_->clearContents();
+  SListe_->setRowCount(static_cast<int>(namen_.size()));
   for (std::size_t i = 0; i < namen_.size(); ++i)
-    SListe->setItem(static_cast<int>(i), 0, new QTableWidgetItem(VonAnsi(namen_[i])));
-  SListe->setCurrentCell(0, 0);
-  SListe->scrollToTop();
+    SListe_->setItem(static_cast<int>(i), 0, new QTableWidgetItem(VonAnsi(namen_[i])));
+  SListe_->setCurrentCell(0, 0);
+  SListe_->scrollToTop();
 }
 
-void TFSchueler::SetSchuelerVerwaltung(const AnsiString& pfad, Ordnerart art) {
+void TFSchueler::SchuelerLaden(const AnsiString& pfad, Ordnerart art) {
   art_ = art;
-  SetSchuelerVerwaltung(pfad);
+  SchuelerLaden(pfad);
 }
 
 void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art) {
-  SetSchuelerVerwaltung(pfad, art);
+  SchuelerLaden(pfad, art);
   dienste_.ZeigeModal(*this);
 }
 
 void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art, const AnsiString& name) {
-  SetSchuelerVerwaltung(pfad, art);
+  SchuelerLaden(pfad, art);
   // The exact name first, as the platform looks names up.
   auto zeile = std::find(namen_.begin(), namen_.end(), name);
   if (zeile == namen_.end())
     zeile = std::find_if(namen_.begin(), namen_.end(),
                          [&](const AnsiString& n) { return GleichOhneFall(n, name); });
   if (zeile != namen_.end()) {
-    const QSignalBlocker sperre(SListe);
-    SListe->setCurrentCell(static_cast<int>(zeile - namen_.begin()), 0);
-    SListe->scrollToItem(SListe->currentItem());
+    const QSignalBlocker sperre(SListe_);
+    SListe_->setCurrentCell(static_cast<int>(zeile - namen_.begin()), 0);
+    SListe_->scrollToItem(SListe_->currentItem());
   }
   dienste_.ZeigeModal(*this);
 }
@@ -218,8 +219,8 @@ void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art, const AnsiString&
 int TFSchueler::GewaehlteZeile() const {
   // Ctrl+click may leave one row selected that is not the current one: the
   // selection is what the user means.
-  const QModelIndexList auswahl = SListe->selectionModel()->selectedRows();
-  const int zeile = auswahl.size() == 1 ? auswahl.front().row() : SListe->currentRow();
+  const QModelIndexList auswahl = SListe_->selectionModel()->selectedRows();
+  const int zeile = auswahl.size() == 1 ? auswahl.front().row() : SListe_->currentRow();
   return zeile >= 0 && zeile < static_cast<int>(namen_.size()) ? zeile : 0;
 }
 
@@ -227,7 +228,7 @@ bool TFSchueler::SchuelerGewaehlt() const { return namen_.size() > 1 || !namen_[
 
 std::vector<AnsiString> TFSchueler::GewaehlteNamen() const {
   if (!SchuelerGewaehlt()) return {};
-  QModelIndexList zeilen = SListe->selectionModel()->selectedRows();
+  QModelIndexList zeilen = SListe_->selectionModel()->selectedRows();
   if (zeilen.size() <= 1) return {namen_[GewaehlteZeile()]};
   std::sort(zeilen.begin(), zeilen.end(),
             [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
@@ -239,33 +240,34 @@ std::vector<AnsiString> TFSchueler::GewaehlteNamen() const {
 
 void TFSchueler::ZusammenfassungZeigen() {
   const bool gewaehlt = SchuelerGewaehlt();
-  S_Umbenennen->setEnabled(gewaehlt);
-  S_Loeschen->setEnabled(gewaehlt);
-  S_Verschieben->setEnabled(gewaehlt);
-  S_Neu->setText(VonUtf8(Meldung(M::NeueSchuelerdateienAnlegen)));
+  S_Umbenennen_->setEnabled(gewaehlt);
+  S_Loeschen_->setEnabled(gewaehlt);
+  S_Verschieben_->setEnabled(gewaehlt);
+  S_Neu_->setText(VonUtf8(Meldung(M::NeueSchuelerdateienAnlegen)));
   if (!gewaehlt) {
-    SchuelerInfo->setPlainText(QStringLiteral("\n") + VonUtf8(Meldung(M::KeinSchuelerAusgewaehlt)));
-    S_Umbenennen->setText(QStringLiteral("Umbenennen"));
-    S_Loeschen->setText(QStringLiteral("Löschen"));
+    SchuelerInfo_->setPlainText(QStringLiteral("\n") +
+                                VonUtf8(Meldung(M::KeinSchuelerAusgewaehlt)));
+    S_Umbenennen_->setText(QStringLiteral("Umbenennen"));
+    S_Loeschen_->setText(QStringLiteral("Löschen"));
     return;
   }
   if (const std::vector<AnsiString> namen = GewaehlteNamen(); namen.size() > 1) {
     const QString anzahl = QString::number(namen.size());
-    S_Umbenennen->setEnabled(false);
-    S_Umbenennen->setText(QStringLiteral("Umbenennen"));
-    S_Loeschen->setText(VonUtf8(MWechsel::LoeschenMehrere).replace(QChar('#'), anzahl));
+    S_Umbenennen_->setEnabled(false);
+    S_Umbenennen_->setText(QStringLiteral("Umbenennen"));
+    S_Loeschen_->setText(VonUtf8(MWechsel::LoeschenMehrere).replace(QChar('#'), anzahl));
     QString info = QStringLiteral("\n") +
                    VonUtf8(MWechsel::MehrereAusgewaehlt).replace(QChar('#'), anzahl) +
                    QStringLiteral("\n");
     for (const AnsiString& n : namen) info += QStringLiteral("\n") + VonAnsi(n);
-    SchuelerInfo->setPlainText(info);
+    SchuelerInfo_->setPlainText(info);
     return;
   }
   const AnsiString& name = namen_[GewaehlteZeile()];
   const QString angezeigt = OhneKuerzel(VonAnsi(name));
-  S_Umbenennen->setText(QStringLiteral("Umbenennen: ") + angezeigt);
-  S_Loeschen->setText(QStringLiteral("Löschen: ") + angezeigt);
-  SchuelerInfo->setPlainText(ZeilenText(SchuelerInfoLesen(platform_, SchuelerPfad, name)));
+  S_Umbenennen_->setText(QStringLiteral("Umbenennen: ") + angezeigt);
+  S_Loeschen_->setText(QStringLiteral("Löschen: ") + angezeigt);
+  SchuelerInfo_->setPlainText(ZeilenText(SchuelerInfoLesen(platform_, pfad_, name)));
 }
 
 void TFSchueler::showEvent(QShowEvent* event) {
@@ -287,9 +289,9 @@ void TFSchueler::AusgewaehltenLoeschen() {
   // The file goes into the recovery area first; without a copy it stays,
   // and the message says why.
   AnsiString meldung;
-  if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name, &meldung)) dienste_.Info(meldung);
+  if (!SchuelerdateiLoeschen(platform_, pfad_, name, &meldung)) dienste_.Info(meldung);
   ProtokollfehlerMelden(dienste_);
-  SetSchuelerVerwaltung(SchuelerPfad);
+  SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
 }
 
@@ -300,16 +302,16 @@ void TFSchueler::MehrereLoeschen(const std::vector<AnsiString>& namen) {
   // Each through the one-file deletion, so every safeguard of it applies.
   AnsiString fehler;
   for (const AnsiString& name : namen)
-    if (!SchuelerdateiLoeschen(platform_, SchuelerPfad, name)) fehler += "\r    " + name;
+    if (!SchuelerdateiLoeschen(platform_, pfad_, name)) fehler += "\r    " + name;
   if (!fehler.empty()) dienste_.Info(Utf8ZuAnsi(MWechsel::NichtGeloescht) + fehler);
-  SetSchuelerVerwaltung(SchuelerPfad);
+  SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
 }
 
 void TFSchueler::AusgewaehlteVerschieben() {
   const std::vector<AnsiString> namen = GewaehlteNamen();
   if (namen.empty()) return;
-  const std::vector<Zielklasse> ziele = Zielklassen(platform_, SchuelerPfad, art_);
+  const std::vector<Zielklasse> ziele = Zielklassen(platform_, pfad_, art_);
   if (ziele.empty()) {
     dienste_.Info(Utf8ZuAnsi(MWechsel::KeineZielklasse));
     return;
@@ -322,8 +324,8 @@ void TFSchueler::AusgewaehlteVerschieben() {
   const int gewaehlt = wahl.Gewaehlt();
   if (gewaehlt < 0 || gewaehlt >= static_cast<int>(ziele.size())) return;
   const Verschiebebericht bericht =
-      SchuelerdateienVerschieben(platform_, SchuelerPfad, ziele[gewaehlt].pfad, namen);
-  SetSchuelerVerwaltung(SchuelerPfad);
+      SchuelerdateienVerschieben(platform_, pfad_, ziele[gewaehlt].pfad, namen);
+  SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
   dienste_.Info(VerschiebeMeldung(bericht, klassen[gewaehlt]));
 }
@@ -338,7 +340,7 @@ void TFSchueler::AusgewaehltenUmbenennen() {
         "Umbenennen", MeldungMitText(M::SchuelerdateiUmbenennen, aktuell), vorschlag);
     if (!antwort) return;
     const AnsiString neu = UmbenennEingabeBereinigen(*antwort);
-    switch (SchuelerdateiUmbenennen(platform_, SchuelerPfad, aktuell, neu)) {
+    switch (SchuelerdateiUmbenennen(platform_, pfad_, aktuell, neu)) {
       case Umbenennergebnis::unveraendert:
         return;
       case Umbenennergebnis::zuLang:
@@ -356,7 +358,7 @@ void TFSchueler::AusgewaehltenUmbenennen() {
       case Umbenennergebnis::umbenannt:
         // The list is not read again: the row keeps its place.
         namen_[zeile] = neu;
-        SListe->item(zeile, 0)->setText(VonAnsi(neu));
+        SListe_->item(zeile, 0)->setText(VonAnsi(neu));
         ZusammenfassungZeigen();
         ProtokollfehlerMelden(dienste_);
         return;
@@ -367,11 +369,10 @@ void TFSchueler::AusgewaehltenUmbenennen() {
 
 void TFSchueler::NeueSchuelerOeffnen() {
   TFNeueSchueler& neue = fenster_.NeueSchueler();
-  if (std::optional<Klassentext> liste = KlasseTxtLesen(platform_, SchuelerPfad))
-    neue.ListeSetzen(*liste);
-  neue.setNeueSchueler(SchuelerPfad);
+  if (std::optional<Klassentext> liste = KlasseTxtLesen(platform_, pfad_)) neue.ListeSetzen(*liste);
+  neue.ZielordnerSetzen(pfad_);
   dienste_.ZeigeModal(neue);
-  SetSchuelerVerwaltung(SchuelerPfad);
+  SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
 }
 
@@ -379,7 +380,7 @@ void TFSchueler::WiederherstellenOeffnen() {
   TWiederherstellen fenster(platform_, dienste_, this);
   dienste_.ZeigeModal(fenster);
   if (!fenster.EtwasWiederhergestellt()) return;
-  SetSchuelerVerwaltung(SchuelerPfad);
+  SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
 }
 

@@ -30,8 +30,8 @@ class TFSchueler : public QDialog {
   // `art` is what the directory is to the window that opened this one; it
   // decides which folders a move offers. Without it, the kind stays as set
   // last (at first: a class folder).
-  void SetSchuelerVerwaltung(const AnsiString& pfad);
-  void SetSchuelerVerwaltung(const AnsiString& pfad, Ordnerart art);
+  void SchuelerLaden(const AnsiString& pfad);
+  void SchuelerLaden(const AnsiString& pfad, Ordnerart art);
   // Shows the directory `pfad` of the kind `art` and the window modally.
   void Zeigen(const AnsiString& pfad, Ordnerart art);
   // The same with the student `name` selected (the first row when it is not
@@ -39,7 +39,7 @@ class TFSchueler : public QDialog {
   void Zeigen(const AnsiString& pfad, Ordnerart art, const AnsiString& name);
 
   // The listed directory, always ending with a separator.
-  const AnsiString& Pfad() const { return SchuelerPfad; }
+  const AnsiString& Pfad() const { return pfad_; }
 
   // Refreshes buttons and summary for the selected row (also on every
   // showing and after rename, delete and new files).
@@ -72,20 +72,20 @@ class TFSchueler : public QDialog {
   Fensterdienste& dienste_;
   Programmfenster& fenster_;
 
-  AnsiString SchuelerPfad;
+  AnsiString pfad_;
   Ordnerart art_ = Ordnerart::Klassenordner;
   // The names of the rows, as the files are named (Windows-1252).
   std::vector<AnsiString> namen_{AnsiString()};
 
-  QPushButton* Button1;
-  LinkLabel* Label14;
-  LinkLabel* Label_Wiederherstellen;
-  QLabel* Label1;
-  QTableWidget* SListe;
-  QPushButton* S_Neu;
-  QLabel* Label2;
-  QPlainTextEdit* SchuelerInfo;
-  QPushButton* S_Umbenennen;
-  QPushButton* S_Loeschen;
-  QPushButton* S_Verschieben;
+  QPushButton* Button1_;
+  LinkLabel* Label14_;
+  LinkLabel* Label_Wiederherstellen_;
+  QLabel* Label1_;
+  QTableWidget* SListe_;
+  QPushButton* S_Neu_;
+  QLabel* Label2_;
+  QPlainTextEdit* SchuelerInfo_;
+  QPushButton* S_Umbenennen_;
+  QPushButton* S_Loeschen_;
+  QPushButton* S_Verschieben_;
 };

@@ -38,8 +38,7 @@ class KlassenFenster : public ::testing::Test {
   // Opens the window as the main window does: list from the disk, base path,
   // showing.
   void Oeffne(const AnsiString& basis) {
-    GetDirs(platform, basis, liste);
-    fenster.SetBasisPfad(basis);
+    fenster.BasisSetzen(basis);
     fenster.show();
     QApplication::processEvents();
   }
@@ -50,7 +49,7 @@ class KlassenFenster : public ::testing::Test {
     for (int i = 1; i <= anzahl; ++i)
       tmp.Schreibe(ordner + "/Kind" + std::to_string(i) + ".LZK", "0o-QND-LZK\r\n");
   }
-  std::vector<AnsiString> Namen() const { return liste.Namen(); }
+  std::vector<AnsiString> Namen() const { return fenster.Klassenordner().Namen(); }
 
   template <typename W = QWidget>
   W* Control(const char* name) {
@@ -76,10 +75,9 @@ class KlassenFenster : public ::testing::Test {
   TempDir tmp;
   TestPlatform platform;
   ScriptedFensterdienste dienste;
-  Klassenordnerliste liste;
   // The windows the manager opens.
   Testfenster andere{platform, dienste};
-  TKlassenmanager fenster{platform, dienste, liste, andere};
+  TKlassenmanager fenster{platform, dienste, andere};
 };
 
 QString Eintrag(M m) { return VonUtf8(Meldung(m)); }
@@ -101,11 +99,11 @@ TEST_F(KlassenFenster, FixedSizeAndCaption) {
 }
 
 TEST_F(KlassenFenster, BasePathEndsWithASeparator) {
-  fenster.SetBasisPfad("/daten/lzk");
+  fenster.BasisSetzen("/daten/lzk");
   EXPECT_EQ(fenster.Basis(), "/daten/lzk/");
-  fenster.SetBasisPfad("/daten/lzk/");
+  fenster.BasisSetzen("/daten/lzk/");
   EXPECT_EQ(fenster.Basis(), "/daten/lzk/");
-  fenster.SetBasisPfad("");
+  fenster.BasisSetzen("");
   EXPECT_EQ(fenster.Basis(), "");
 }
 
@@ -121,7 +119,7 @@ TEST_F(KlassenFenster, EmptyListShowsTheHintAndTheScanOfTheBase) {
   EXPECT_EQ(Text("Label2"), VonAnsi(tmp.ansi()));
   EXPECT_EQ(Text("Ausgewaehlt"), "");
   EXPECT_TRUE(Text("Status").contains("2 Schülerdatendateien"));
-  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 2);
+  EXPECT_EQ(fenster.LetzterScan().schuelerdateien, 2);
   EXPECT_TRUE(Sichtbar("Btn_LZK"));
 }
 
@@ -146,8 +144,8 @@ TEST_F(KlassenFenster, ListShowsNamesAndSelectsTheFirstRow) {
 
   // A name with "&" and something like markup is shown as it is.
   Ordner("3&<b>c");
-  liste.Hinzufuegen("3&<b>c");
-  fenster.SetButtons();
+  fenster.KlassenordnerLesen();
+  fenster.ListeZeigen();
   Waehle(3);
   EXPECT_EQ(Text("Ausgewaehlt"), "3&<b>c");
   for (const char* label : {"Ausgewaehlt", "Status", "Label2"})
@@ -165,12 +163,12 @@ TEST_F(KlassenFenster, SelectionByMouseAndArrowKeys) {
   Oeffne();
   Waehle(2);
   EXPECT_EQ(Text("Ausgewaehlt"), "2a");
-  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 3);
+  EXPECT_EQ(fenster.LetzterScan().schuelerdateien, 3);
   EXPECT_TRUE(Sichtbar("Btn_LZK"));
   Grid()->setFocus();
   QTest::keyClick(Grid(), Qt::Key_Up);
   EXPECT_EQ(Text("Ausgewaehlt"), "1b");
-  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 0);
+  EXPECT_EQ(fenster.LetzterScan().schuelerdateien, 0);
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
   EXPECT_EQ(Text("Status"), EintragMit(M::VerzeichnisLeer, tmp.ansi() + "1b"));
 }
@@ -349,8 +347,8 @@ TEST_F(KlassenFenster, DeleteWithASubfolderRemovesOnlyStudentFiles) {
   EXPECT_EQ(Text("Status"),
             MitZeilenumbruechen(VonAnsi("Das angegebene Verzeichnis  " + tmp.ansi() +
                                         Utf8ZuAnsi("1a enthält \r") + "1 Verzeichnis \r")));
-  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 0);
-  EXPECT_EQ(fenster.LetzterScan().Dir_Count, 1);
+  EXPECT_EQ(fenster.LetzterScan().schuelerdateien, 0);
+  EXPECT_EQ(fenster.LetzterScan().ordner, 1);
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
 }
 
@@ -380,7 +378,7 @@ TEST_F(KlassenFenster, DeleteWithAReadOnlyFile) {
   EXPECT_EQ(LetzteBox(), EintragMit(M::KlassenordnerNichtGeloescht, "1a"));
   EXPECT_EQ(tmp.Eintraege("1a"), std::vector<std::string>{"Kind2.LZK"});
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
-  EXPECT_EQ(fenster.LetzterScan().LZK_Count, 1);
+  EXPECT_EQ(fenster.LetzterScan().schuelerdateien, 1);
 }
 
 // Enter answers the default button: No, in both questions, and nothing goes.
@@ -418,8 +416,8 @@ TEST_F(KlassenFenster, StudentDataOpensTheStudentManager) {
 
   Ordner("1a");
   Schueler("1a", 1);
-  liste.Hinzufuegen("1a");
-  fenster.SetButtons();
+  fenster.KlassenordnerLesen();
+  fenster.ListeZeigen();
   const QString vorher = Text("Status");
   dienste.BeimNaechstenFenster([&](QDialog&) {
     Schueler("1a", 4);

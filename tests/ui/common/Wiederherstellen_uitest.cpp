@@ -47,7 +47,7 @@ class WiederherstellenFenster : public ::testing::Test {
   }
   // Deletes `name` in the student manager opened on `ordner`.
   void ImManagerLoeschen(TFSchueler& manager, const std::string& ordner, const std::string& name) {
-    manager.SetSchuelerVerwaltung(tmp.ansi() + ordner);
+    manager.SchuelerLaden(tmp.ansi() + ordner);
     manager.show();
     QApplication::processEvents();
     auto* liste = Kind<QTableWidget>(manager, "SListe");
@@ -143,10 +143,9 @@ TEST_F(WiederherstellenFenster, CancelSkipsAFileAndADeleteWithoutCopyKeepsTheFil
 TEST_F(WiederherstellenFenster, ClassFolderDeletedWithItsStudentsComesBackInTheManager) {
   Schueler("1a", "Anna");
   Schueler("1a", "Ben");
-  Klassenordnerliste klassen;
-  GetDirs(platform, tmp.ansi(), klassen);
-  TKlassenmanager manager(platform, dienste, klassen, andere);
-  manager.SetBasisPfad(tmp.ansi());
+  TKlassenmanager manager(platform, dienste, andere);
+  const Klassenordnerliste& klassen = manager.Klassenordner();
+  manager.BasisSetzen(tmp.ansi());
   manager.show();
   QApplication::processEvents();
   dienste.AntworteJa();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -30,7 +31,6 @@
 #include "ui/config/QuendalNetzwerk1.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
-#include "common/Lesegrenzen.h"
 
 namespace fs = std::filesystem;
 
@@ -215,7 +215,8 @@ TEST_F(Zugaenglichkeit, CtrlSSavesOnlyWhenSavingIsPossibleAndCtrlQEnds) {
   QTest::keyClick(&haupt, Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(Kind<QPushButton>(haupt, "Button_Speichern")->isEnabled());
   std::string ini;
-  ASSERT_TRUE(platform.DateiLesen(tmp.ansi() + "Programm/netzwerk.ini", ini, Lesegrenze::kSchuelerdatei));
+  ASSERT_TRUE(
+      platform.DateiLesen(tmp.ansi() + "Programm/netzwerk.ini", ini, Lesegrenze::kSchuelerdatei));
   EXPECT_NE(ini.find("BENUTZE_EIGENE_DATEIEN=ON"), std::string::npos);
 
   QTest::keyClick(&haupt, Qt::Key_Q, Qt::ControlModifier);
@@ -244,7 +245,7 @@ TEST_F(Zugaenglichkeit, ManagersCloseWithEscapeAndAnswerF1) {
 
 TEST_F(Zugaenglichkeit, NameListTakesTheFocusAndTabLeavesIt) {
   TFNeueSchueler& neue = satz->NeueSchueler();
-  neue.setNeueSchueler(tmp.ansi() + "Daten");
+  neue.ZielordnerSetzen(tmp.ansi() + "Daten");
   auto* liste = Kind<QPlainTextEdit>(neue, "Memo1");
   for (int mal = 0; mal < 2; ++mal) {
     Aktiviere(neue);

@@ -240,12 +240,12 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, daten);
   EXPECT_EQ(Text("LZK_Edit"), "/srv/lzk/%USERNAME%/%USERNAME%");
   EXPECT_EQ(Text("RedLabel"), "/srv/lzk/lehrer/%USERNAME%");
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.LZKVerzeichnis,
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.lzkVerzeichnis,
             "/srv/lzk/%USERNAME%/%USERNAME%");
   EXPECT_TRUE(Aktiv("Button_Speichern"));
 
   PasswortEingeben("geheim");
-  const AnsiString verschluesselt = quenetz->einstellungen().NetziniRecord.Password;
+  const AnsiString verschluesselt = quenetz->einstellungen().NetziniRecord.passwort;
   EXPECT_EQ(verschluesselt.size(), 36u);
   EXPECT_EQ(PasswortEntschluesseln(verschluesselt), "geheim");
   EXPECT_EQ(Text("LabelPassword"), VonAnsi(verschluesselt));
@@ -666,7 +666,7 @@ TEST_F(QuenetzFenster, FolderBrowserSetsAnExistingDirectoryRefusesTheRoot) {
             std::vector<QString>(3, QStringLiteral("Verzeichnis auswählen...")));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(daten));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.LZKVerzeichnis, daten);
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.lzkVerzeichnis, daten);
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   EXPECT_EQ(dienste.Boxen().size(), 1u);
 }
@@ -677,15 +677,15 @@ TEST_F(QuenetzFenster, PasswordCancelKeepsItEmptyOkRemovesIt) {
   const std::string prog = Installation("P", Ini("", false, "#0102#"));
   Start(prog);
   PasswortEingeben("neu", false);
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.Password, "#0102#");
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.passwort, "#0102#");
   EXPECT_FALSE(quenetz->einstellungen().geaendert);
   PasswortEingeben("");
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.Password, "");
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.passwort, "");
   EXPECT_EQ(Text("LabelPassword"), "");
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   // Blanks are kept as typed and saved as an empty password.
   PasswortEingeben("   ");
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.Password, "   ");
+  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.passwort, "   ");
   Klick("Button_Speichern");
   EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("\r\nPASSWORD=\r\n"), std::string::npos);
 }
@@ -740,7 +740,7 @@ TEST_F(QuenetzFenster, ClassFolderLineForNoneOneAndThreeFoldersHiddenOnesLeftOut
   Gehe(prog);
   EXPECT_EQ(Text("Kls_label"),
             VonAnsi(MeldungMitZahl(M::AnzahlKlassenordner, 3)) + "  [1A],  [1b],  [2a],");
-  EXPECT_EQ(quenetz->Klassen().Namen(), (std::vector<AnsiString>{"1A", "1b", "2a"}));
+  EXPECT_EQ(quenetz->Klassenordner().Namen(), (std::vector<AnsiString>{"1A", "1b", "2a"}));
   EXPECT_TRUE(Sichtbar("Kls_label"));
   EXPECT_TRUE(Sichtbar("KlassenordnerLabel"));
 }

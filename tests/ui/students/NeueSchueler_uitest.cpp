@@ -55,7 +55,7 @@ class OhneDateirechte {
 
 class NeueSchuelerFenster : public ::testing::Test {
  protected:
-  NeueSchuelerFenster() { fenster.setNeueSchueler(dir.ansi()); }
+  NeueSchuelerFenster() { fenster.ZielordnerSetzen(dir.ansi()); }
 
   template <class T>
   T* Kind(const char* name) {
@@ -127,7 +127,7 @@ TEST_F(NeueSchuelerFenster, CreatesTheFilesAndStaysOpen) {
     TempDir ziel;
     for (const std::string& name : fall.vorhanden) ziel.Schreibe(name, "");
     dienste.Zuruecksetzen();
-    fenster.setNeueSchueler(ziel.ansi());
+    fenster.ZielordnerSetzen(ziel.ansi());
     Memo()->setPlainText(fall.liste);
     Zeigen();
     Klick("Btn_Neu");
@@ -151,7 +151,7 @@ TEST_F(NeueSchuelerFenster, EmptyListAsksForAName) {
 
 TEST_F(NeueSchuelerFenster, MissingFolderIsCreatedOnRequest) {
   const AnsiString neu = dir.ansi() + "5a/";
-  fenster.setNeueSchueler(neu);
+  fenster.ZielordnerSetzen(neu);
   Memo()->setPlainText(QStringLiteral("Anna\nBen"));
   dienste.AntworteJa();
   Klick("Btn_Neu");
@@ -251,7 +251,7 @@ TEST_F(NeueSchuelerFenster, KlasseTxtComesBackByteForByte) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.was);
     dir.Schreibe("klasse.txt", fall.bytes);
-    verwaltung.SetSchuelerVerwaltung(dir.ansi());
+    verwaltung.SchuelerLaden(dir.ansi());
     bool sichtbar = false;
     dienste.BeimNaechstenFenster([&](QDialog&) {
       sichtbar = ListeSichtbar();
@@ -288,7 +288,7 @@ class NeueSchuelerVorschau : public NeueSchuelerFenster {
 
 TEST_F(NeueSchuelerVorschau, ShowsWhatCreatingWillDoAfterAShortPause) {
   dir.Schreibe("Ben.LZK", "");
-  fenster.setNeueSchueler(dir.ansi());
+  fenster.ZielordnerSetzen(dir.ansi());
   Zeigen();
   EXPECT_EQ(Zaehler(), "0 neu, 0 vorhanden, 0 doppelt");
   const int listungen = platform.Aufrufe(Op::Auflisten);
@@ -416,7 +416,7 @@ int Zeilenzahl(const QString& text, const QFont& schrift, int breite) {
 TEST_F(NeueSchuelerVorschau, EveryStateIsReadableInFullBesideLongNames) {
   const std::string lang = "Maximilian-Alexander Hohenzollern-Sigmaringen";  // 44 characters
   dir.Schreibe(lang.substr(0, 42) + ".LZK", "");
-  fenster.setNeueSchueler(dir.ansi());
+  fenster.ZielordnerSetzen(dir.ansi());
   Zeigen();
   Memo()->setPlainText(
       QString::fromStdString(lang + "\nAnna\n" + lang +

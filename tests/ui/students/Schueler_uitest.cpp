@@ -46,7 +46,7 @@ class SchuelerFenster : public ::testing::Test {
   }
   // Opens the window on the temporary directory, as the callers do.
   void Oeffnen() {
-    fenster.SetSchuelerVerwaltung(dir.ansi());
+    fenster.SchuelerLaden(dir.ansi());
     fenster.show();
     QApplication::processEvents();
   }
@@ -102,7 +102,7 @@ TEST_F(SchuelerFenster, PathWithoutSeparatorIsCompleted) {
   Schueler("Anna");
   AnsiString ohne = dir.ansi();
   ohne.pop_back();
-  fenster.SetSchuelerVerwaltung(ohne);
+  fenster.SchuelerLaden(ohne);
   fenster.show();
   QApplication::processEvents();
   EXPECT_EQ(fenster.Pfad(), dir.ansi());
@@ -121,7 +121,7 @@ TEST_F(SchuelerFenster, WithoutStudentsOneEmptyRowAndDisabledButtons) {
   for (const bool fehlt : {false, true}) {
     SCOPED_TRACE(fehlt ? "missing directory" : "empty directory");
     dir.Schreibe("klasse.txt", "Anna\r\n");
-    fenster.SetSchuelerVerwaltung(fehlt ? dir.ansi() + "fehlt/" : dir.ansi());
+    fenster.SchuelerLaden(fehlt ? dir.ansi() + "fehlt/" : dir.ansi());
     fenster.show();
     QApplication::processEvents();
     EXPECT_EQ(Zeilen(), std::vector<std::string>{""});
@@ -388,7 +388,7 @@ TEST_F(SchuelerFenster, NewStudentsWithKlasseTxtAndListingAgain) {
 TEST_F(SchuelerFenster, WithoutKlasseTxtTheLastListStays) {
   TempDir anderes;
   anderes.Schreibe("klasse.txt", "Anna\r\nBen");
-  fenster.SetSchuelerVerwaltung(anderes.ansi());
+  fenster.SchuelerLaden(anderes.ansi());
   fenster.show();
   QTest::mouseClick(Knopf("S_Neu"), Qt::LeftButton);
 
@@ -437,7 +437,7 @@ class SchuelerMehrere : public SchuelerFenster {
     for (const char* klasse : {"4b", "5a", "6a"}) std::filesystem::create_directory(dir / klasse);
     for (const char* n : {"Anna", "Ben", "Carl", "Dora"})
       ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi() + "5a/", n), Anlegeergebnis::angelegt);
-    fenster.SetSchuelerVerwaltung(dir.ansi() + "5a", Ordnerart::Klassenordner);
+    fenster.SchuelerLaden(dir.ansi() + "5a", Ordnerart::Klassenordner);
     fenster.show();
     QApplication::processEvents();
   }
@@ -553,7 +553,7 @@ TEST_F(SchuelerMehrere, TheTargetsFollowWhatTheDirectoryIsToTheOpeningWindow) {
   QTest::mouseClick(Knopf("S_Verschieben"), Qt::LeftButton);
   // The student-data directory: the class folders in it.
   ASSERT_EQ(SchuelerdateiAnlegen(platform, dir.ansi(), "Zora"), Anlegeergebnis::angelegt);
-  fenster.SetSchuelerVerwaltung(dir.ansi(), Ordnerart::Datenverzeichnis);
+  fenster.SchuelerLaden(dir.ansi(), Ordnerart::Datenverzeichnis);
   WaehleKlasse(QString(), {QStringLiteral("4b"), QStringLiteral("5a"), QStringLiteral("6a")});
   QTest::mouseClick(Knopf("S_Verschieben"), Qt::LeftButton);
   EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>(2, QStringLiteral("Klassenwahl")));

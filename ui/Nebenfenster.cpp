@@ -1,0 +1,46 @@
+#include "ui/Nebenfenster.h"
+
+#include "ui/classes/Klassen.h"
+#include "ui/common/Passwort.h"
+#include "ui/common/Readme.h"
+#include "ui/students/NeueSchueler.h"
+#include "ui/students/Schueler.h"
+
+Nebenfenster::Nebenfenster(Platform& platform, Fensterdienste& dienste)
+    : platform_(platform), dienste_(dienste) {}
+
+Nebenfenster::~Nebenfenster() { Loeschen(); }
+
+void Nebenfenster::Loeschen() {
+  neueSchueler_.reset();
+  klassen_.reset();
+  schueler_.reset();
+  hilfe_.reset();
+  passwort_.reset();
+}
+
+TPasswordDlg& Nebenfenster::Passwort() {
+  if (!passwort_) passwort_ = std::make_unique<TPasswordDlg>();
+  return *passwort_;
+}
+
+TLiesmich& Nebenfenster::Hilfe() {
+  if (!hilfe_) hilfe_ = std::make_unique<TLiesmich>(dienste_);
+  return *hilfe_;
+}
+
+TFSchueler& Nebenfenster::Schueler() {
+  if (!schueler_) schueler_ = std::make_unique<TFSchueler>(platform_, dienste_, *this, eltern_);
+  return *schueler_;
+}
+
+TKlassenmanager& Nebenfenster::Klassenmanager() {
+  if (!klassen_) klassen_ = std::make_unique<TKlassenmanager>(platform_, dienste_, *this, eltern_);
+  return *klassen_;
+}
+
+TFNeueSchueler& Nebenfenster::NeueSchueler() {
+  if (!neueSchueler_)
+    neueSchueler_ = std::make_unique<TFNeueSchueler>(platform_, dienste_, eltern_);
+  return *neueSchueler_;
+}
