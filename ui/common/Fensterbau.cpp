@@ -2,8 +2,61 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPushButton>
 
+#include "ui/common/LinkLabel.h"
 #include "ui/common/Schriften.h"
+#include "ui/common/UmbruchLabel.h"
+
+void Beschriftung(QLabel* l, const char* name, const QString& text, const QColor& farbe) {
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->setText(text);
+  Faerben(l, QPalette::WindowText, farbe);
+}
+
+QLabel* Text(QWidget* eltern, const char* name, const QString& text, const QColor& farbe) {
+  auto* l = new QLabel(eltern);
+  Beschriftung(l, name, text, farbe);
+  return l;
+}
+
+UmbruchLabel* Umbruch(QWidget* eltern, const char* name, const QColor& farbe) {
+  auto* l = new UmbruchLabel(eltern);
+  Beschriftung(l, name, QString(), farbe);
+  return l;
+}
+
+// A centred Arial 15 px hint below the panels, hidden at first.
+UmbruchLabel* Hinweis(QWidget* eltern, const char* name) {
+  UmbruchLabel* l = Umbruch(eltern, name);
+  l->setFont(Schrift(QStringLiteral("Arial"), 15));
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  l->hide();
+  return l;
+}
+
+LinkLabel* Link(QWidget* eltern, const char* name, const QString& text) {
+  auto* l = new LinkLabel(text, eltern, true, true);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+LinkLabel* HilfeLink(QWidget* eltern, const char* name) {
+  LinkLabel* l = Link(eltern, name, QStringLiteral("Hilfe"));
+  l->setAlignment(Qt::AlignCenter);
+  l->setAutoFillBackground(true);
+  Faerben(l, QPalette::Window, QColor(215, 228, 242));
+  return l;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool fett) {
+  auto* b = new QPushButton(text, eltern);
+  b->setObjectName(name);
+  if (fett) Fett(b);
+  return b;
+}
 
 void FesterDialog(QDialog* fenster, const QString& name, const QString& titel) {
   fenster->setObjectName(name);

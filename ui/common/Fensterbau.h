@@ -4,8 +4,12 @@
 #include <QColor>
 #include <QString>
 
+class LinkLabel;
 class QDialog;
+class QLabel;
+class QPushButton;
 class QWidget;
+class UmbruchLabel;
 
 // Names and titles `fenster` and gives it the frame of a fixed-size dialog:
 // title bar with a close button, no resizing.
@@ -14,3 +18,20 @@ void FesterDialog(QDialog* fenster, const QString& name, const QString& titel);
 QWidget* Flaeche(QWidget* eltern, const QString& name, const QColor& farbe);
 // The widget's own font, bold.
 void Fett(QWidget* w);
+
+// Names `l` and gives it plain `text` in `farbe`.
+void Beschriftung(QLabel* l, const char* name, const QString& text,
+                  const QColor& farbe = Qt::black);
+// Labels and buttons named `name` (their object name, which tests and
+// assistive technology find), with plain text in `farbe`.
+QLabel* Text(QWidget* eltern, const char* name, const QString& text,
+             const QColor& farbe = Qt::black);
+// A word-wrapped label, empty at first.
+UmbruchLabel* Umbruch(QWidget* eltern, const char* name, const QColor& farbe = Qt::black);
+// A centred Arial 15 px hint, hidden at first.
+UmbruchLabel* Hinweis(QWidget* eltern, const char* name);
+// A link reached by the keyboard like a button.
+LinkLabel* Link(QWidget* eltern, const char* name, const QString& text);
+// The "Hilfe" link on its light blue ground.
+LinkLabel* HilfeLink(QWidget* eltern, const char* name);
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool fett = false);

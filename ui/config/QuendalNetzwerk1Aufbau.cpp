@@ -31,57 +31,7 @@ const QColor kInfoGelb(255, 255, 225);
 const QColor kHellgruen(192, 220, 192);
 const QColor kSehrHellgrau(247, 247, 247);
 const QColor kButtonFlaeche(240, 240, 240);
-const QColor kHilfeGrund(215, 228, 242);
 const QColor kGesperrt(96, 96, 96);
-
-template <typename L>
-L* Beschriftung(L* l, const char* name, const QString& text, const QColor& farbe = Qt::black) {
-  l->setObjectName(name);
-  l->setTextFormat(Qt::PlainText);
-  l->setText(text);
-  Faerben(l, QPalette::WindowText, farbe);
-  return l;
-}
-
-QLabel* Text(QWidget* eltern, const char* name, const QString& text,
-             const QColor& farbe = Qt::black) {
-  return Beschriftung(new QLabel(eltern), name, text, farbe);
-}
-
-UmbruchLabel* Umbruch(QWidget* eltern, const char* name, const QColor& farbe = Qt::black) {
-  return Beschriftung(new UmbruchLabel(eltern), name, QString(), farbe);
-}
-
-// A centred Arial 15 px hint below the panels, hidden at first.
-UmbruchLabel* Hinweis(QWidget* eltern, const char* name) {
-  UmbruchLabel* l = Umbruch(eltern, name);
-  l->setFont(Schrift(QStringLiteral("Arial"), 15));
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  l->hide();
-  return l;
-}
-
-LinkLabel* Link(QWidget* eltern, const char* name, const QString& text) {
-  auto* l = new LinkLabel(text, eltern, true, true);
-  l->setObjectName(name);
-  l->setTextFormat(Qt::PlainText);
-  return l;
-}
-
-LinkLabel* HilfeLink(QWidget* eltern, const char* name) {
-  LinkLabel* l = Link(eltern, name, QStringLiteral("Hilfe"));
-  l->setAlignment(Qt::AlignCenter);
-  l->setAutoFillBackground(true);
-  Faerben(l, QPalette::Window, kHilfeGrund);
-  return l;
-}
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool fett = false) {
-  auto* b = new QPushButton(text, eltern);
-  b->setObjectName(name);
-  if (fett) Fett(b);
-  return b;
-}
 
 // The label used as a field (LZK_Edit_): clickable and reachable like a link,
 // black on button face, its text wrapped inside long paths.
