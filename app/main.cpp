@@ -8,10 +8,11 @@
 #include <QTranslator>
 
 #include "app/Befehlszeile.h"
-#include "common/Anwendung.h"
+#include "common/Meldungen.h"
 #include "platform/Systemplattform.h"
 #include "ui/Fenstersatz.h"
 #include "ui/common/QtFensterdienste.h"
+#include "ui/common/Texte.h"
 
 int main(int argc, char** argv) {
   // --help, --version and the start directory need no display.
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The application name (not the display name, which X11 would append to
   // every window caption) carries the title to the task bar.
-  QApplication::setApplicationName(QString::fromUtf8(kAnwendungstitel));
+  QApplication::setApplicationName(VonUtf8(Meldung(T::Anwendungstitel)));
   // Every window's icon, and the menu entry the desktop matches it with. Read
   // as PNG outright: guessing the format would load every image-format
   // plug-in at start-up.

@@ -41,7 +41,7 @@ AnsiString AnlageMeldung(Klassenanlage ergebnis, const AnsiString& basis, const 
     case Klassenanlage::ohneBasis:
       return MeldungAnsi(M::AnlegenInternerFehler);
     case Klassenanlage::fehlgeschlagen:
-      return MeldungMitText(M::KlassenordnerNichtAngelegt, basis + name);
+      return MeldungAnsi(M::KlassenordnerNichtAngelegt, {basis + name});
     case Klassenanlage::nichts:
     case Klassenanlage::angelegt:
       break;
@@ -64,7 +64,7 @@ AnsiString UmbenennMeldung(Klassenumbenennung ergebnis, const AnsiString& neu) {
     case Klassenumbenennung::ungueltig:
       return MeldungAnsi(M::KlassennameUngueltig);
     case Klassenumbenennung::vorhanden:
-      return MeldungMitText(M::UmbenennenZielVorhanden, neu);
+      return MeldungAnsi(M::UmbenennenZielVorhanden, {neu});
     case Klassenumbenennung::fehlgeschlagen:
       return MeldungAnsi(M::UmbenennenFehlgeschlagen);
     case Klassenumbenennung::unveraendert:
@@ -82,16 +82,16 @@ Loeschfall LoeschfallVon(const Scanergebnis& scan) {
 AnsiString LoeschText(Loeschfall fall, const AnsiString& name) {
   switch (fall) {
     case Loeschfall::nurFremdes:
-      return MeldungMitText(M::KlassenordnerMitFremdenDateien, name) +
+      return MeldungAnsi(M::KlassenordnerMitFremdenDateien, {name}) +
              MeldungAnsi(M::FremdeDateienImExplorerLoeschen);
     case Loeschfall::fremdesUndEigene:
-      return MeldungMitText(M::KlassenordnerMitFremdenDateien, name) +
+      return MeldungAnsi(M::KlassenordnerMitFremdenDateien, {name}) +
              MeldungAnsi(M::FremdeDateienImExplorerLoeschen) +
              MeldungAnsi(M::QuendalDateienLoeschenFrage);
     case Loeschfall::ohneFremdes:
       break;
   }
-  return MeldungMitText(M::KlassenordnerLoeschenFrage, name);
+  return MeldungAnsi(M::KlassenordnerLoeschenFrage, {name});
 }
 
 Klassenloeschung KlassenordnerLoeschen(Platform& platform, const AnsiString& ordner,

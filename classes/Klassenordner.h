@@ -16,10 +16,10 @@ bool KlassennameZulaessig(const AnsiString& name);
 
 enum class Klassenanlage {
   nichts,          // empty or blanks only (also a cancelled input): no message
-  ungueltig,       // not a KlassennameZulaessig: entry 39
-  vorhanden,       // a directory of that name exists, in any letter case: entry 40
-  ohneBasis,       // the base directory is empty: entry 41
-  fehlgeschlagen,  // creating failed: entry 42 with the full path
+  ungueltig,       // not a KlassennameZulaessig: M::KlassennameUngueltig
+  vorhanden,       // a directory of that name exists, in any letter case: M::KlassenordnerVorhanden
+  ohneBasis,       // the base directory is empty: M::AnlegenInternerFehler
+  fehlgeschlagen,  // creating failed: M::KlassenordnerNichtAngelegt with the full path
   angelegt
 };
 // Creates basis + name together with every missing parent, so a
@@ -34,10 +34,10 @@ Klassenanlage KlassenordnerAnlegen(Platform& platform, const AnsiString& basis,
 AnsiString AnlageMeldung(Klassenanlage ergebnis, const AnsiString& basis, const AnsiString& name);
 
 enum class Klassenumbenennung {
-  unveraendert,    // equal to the current name ignoring case, or blanks only: no message
-  ungueltig,       // not a KlassennameZulaessig: entry 39
-  vorhanden,       // a directory of the new name exists: entry 36 with the new name
-  fehlgeschlagen,  // the rename failed: entry 37
+  unveraendert,  // equal to the current name ignoring case, or blanks only: no message
+  ungueltig,     // not a KlassennameZulaessig: M::KlassennameUngueltig
+  vorhanden,     // a directory of the new name exists: M::UmbenennenZielVorhanden with the new name
+  fehlgeschlagen,  // the rename failed: M::UmbenennenFehlgeschlagen
   umbenannt
 };
 // Renames basis + alt to basis + neu after the checks in this order: equal
@@ -59,7 +59,8 @@ enum class Loeschfall {
 };
 Loeschfall LoeschfallVon(const Scanergebnis& scan);
 // The message (nurFremdes) or the question (the other cases) for deleting
-// class `name`: entries 30 and 31, those and 32, or 33, each with the name.
+// class `name`: M::KlassenordnerMitFremdenDateien and M::FremdeDateienImExplorerLoeschen, those and
+// M::QuendalDateienLoeschenFrage, or M::KlassenordnerLoeschenFrage, each with the name.
 AnsiString LoeschText(Loeschfall fall, const AnsiString& name);
 
 struct Klassenloeschung {

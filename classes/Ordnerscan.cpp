@@ -24,12 +24,12 @@ bool IstProgrammdatei(Art art) {
   return art == Art::Schuelerdatei || art == Art::IniDatei || art == Art::UsrDatei;
 }
 
-// One line of the status text: the singular form for 1, n and the plural
+// One line of the status text: the singular form for 1, the plural with n
 // otherwise, each ended by CR; nothing for 0.
-AnsiString Statuszeile(int n, const AnsiString& einzahl, const AnsiString& mehrzahl) {
+AnsiString Statuszeile(int n, T einzahl, T mehrzahl) {
   if (n == 0) return {};
-  if (n == 1) return AnsiString(einzahl) + "\r";
-  return Dezimal(n) + mehrzahl + "\r";
+  if (n == 1) return MeldungAnsi(einzahl) + "\r";
+  return MeldungAnsi(mehrzahl, {Dezimal(n)}) + "\r";
 }
 
 }  // namespace
@@ -58,16 +58,16 @@ int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& erge
 
   if (ergebnis.schuelerdateien == 0 && ergebnis.iniDateien == 0 && ergebnis.usrDateien == 0 &&
       ergebnis.sonstige == 0 && ergebnis.ordner == 0) {
-    ergebnis.status = MeldungMitText(M::VerzeichnisLeer, pfad);
+    ergebnis.status = MeldungAnsi(M::VerzeichnisLeer, {pfad});
     return 0;
   }
-  ergebnis.status = "Das angegebene Verzeichnis  " + pfad + Utf8ZuAnsi(" enthält \r") +
-                    Statuszeile(ergebnis.ordner, "1 Verzeichnis ", " Verzeichnisse") +
-                    Statuszeile(ergebnis.schuelerdateien, Utf8ZuAnsi("1 Schülerdatendatei "),
-                                Utf8ZuAnsi(" Schülerdatendateien")) +
-                    Statuszeile(ergebnis.usrDateien + ergebnis.iniDateien,
-                                "1 sonstige Quendal-Datei ", " sonstige Quendal-Dateien") +
-                    Statuszeile(ergebnis.sonstige, "1 unbekannte Datei", " unbekannte Dateien");
+  ergebnis.status =
+      MeldungAnsi(T::OrdnerEnthaelt, {pfad}) +
+      Statuszeile(ergebnis.ordner, T::OrdnerEinVerzeichnis, T::OrdnerVerzeichnisse) +
+      Statuszeile(ergebnis.schuelerdateien, T::OrdnerEineSchuelerdatei, T::OrdnerSchuelerdateien) +
+      Statuszeile(ergebnis.usrDateien + ergebnis.iniDateien, T::OrdnerEineQuendalDatei,
+                  T::OrdnerQuendalDateien) +
+      Statuszeile(ergebnis.sonstige, T::OrdnerEineFremdeDatei, T::OrdnerFremdeDateien);
   return ergebnis.schuelerdateien;
 }
 
@@ -94,11 +94,9 @@ Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad
 AnsiString LoeschMeldung(const Loeschzaehler& zaehler) {
   const AnsiString grund =
       zaehler.nichtGesichert.empty() ? AnsiString() : "\r\r" + zaehler.nichtGesichert;
-  if (zaehler.geloescht == zaehler.gefunden)
-    return Dezimal(zaehler.geloescht) + " von " + Dezimal(zaehler.gefunden) +
-           Utf8ZuAnsi(" Quendal-Dateien gelöscht!") + grund;
-  return "Nur " + Dezimal(zaehler.geloescht) + " von " + Dezimal(zaehler.gefunden) +
-         Utf8ZuAnsi(" Quendal-Dateien konnten gelöscht werden!") + grund;
+  const T text = zaehler.geloescht == zaehler.gefunden ? T::QuendalDateienGeloescht
+                                                       : T::QuendalDateienTeilweiseGeloescht;
+  return MeldungAnsi(text, {Dezimal(zaehler.geloescht), Dezimal(zaehler.gefunden)}) + grund;
 }
 
 int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad) {

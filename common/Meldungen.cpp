@@ -8,6 +8,7 @@
 
 namespace {
 
+// The numbered entries.
 struct Eintrag {
   M nr;
   const char* text;
@@ -246,32 +247,8 @@ constexpr bool NummernAufsteigend() {
 }
 static_assert(NummernAufsteigend());
 
-AnsiString ErstesDoppelkreuzErsetzen(AnsiString text, const AnsiString& einsatz) {
-  const auto pos = text.find('#');
-  if (pos != AnsiString::npos) text.replace(pos, 1, einsatz);
-  return text;
-}
-
-}  // namespace
-
-std::string_view Meldung(int i) {
-  if (i < 1 || i > kMeldungenAnzahl) return {};
-  return kTabelle[static_cast<std::size_t>(i)];
-}
-
-std::string_view Meldung(M m) { return Meldung(static_cast<int>(m)); }
-
-AnsiString MeldungAnsi(M m) { return Utf8ZuAnsi(Meldung(m)); }
-
-AnsiString MeldungMitText(M m, const AnsiString& text) {
-  return ErstesDoppelkreuzErsetzen(MeldungAnsi(m), text);
-}
-
-AnsiString MeldungMitZahl(M m, int zahl) {
-  return ErstesDoppelkreuzErsetzen(MeldungAnsi(m), Dezimal(zahl));
-}
-
-AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString> werte) {
+// `text` in Windows-1252 with each "#" replaced by the next of `werte`.
+AnsiString Fuellen(std::string_view text, std::initializer_list<AnsiString> werte) {
   AnsiString ergebnis = Utf8ZuAnsi(text);
   std::size_t pos = 0;
   for (const AnsiString& wert : werte) {
@@ -283,42 +260,53 @@ AnsiString TextMitWerten(std::string_view text, std::initializer_list<AnsiString
   return ergebnis;
 }
 
-AnsiString Einsetzen(std::string_view text, const AnsiString& einsatz) {
-  return TextMitWerten(text, {einsatz});
+}  // namespace
+
+std::string_view Meldung(int i) {
+  if (i < 1 || i > kMeldungenAnzahl) return {};
+  return kTabelle[static_cast<std::size_t>(i)];
+}
+
+std::string_view Meldung(M m) { return Meldung(static_cast<int>(m)); }
+
+AnsiString MeldungAnsi(M m, std::initializer_list<AnsiString> werte) {
+  return Fuellen(Meldung(m), werte);
+}
+
+AnsiString MeldungAnsi(T t, std::initializer_list<AnsiString> werte) {
+  return Fuellen(Meldung(t), werte);
 }
 
 std::string_view Fehlergrund(Fehlerart art) {
   switch (art) {
     case Fehlerart::NichtGefunden:
-      return "Die Datei oder der Ordner wurde nicht gefunden.";
+      return Meldung(T::FehlerNichtGefunden);
     case Fehlerart::Vorhanden:
-      return "Eine Datei oder ein Ordner dieses Namens ist schon vorhanden.";
+      return Meldung(T::FehlerVorhanden);
     case Fehlerart::ZugriffVerweigert:
-      return "Zugriff verweigert: Es fehlen die nötigen Rechte, oder die Datei ist "
-             "schreibgeschützt.";
+      return Meldung(T::FehlerZugriffVerweigert);
     case Fehlerart::KeinVerzeichnis:
-      return "Ein Teil des Pfades ist kein Ordner.";
+      return Meldung(T::FehlerKeinVerzeichnis);
     case Fehlerart::NichtLeer:
-      return "Der Ordner ist nicht leer.";
+      return Meldung(T::FehlerNichtLeer);
     case Fehlerart::Vertauscht:
-      return "Der Eintrag ist eine Verknüpfung oder wurde inzwischen gegen eine ausgetauscht; "
-             "Verknüpfungen werden hier nicht verfolgt.";
+      return Meldung(T::FehlerVertauscht);
     case Fehlerart::EinAusgabe:
-      return "Fehler beim Lesen oder Schreiben des Datenträgers (Ein-/Ausgabefehler).";
+      return Meldung(T::FehlerEinAusgabe);
     case Fehlerart::KeinHandle:
-      return "Die Datei ist nicht (mehr) geöffnet.";
+      return Meldung(T::FehlerKeinHandle);
     case Fehlerart::Laufwerkswechsel:
-      return "Das Ziel liegt auf einem anderen Laufwerk.";
+      return Meldung(T::FehlerLaufwerkswechsel);
     case Fehlerart::KeineDatei:
-      return "Der Eintrag ist keine gewöhnliche Datei (sondern z. B. ein Ordner oder ein Gerät).";
+      return Meldung(T::FehlerKeineDatei);
     case Fehlerart::ZuGross:
-      return "Die Datei ist zu groß.";
+      return Meldung(T::FehlerZuGross);
     case Fehlerart::Voll:
-      return "Auf dem Datenträger ist kein Platz mehr frei.";
+      return Meldung(T::FehlerVoll);
     case Fehlerart::NurLesbar:
-      return "Der Datenträger ist schreibgeschützt.";
+      return Meldung(T::FehlerNurLesbar);
     case Fehlerart::NameZuLang:
-      return "Der Name oder der Pfad ist zu lang.";
+      return Meldung(T::FehlerNameZuLang);
   }
   return {};
 }

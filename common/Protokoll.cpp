@@ -9,8 +9,6 @@
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
 
-namespace T = Wiederherstellungstexte;
-
 namespace {
 
 constexpr const char* kDateiname = "protokoll.txt";
@@ -65,7 +63,7 @@ void Schreiben(Platform& platform, std::string_view aktion, const AnsiString& pf
                const AnsiString& einzelheiten = {}) {
   const AnsiString ordner = Verwaltungsordner(platform);
   if (ordner.empty()) {
-    if (g_fehler.empty()) g_fehler = Einsetzen(T::kProtokollFehler, "?");
+    if (g_fehler.empty()) g_fehler = MeldungAnsi(T::ProtokollNichtGeschrieben, {"?"});
     return;
   }
   const AnsiString datei = ordner + kDateiname;
@@ -78,7 +76,8 @@ void Schreiben(Platform& platform, std::string_view aktion, const AnsiString& pf
     e = Anhaengen(platform, datei, zeile);
   }
   if (!e && g_fehler.empty())
-    g_fehler = Einsetzen(T::kProtokollFehler, datei) + "\r\r" + Einsetzen(T::kGrund, e.Grund());
+    g_fehler = MeldungAnsi(T::ProtokollNichtGeschrieben, {datei}) + "\r\r" +
+               MeldungAnsi(T::Grund, {e.Grund()});
 }
 
 // The lines of the last `hoechstens` bytes of `datei`, oldest first, added
@@ -111,45 +110,49 @@ AnsiString Verwaltungsordner(Platform& platform) {
 namespace Protokoll {
 
 void SchuelerdateienAngelegt(Platform& platform, const AnsiString& verzeichnis, int anzahl) {
-  Schreiben(platform, T::kSchuelerdateienAngelegt, verzeichnis,
-            Einsetzen(T::kAnzahl, Dezimal(anzahl)));
+  Schreiben(platform, Meldung(T::ProtokollSchuelerdateienAngelegt), verzeichnis,
+            MeldungAnsi(T::ProtokollAnzahl, {Dezimal(anzahl)}));
 }
 
 void SchuelerdateiUmbenannt(Platform& platform, const AnsiString& alt, const AnsiString& neu) {
-  Schreiben(platform, T::kSchuelerdateiUmbenannt, alt, Einsetzen(T::kNeuerName, neu));
+  Schreiben(platform, Meldung(T::ProtokollSchuelerdateiUmbenannt), alt,
+            MeldungAnsi(T::ProtokollNeuerName, {neu}));
 }
 
 void DateiGeloescht(Platform& platform, const AnsiString& pfad, const AnsiString& sicherung) {
-  Schreiben(platform, T::kDateiGeloescht, pfad,
-            sicherung.empty() ? AnsiString() : Einsetzen(T::kSicherung, sicherung));
+  Schreiben(platform, Meldung(T::ProtokollDateiGeloescht), pfad,
+            sicherung.empty() ? AnsiString() : MeldungAnsi(T::ProtokollSicherung, {sicherung}));
 }
 
 void DateiWiederhergestellt(Platform& platform, const AnsiString& pfad) {
-  Schreiben(platform, T::kDateiWiederhergestellt, pfad);
+  Schreiben(platform, Meldung(T::ProtokollDateiWiederhergestellt), pfad);
 }
 
 void SchuelerdateiVerschoben(Platform& platform, const AnsiString& von, const AnsiString& nach) {
-  Schreiben(platform, T::kSchuelerdateiVerschoben, von, Einsetzen(T::kNach, nach));
+  Schreiben(platform, Meldung(T::ProtokollSchuelerdateiVerschoben), von,
+            MeldungAnsi(T::ProtokollNach, {nach}));
 }
 
 void KlassenordnerAngelegt(Platform& platform, const AnsiString& pfad) {
-  Schreiben(platform, T::kKlassenordnerAngelegt, pfad);
+  Schreiben(platform, Meldung(T::ProtokollKlassenordnerAngelegt), pfad);
 }
 
 void KlassenordnerUmbenannt(Platform& platform, const AnsiString& alt, const AnsiString& neu) {
-  Schreiben(platform, T::kKlassenordnerUmbenannt, alt, Einsetzen(T::kNeuerName, neu));
+  Schreiben(platform, Meldung(T::ProtokollKlassenordnerUmbenannt), alt,
+            MeldungAnsi(T::ProtokollNeuerName, {neu}));
 }
 
 void KlassenordnerGeloescht(Platform& platform, const AnsiString& pfad) {
-  Schreiben(platform, T::kKlassenordnerGeloescht, pfad);
+  Schreiben(platform, Meldung(T::ProtokollKlassenordnerGeloescht), pfad);
 }
 
 void KlasseTxtGespeichert(Platform& platform, const AnsiString& pfad) {
-  Schreiben(platform, T::kKlasseTxtGespeichert, pfad);
+  Schreiben(platform, Meldung(T::ProtokollKlasseTxtGespeichert), pfad);
 }
 
 void KlasseTxtVerschoben(Platform& platform, const AnsiString& von, const AnsiString& nach) {
-  Schreiben(platform, T::kKlasseTxtVerschoben, von, Einsetzen(T::kNach, nach));
+  Schreiben(platform, Meldung(T::ProtokollKlasseTxtVerschoben), von,
+            MeldungAnsi(T::ProtokollNach, {nach}));
 }
 
 void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
@@ -158,9 +161,10 @@ void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
   for (const Wertaenderung& a : aenderungen) {
     if (!einzelheiten.empty()) einzelheiten += "; ";
     einzelheiten += a.schluessel + ": ";
-    einzelheiten += a.geheim ? Utf8ZuAnsi(T::kGeaendert) : "\"" + a.alt + "\" -> \"" + a.neu + "\"";
+    einzelheiten += a.geheim ? MeldungAnsi(T::ProtokollGeheimGeaendert)
+                             : "\"" + a.alt + "\" -> \"" + a.neu + "\"";
   }
-  Schreiben(platform, T::kNetzwerkIniGespeichert, pfad, einzelheiten);
+  Schreiben(platform, Meldung(T::ProtokollNetzwerkIniGespeichert), pfad, einzelheiten);
 }
 
 std::vector<Protokollzeile> Lesen(Platform& platform, Ergebnis* fehler) {

@@ -56,11 +56,6 @@ void KlasseTxtVerschoben(Platform& platform, const AnsiString& von, const AnsiSt
 void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,
                             const std::vector<Wertaenderung>& aenderungen);
 
-// What the window shows, with the system's reason, when the log cannot be
-// read (UTF-8, as the catalogue's texts).
-inline constexpr std::string_view kNichtGelesen =
-    "Das Änderungsprotokoll konnte nicht gelesen werden. Grund: #";
-
 // How much of the log the window shows: the newest lines within this many
 // bytes, taken from the previous file too when the current one is shorter.
 inline constexpr std::size_t kLesenHoechstens = std::size_t{1} << 20;

@@ -13,8 +13,6 @@
 #include "platform/Pfad.h"
 #include "platform/SicherSchreiben.h"
 
-namespace T = Wiederherstellungstexte;
-
 namespace {
 
 constexpr const char* kBereich = "Wiederherstellung";
@@ -107,7 +105,7 @@ void EintragEntfernen(Platform& platform, const AnsiString& ordner) {
 }
 
 AnsiString Nichtgesichert(const AnsiString& pfad, const AnsiString& grund) {
-  return Einsetzen(T::kNichtGesichert, pfad) + "\r\r" + Einsetzen(T::kGrund, grund);
+  return MeldungAnsi(T::NichtGesichert, {pfad}) + "\r\r" + MeldungAnsi(T::Grund, {grund});
 }
 
 // A short, stable name for the directory of `pfad`'s versions.
@@ -211,7 +209,7 @@ SicherLoeschergebnis OhneInhaltEntfernen(Platform& platform, const AnsiString& p
     return ergebnis;
   }
   if (daten.datei) {
-    ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kInzwischenGeaendert));
+    ergebnis.grund = Nichtgesichert(pfad, MeldungAnsi(T::InzwischenGeaendert));
     return ergebnis;
   }
   if (!daten.verknuepfung && platform.VerzeichnisExistiert(pfad)) {
@@ -338,14 +336,14 @@ SicherLoeschergebnis GesichertLoeschen(Platform& platform, const AnsiString& pfa
   SicherLoeschergebnis ergebnis;
   const AnsiString bereich = Bereich(platform);
   if (bereich.empty()) {
-    ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kKeinAnwendungsdatenordner));
+    ergebnis.grund = Nichtgesichert(pfad, MeldungAnsi(T::KeinAnwendungsdatenordner));
     return ergebnis;
   }
   // Only what a restore can put back exactly there. The record names the
   // file's place cleared of "." and ".."; the file is taken as given.
   std::optional<Herkunft> herkunft = HerkunftVon(platform, pfad);
   if (!herkunft) {
-    ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kOrtNichtVermerkbar));
+    ergebnis.grund = Nichtgesichert(pfad, MeldungAnsi(T::OrtNichtVermerkbar));
     return ergebnis;
   }
   std::string inhalt;
@@ -382,7 +380,7 @@ SicherLoeschergebnis GesichertLoeschen(Platform& platform, const AnsiString& pfa
   if (!platform.DateiLesen(pfad, jetzt, Lesegrenze::kSchuelerdatei, &danach) || jetzt != inhalt ||
       !Unveraendert(merkmale, danach)) {
     EintragEntfernen(platform, ordner);
-    ergebnis.grund = Nichtgesichert(pfad, Utf8ZuAnsi(T::kInzwischenGeaendert));
+    ergebnis.grund = Nichtgesichert(pfad, MeldungAnsi(T::InzwischenGeaendert));
     return ergebnis;
   }
   if (!platform.Loeschen(pfad)) {
@@ -439,7 +437,7 @@ Wiederherstellung Wiederherstellen(Platform& platform, const Sicherung& s,
   if (!e) return fehlgeschlagen(e);
   const std::optional<Herkunft> herkunft = HerkunftLesen(text);
   if (!herkunft || *herkunft != s.herkunft) {
-    if (grund) *grund = Utf8ZuAnsi(T::kEintragUngueltig);
+    if (grund) *grund = MeldungAnsi(T::EintragUngueltig);
     return Wiederherstellung::fehlgeschlagen;
   }
   const AnsiString verzeichnis = herkunft->Verzeichnis();

@@ -68,13 +68,7 @@ AnsiString Programmordnersperre(Platform& platform, const AnsiString& verzeichni
     darunter = darunter ||
                (!programme.empty() && FindeOhneFall(verzeichnis, programme) != AnsiString::npos);
   if (!darunter) return {};
-  return Utf8ZuAnsi(
-             "Bei Vista, Win 7 und höher ist wegen UAC (Sicherheitseinstellungen) kein "
-             "Zugriff auf ") +
-         verzeichnis +
-         Utf8ZuAnsi(
-             " möglich! Bearbeiten Sie netzwerk.ini mit dem Editor oder installieren Sie "
-             "in ein anderes Verzeichnis!");
+  return MeldungAnsi(T::Programmordnersperre, {verzeichnis});
 }
 
 AnsiString Startwarnung(Platform& platform) {
@@ -82,8 +76,7 @@ AnsiString Startwarnung(Platform& platform) {
 }
 
 AnsiString LesefehlerText(const AnsiString& pfad, const Ergebnis& fehler) {
-  return "Die Datei " + pfad + " kann nicht gelesen werden: " + fehler.Grund() + " (Fehler-Nr. " +
-         Dezimal(fehler.fehler) + ")";
+  return MeldungAnsi(T::NetzwerkIniNichtLesbar, {pfad, fehler.Grund(), Dezimal(fehler.fehler)});
 }
 
 AnsiString StartverzeichnisWaehlen(Platform& platform) {
@@ -155,20 +148,19 @@ bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetzi
   NetziniRecordAlt = NetziniRecord;
   if (!lesefehler_.empty()) {
     // Writing would replace every line of a file that was never read.
-    dialoge.Fehler(lesefehler_ + "\r\rDie Einstellungen wurden nicht gespeichert.");
+    dialoge.Fehler(lesefehler_ + "\r\r" + MeldungAnsi(T::EinstellungenNichtGespeichert));
     return false;
   }
   const AnsiString verzeichnis = Verzeichnisteil(LesePfad);
   const Dateistand jetzt = DateistandLesen(platform, LesePfad);
   if (const Dateivergleich v = DateistaendeVergleichen(stand_, jetzt);
       v != Dateivergleich::unveraendert) {
-    namespace T = Wiederherstellungstexte;
     enum { kUeberschreiben, kNeuLaden, kAbbrechen };
     const int antwort = dialoge.Wahl(
-        Einsetzen(
-            v == Dateivergleich::geloescht ? T::kNetzwerkIniGeloescht : T::kNetzwerkIniGeaendert,
-            LesePfad),
-        {Utf8ZuAnsi(T::kUeberschreiben), Utf8ZuAnsi(T::kNeuLaden), Utf8ZuAnsi(T::kAbbrechen)},
+        MeldungAnsi(
+            v == Dateivergleich::geloescht ? T::NetzwerkIniGeloescht : T::NetzwerkIniGeaendert,
+            {LesePfad}),
+        {MeldungAnsi(T::Ueberschreiben), MeldungAnsi(T::NeuLaden), MeldungAnsi(T::Abbrechen)},
         kAbbrechen, kAbbrechen);
     if (antwort == kAbbrechen) {
       // Nothing happens: a later comparison still sees the edits as changes.
@@ -198,11 +190,10 @@ bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetzi
 
 bool Einstellungen::VorDemVerlassen(Platform& platform, Dialoge& dialoge) {
   if (!geaendert) return true;
-  namespace T = Wiederherstellungstexte;
   enum { kJa, kNein, kAbbrechen };
   const int antwort = dialoge.Wahl(
       MeldungAnsi(M::EingabenSpeichern),
-      {Utf8ZuAnsi(T::kJa), Utf8ZuAnsi(T::kNein), Utf8ZuAnsi(T::kAbbrechen)}, kJa, kAbbrechen);
+      {MeldungAnsi(T::Ja), MeldungAnsi(T::Nein), MeldungAnsi(T::Abbrechen)}, kJa, kAbbrechen);
   if (antwort == kAbbrechen) return false;
   if (antwort == kNein) {
     // The comparison base takes the edits; `geaendert` stays, so the next
@@ -235,19 +226,18 @@ void Einstellungen::DatenverzeichnisSetzen(AnsiString text) {
 }
 
 Einstellungen::Zuordnungshinweis Einstellungen::Hinweis(Platform& platform) const {
-  namespace T = Zuordnungstexte;
   switch (ort_.art) {
     case Zuordnungsart::NichtZugeordnet:
-      return {Utf8ZuAnsi(T::NichtZugeordnet), true};
+      return {MeldungAnsi(T::NichtZugeordnet), true};
     case Zuordnungsart::Verweigert:
-      return {Utf8ZuAnsi(T::Verweigert), true};
+      return {MeldungAnsi(T::ZuordnungVerweigert), true};
     case Zuordnungsart::Zugeordnet: {
-      AnsiString text =
-          Einsetzen(platform.VerzeichnisExistiert(ort_.pfad) ? T::AufDiesemRechner : T::OrdnerFehlt,
-                    ort_.pfad);
+      AnsiString text = MeldungAnsi(
+          platform.VerzeichnisExistiert(ort_.pfad) ? T::AufDiesemRechner : T::AufDiesemRechnerFehlt,
+          {ort_.pfad});
       if (!umgeschrieben_.empty() && !EigeneDateien() &&
           zuordnungen_.Zurueck(umgeschrieben_) == NetziniRecord.lzkVerzeichnis)
-        text = Einsetzen(T::Eingetragen, umgeschrieben_) + " " + text;
+        text = MeldungAnsi(T::ZuordnungEingetragen, {umgeschrieben_}) + " " + text;
       return {text, false};
     }
     case Zuordnungsart::Lokal:
@@ -256,7 +246,7 @@ Einstellungen::Zuordnungshinweis Einstellungen::Hinweis(Platform& platform) cons
   // Where the workstations' paths are mapped, a folder of this machine
   // given as LZKVERZEICHNIS is one they cannot reach.
   if (!zuordnungen_.Leer() && !EigeneDateien() && !NetziniRecord.lzkVerzeichnis.empty())
-    return {Utf8ZuAnsi(T::Unerreichbar), false};
+    return {MeldungAnsi(T::OrdnerUnerreichbar), false};
   return {};
 }
 

@@ -73,7 +73,7 @@ Dateivergleich DateistaendeVergleichen(const Dateistand& vorher, const Dateistan
 enum class LzkAntwort {
   Keine,            // nothing changed
   Uebernommen,      // the value was taken
-  Stammverzeichnis  // a drive root, refused: entry 3 is due
+  Stammverzeichnis  // a drive root, refused: M::StammverzeichnisVerboten is due
 };
 
 // What loading the selected directory's netzwerk.ini found.
@@ -150,7 +150,7 @@ class Einstellungen {
   bool Abgebrochen() const { return abgebrochen_; }
 
   // Before unsaved changes are left, by closing the program or by changing
-  // the directory: entry 4 with the buttons Ja, Nein and Abbrechen (Enter:
+  // the directory: M::EingabenSpeichern with the buttons Ja, Nein and Abbrechen (Enter:
   // Ja; Esc and the close box: Abbrechen). Ja saves (a failed save has shown
   // its message; a reload has dropped the edits), Nein leaves the changes
   // unsaved and the comparison base takes them; either answers true: go on.

@@ -73,10 +73,11 @@ AnsiString KanonischeZeile(const TNetziniRecord& rec, Schluessel s) {
   return schluessel;
 }
 
-// Entry 5, then what the administrator needs to fix it: the system's reason
+// M::NetzwerkIniSchreibgeschuetzt, then what the administrator needs to fix it: the system's reason
 // and the path the failing step worked on.
 AnsiString Schreibfehler(const Ergebnis& e, const AnsiString& ort) {
-  return MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) + "\r\rGrund: " + e.Grund() + "\r" + ort;
+  return MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) + "\r\r" +
+         MeldungAnsi(T::Grund, {e.Grund()}) + "\r" + ort;
 }
 
 }  // namespace

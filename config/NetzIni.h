@@ -116,9 +116,8 @@ void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen);
 // The file side of saving: clears a read-only attribute (or
 // the attributes cannot be read), then writes the lines safely (temporary
 // file, flush, rename over the old file, permissions kept). On any failure
-// shows entry 5 followed by "\r\rGrund: " + the system's reason + "\r" + the
-// path the failing step worked on (the file, or its directory when the
-// temporary file could not be created there), and answers false; the old file
-// is left byte for byte.
+// shows M::NetzwerkIniSchreibgeschuetzt followed by "\r\rGrund: " + the system's reason + "\r" +
+// the path the failing step worked on (the file, or its directory when the temporary file could not
+// be created there), and answers false; the old file is left byte for byte.
 bool NetziniSchreiben(Platform& platform, Dialoge& dialoge, const AnsiString& pfad,
                       const IniZeilen& zeilen);

@@ -8,8 +8,6 @@
 
 namespace {
 
-namespace T = Zuordnungstexte;
-
 // Includes deeper than this are a mistake (a loop ends at the first file
 // read again); the note that says so names the number.
 constexpr int kIncludeTiefe = 10;
@@ -166,10 +164,11 @@ struct Sambaabschnitt {
 
 // Why a file could not be read, in words for the notes.
 AnsiString Lesegrund(const Ergebnis& e) {
-  if (e.Ist(Fehlerart::KeineDatei)) return Utf8ZuAnsi(T::KeineDatei);
+  if (e.Ist(Fehlerart::KeineDatei)) return MeldungAnsi(T::SambaKeineDatei);
   if (e.Ist(Fehlerart::ZuGross))
-    return Einsetzen(T::ZuGross, Dezimal(static_cast<long long>(Lesegrenze::kSmbConf.hoechstens /
-                                                                Lesegrenze::kMB)));
+    return MeldungAnsi(
+        T::SambaZuGross,
+        {Dezimal(static_cast<long long>(Lesegrenze::kSmbConf.hoechstens / Lesegrenze::kMB))});
   return e.Grund();
 }
 
@@ -203,7 +202,7 @@ struct Sambaleser {
     int nummer = 0, anfang = 0;
     AnsiString logisch;
     auto zeile = [&] {
-      Zeile(logisch, Einsetzen(T::Zeile, pfad) + Dezimal(anfang), pfad, tiefe);
+      Zeile(logisch, MeldungAnsi(T::SambaZeile, {pfad}) + Dezimal(anfang), pfad, tiefe);
       logisch.clear();
     };
     ZeilenDurchgehen(bytes, [&](std::string_view roh) {
@@ -270,7 +269,7 @@ struct Sambaleser {
     } else if (key == "AVAILABLE" || key == "PRINTABLE" || key == "PRINTOK") {
       const std::optional<bool> ja = JaNein(wert);
       if (!ja) {
-        aus.hinweise.push_back(Einsetzen(T::KeinJaNein, Trimmen(zeile) + " (" + quelle + ")"));
+        aus.hinweise.push_back(MeldungAnsi(T::KeinJaNein, {Trimmen(zeile) + " (" + quelle + ")"}));
       } else if (key == "AVAILABLE") {
         werte.verfuegbar = *ja;
         if (a) a->verfuegbarGesetzt = true;
@@ -294,7 +293,7 @@ struct Sambaleser {
   void Kopieren(Sambaabschnitt& ziel, const AnsiString& name, const AnsiString& quelle) {
     const std::size_t von = Freigabe(name);
     if (von == kGlobal || &abschnitte[von] == &ziel) {
-      aus.hinweise.push_back(Einsetzen(T::CopyFehlt, "copy = " + name + " (" + quelle + ")"));
+      aus.hinweise.push_back(MeldungAnsi(T::CopyFehlt, {"copy = " + name + " (" + quelle + ")"}));
       return;
     }
     const Freigabewerte& w = abschnitte[von].werte;
@@ -311,20 +310,20 @@ struct Sambaleser {
     if (wert.empty()) return;
     const AnsiString wo = wert + " (" + quelle + ")";
     if (wert.find('%') != AnsiString::npos) {
-      aus.hinweise.push_back(Einsetzen(T::IncludePlatzhalter, wo));
+      aus.hinweise.push_back(MeldungAnsi(T::IncludePlatzhalter, {wo}));
       return;
     }
     if (tiefe >= kIncludeTiefe) {
-      aus.hinweise.push_back(Einsetzen(T::IncludeZuTief, wo));
+      aus.hinweise.push_back(MeldungAnsi(T::IncludeZuTief, {wo}));
       return;
     }
     // A relative name is taken from the including file's folder.
     const AnsiString pfad = IstTrenner(wert[0]) ? wert : Verzeichnisteil(datei) + wert;
     bool wiederholt = false;
     if (const Ergebnis e = Datei(pfad, tiefe + 1, &wiederholt); !e)
-      aus.hinweise.push_back(Einsetzen(T::IncludeNichtGelesen, wo) + Lesegrund(e));
+      aus.hinweise.push_back(MeldungAnsi(T::IncludeNichtGelesen, {wo}) + Lesegrund(e));
     else if (wiederholt)
-      aus.hinweise.push_back(Einsetzen(T::IncludeWiederholt, wo));
+      aus.hinweise.push_back(MeldungAnsi(T::IncludeWiederholt, {wo}));
   }
 
   std::vector<AnsiString> Servernamen() const {
@@ -355,16 +354,16 @@ struct Sambaleser {
       const Freigabewerte& w = a.werte;
       const AnsiString freigabe = "[" + a.name + "] (" + a.quelle + ")";
       if (art == "HOMES") {
-        aus.hinweise.push_back(Einsetzen(T::Homes, a.quelle));
+        aus.hinweise.push_back(MeldungAnsi(T::SambaHomes, {a.quelle}));
       } else if (art == "PRINTERS") {
-        aus.hinweise.push_back(Einsetzen(T::Printers, a.quelle));
+        aus.hinweise.push_back(MeldungAnsi(T::SambaPrinters, {a.quelle}));
       } else if (!w.verfuegbar) {
-        aus.hinweise.push_back(Einsetzen(T::ShareAbgeschaltet, freigabe));
+        aus.hinweise.push_back(MeldungAnsi(T::ShareAbgeschaltet, {freigabe}));
       } else if (w.drucker) {
-        aus.hinweise.push_back(Einsetzen(T::ShareDrucker, freigabe));
+        aus.hinweise.push_back(MeldungAnsi(T::ShareDrucker, {freigabe}));
       } else if (w.pfad.find('%') != AnsiString::npos || a.name.find('%') != AnsiString::npos) {
         aus.hinweise.push_back(
-            Einsetzen(T::SharePlatzhalter, "[" + a.name + "] (" + w.pfadQuelle + ")"));
+            MeldungAnsi(T::SharePlatzhalter, {"[" + a.name + "] (" + w.pfadQuelle + ")"}));
       } else if (!w.pfad.empty()) {
         for (const AnsiString& s : server)
           aus.zuordnungen.push_back({"\\\\" + s + "\\" + a.name, w.pfad, w.pfadQuelle});
@@ -441,7 +440,7 @@ Pfadzuordnungen Pfadzuordnungen::Laden(Platform& platform, SambaAuswertung* samb
       !(konfiguration == kSambaStandard && gelesen.fehler.Ist(Fehlerart::NichtGefunden)))
     gelesen.hinweise.insert(
         gelesen.hinweise.begin(),
-        Einsetzen(T::SambaNichtGelesen, konfiguration) + Lesegrund(gelesen.fehler));
+        MeldungAnsi(T::SambaNichtGelesen, {konfiguration}) + Lesegrund(gelesen.fehler));
   liste.insert(liste.end(), gelesen.zuordnungen.begin(), gelesen.zuordnungen.end());
   if (samba) *samba = std::move(gelesen);
   return Pfadzuordnungen(std::move(liste));

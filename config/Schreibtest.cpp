@@ -30,14 +30,14 @@ bool TesteSchreibzugriff(Platform& platform, Dialoge& dialoge, const AnsiString&
     return false;
   }
   if (!platform.VerzeichnisExistiert(verzeichnis)) {
-    if (!dialoge.Frage(MeldungMitText(M::VerzeichnisAnlegenFrage, verzeichnis), true)) return false;
+    if (!dialoge.Frage(MeldungAnsi(M::VerzeichnisAnlegenFrage, {verzeichnis}), true)) return false;
     if (!platform.VerzeichnisAnlegen(verzeichnis)) {
-      dialoge.Info(MeldungMitText(M::VerzeichnisNichtAngelegt, verzeichnis));
+      dialoge.Info(MeldungAnsi(M::VerzeichnisNichtAngelegt, {verzeichnis}));
       return false;
     }
   }
   if (const int fehler = TestdateiAnlegen(platform, MitTrenner(verzeichnis) + kTestdatei)) {
-    dialoge.Info(MeldungMitZahl(M::KeinSchreibzugriff, fehler) + verzeichnis);
+    dialoge.Info(MeldungAnsi(M::KeinSchreibzugriff, {Dezimal(fehler)}) + verzeichnis);
     return false;
   }
   if (!leise) dialoge.Info(MeldungAnsi(M::SchreibzugriffOk));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <unordered_set>
 
 #include "common/Lesegrenzen.h"
@@ -80,7 +81,14 @@ std::size_t Gleichmass(const std::vector<std::size_t>& spaltenJeZeile) {
   return bester;
 }
 
-bool NameGleich(std::string_view ueberschrift, std::initializer_list<std::string_view> namen) {
+// The column headings the school office's exports use, recognised in any
+// case (words read from the file, not texts shown).
+constexpr std::string_view kVornameKoepfe[] = {"Vorname", "Vornamen", "Rufname"};
+constexpr std::string_view kNachnameKoepfe[] = {"Nachname", "Familienname", "Zuname"};
+constexpr std::string_view kNameKoepfe[] = {"Name", "Schüler", "Schülername", "Schueler"};
+constexpr std::string_view kKlasseKoepfe[] = {"Klasse", "Klassenname", "Lerngruppe"};
+
+bool NameGleich(std::string_view ueberschrift, std::span<const std::string_view> namen) {
   const std::string form = Utf8ZuAnsi(Getrimmt(ueberschrift));
   for (const std::string_view n : namen)
     if (GleichOhneFall(form, Utf8ZuAnsi(n))) return true;
@@ -294,13 +302,13 @@ Importwahl ImportVorschlag(const Importtabelle& tabelle) {
   Importwahl wahl;
   for (int i = 0; i < static_cast<int>(tabelle.Feldzahl(0)); ++i) {
     const std::string_view k = tabelle.Feld(0, static_cast<std::size_t>(i));
-    if (wahl.vorname < 0 && NameGleich(k, {"Vorname", "Vornamen", "Rufname"}))
+    if (wahl.vorname < 0 && NameGleich(k, kVornameKoepfe))
       wahl.vorname = i;
-    else if (wahl.nachname < 0 && NameGleich(k, {"Nachname", "Familienname", "Zuname"}))
+    else if (wahl.nachname < 0 && NameGleich(k, kNachnameKoepfe))
       wahl.nachname = i;
-    else if (wahl.name < 0 && NameGleich(k, {"Name", "Schüler", "Schülername", "Schueler"}))
+    else if (wahl.name < 0 && NameGleich(k, kNameKoepfe))
       wahl.name = i;
-    else if (wahl.klasse < 0 && NameGleich(k, {"Klasse", "Klassenname", "Lerngruppe"}))
+    else if (wahl.klasse < 0 && NameGleich(k, kKlasseKoepfe))
       wahl.klasse = i;
   }
   wahl.kopfzeile = wahl.name >= 0 || wahl.vorname >= 0 || wahl.nachname >= 0 || wahl.klasse >= 0;
@@ -356,8 +364,8 @@ std::vector<std::string> ImportNamen(const Importtabelle& tabelle, const Importw
 }
 
 AnsiString ImportAnzahlText(std::size_t anzahl) {
-  if (anzahl == 1) return Utf8ZuAnsi(MWechsel::ImportAnzahlEins);
-  return TextMitWerten(MWechsel::ImportAnzahl, {Dezimal(static_cast<long long>(anzahl))});
+  if (anzahl == 1) return MeldungAnsi(T::ImportAnzahlEins);
+  return MeldungAnsi(T::ImportAnzahl, {Dezimal(static_cast<long long>(anzahl))});
 }
 
 AnsiString ImportMeldung(Importfehler fehler) {
@@ -365,17 +373,17 @@ AnsiString ImportMeldung(Importfehler fehler) {
     case Importfehler::keiner:
       return {};
     case Importfehler::nichtLesbar:
-      return Utf8ZuAnsi(MWechsel::ImportNichtLesbar);
+      return MeldungAnsi(T::ImportNichtLesbar);
     case Importfehler::leer:
-      return Utf8ZuAnsi(MWechsel::ImportLeer);
+      return MeldungAnsi(T::ImportLeer);
     case Importfehler::zuGross:
-      return Utf8ZuAnsi(MWechsel::ImportZuGross);
+      return MeldungAnsi(T::ImportZuGross);
     case Importfehler::binaer:
-      return Utf8ZuAnsi(MWechsel::ImportBinaer);
+      return MeldungAnsi(T::ImportBinaer);
     case Importfehler::eineSpalte:
-      return Utf8ZuAnsi(MWechsel::ImportEineSpalte);
+      return MeldungAnsi(T::ImportEineSpalte);
     case Importfehler::kodierung:
-      return Utf8ZuAnsi(MWechsel::ImportKodierung);
+      return MeldungAnsi(T::ImportKodierung);
   }
   return {};
 }

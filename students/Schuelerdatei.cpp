@@ -28,6 +28,9 @@ constexpr int kVersatzMin = 51;
 constexpr int kVersatzAnzahl = 100;
 
 constexpr std::string_view kMagie = "0o-QND-LZK";
+// Between date and time in the header's creation date: part of the stored
+// format (the learning programs write and read it), not a text to translate.
+constexpr std::string_view kDatumUm = " um ";
 
 unsigned char Code(char c) { return static_cast<unsigned char>(c); }
 
@@ -47,7 +50,7 @@ void DatumUmZeit(AnsiString& text, const Zeitpunkt& z) {
   const AnsiString jahr = Dezimal(z.jahr);
   if (jahr.size() < 4) text.append(4 - jahr.size(), '0');
   text += jahr;
-  text += " um ";
+  text += kDatumUm;
   Zweistellig(text, z.stunde);
   text += ':';
   Zweistellig(text, z.minute);
@@ -216,13 +219,13 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
       Zeitpunkt geaendert;
       const AnsiString aenderung =
           platform.LetzteAenderung(datei, geaendert) ? DatumUmZeit(geaendert) : AnsiString();
-      zeilen.push_back("Datei wurde angelegt am " + datum);
-      zeilen.push_back(Utf8ZuAnsi("Letzte Änderung: ") + aenderung);
+      zeilen.push_back(MeldungAnsi(T::InfoAngelegt, {datum}));
+      zeilen.push_back(MeldungAnsi(T::InfoGeaendert, {aenderung}));
       zeilen.emplace_back();
-      zeilen.push_back(Utf8ZuAnsi("Ursprünglicher Name:  ") + KopfFeld(t, 'n'));
-      zeilen.push_back("        Aktueller Name:  " + name);
+      zeilen.push_back(MeldungAnsi(T::InfoUrsprungsname, {KopfFeld(t, 'n')}));
+      zeilen.push_back(MeldungAnsi(T::InfoAktuellerName, {name}));
       zeilen.emplace_back();
-      zeilen.push_back(Utf8ZuAnsi("Daten für folgende Lernprogramme sind bereits enthalten:"));
+      zeilen.push_back(MeldungAnsi(T::InfoLernprogramme));
     }
     if (t.compare(0, 2, "1o") == 0) {
       AnsiString programm = KopfFeld(t, 't');
@@ -236,7 +239,6 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
   if (ungueltig) return {"", MeldungAnsi(M::UngueltigesDatenformat)};
 
   zeilen.emplace_back();
-  zeilen.push_back(Utf8ZuAnsi("Anzahl der Datensätze (bearbeitete Übungsmappen) = ") +
-                   Dezimal(datensaetze));
+  zeilen.push_back(MeldungAnsi(T::InfoDatensaetze, {Dezimal(datensaetze)}));
   return zeilen;
 }

@@ -36,8 +36,8 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
                                             const AnsiString& name,
                                             AnsiString* angelegterInhalt = nullptr);
 // The lines the student manager shows for the file pfad + name + ".lzk":
-// the summary, or an empty line and entry 101 when the file cannot be read
-// (or the name is not a bare name), or an empty line and entry 102 when its
+// the summary, or an empty line and M::ZugriffNichtMoeglich when the file cannot be read
+// (or the name is not a bare name), or an empty line and M::UngueltigesDatenformat when its
 // first line is not a header. A last-write time that cannot be read leaves
 // the text after "Letzte Änderung: " empty; a creation date too short for
 // the repair of "u." to "um" is shown as stored.

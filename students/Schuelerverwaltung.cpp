@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "common/NamenOhneFall.h"
@@ -13,7 +14,6 @@
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
 #include "students/Schuelerdatei.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -136,8 +136,8 @@ int ZwillingenWeichen(Platform& platform, const AnsiString& verzeichnis,
       if (!noch[i]) continue;
       const AnsiString datei = verzeichnis + entscheiden[i]->datei;
       std::string jetzt;
-      if (platform.DateiLesen(datei, jetzt, Lesegrenze::kSchuelerdatei) && jetzt == entscheiden[i]->inhalt &&
-          platform.Loeschen(datei))
+      if (platform.DateiLesen(datei, jetzt, Lesegrenze::kSchuelerdatei) &&
+          jetzt == entscheiden[i]->inhalt && platform.Loeschen(datei))
         ++entfernt;
     }
   }
@@ -275,9 +275,9 @@ AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
 }
 
 AnsiString AnlegeMeldung(const AnlegeZaehler& zaehler) {
-  AnsiString meldung = MeldungMitZahl(M::SchuelerdateienAngelegt, zaehler.angelegt);
+  AnsiString meldung = MeldungAnsi(M::SchuelerdateienAngelegt, {Dezimal(zaehler.angelegt)});
   if (zaehler.fehlgeschlagen > 0) {
-    meldung = "Bei " + Dezimal(zaehler.fehlgeschlagen) + " Datei(en) traten Fehler auf! " + meldung;
+    meldung = MeldungAnsi(T::AnlegenFehler, {Dezimal(zaehler.fehlgeschlagen)}) + meldung;
   }
   return meldung;
 }
@@ -304,7 +304,8 @@ Klassentext KlasseTxtDekodieren(std::string_view inhalt) {
 
 std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& pfad) {
   std::string bytes;
-  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes, Lesegrenze::kKlasseTxt)) return std::nullopt;
+  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes, Lesegrenze::kKlasseTxt))
+    return std::nullopt;
   return KlasseTxtDekodieren(bytes);
 }
 

@@ -20,17 +20,17 @@ std::vector<AnsiString> SchuelerNamenLesen(Platform& platform, const AnsiString&
 // as on disk, and without one the file stays. A link or another special
 // entry of that name holds no student data: it is removed itself, nothing
 // read through it. False when the file stays or the name is not a bare name; then
-// `meldung` (when given) receives what to tell the admin: entry 21, or why
+// `meldung` (when given) receives what to tell the admin: M::SchuelerdateiNichtGeloescht, or why
 // no copy could be made. pfad may end with a separator or not.
 bool SchuelerdateiLoeschen(Platform& platform, const AnsiString& pfad, const AnsiString& name,
                            AnsiString* meldung = nullptr);
 
 enum class Umbenennergebnis {
   unveraendert,    // blank, or equal to the current name ignoring case: nothing to do
-  zuLang,          // more than 42 characters: entry 23, ask again
-  ungueltig,       // holds "\", "/" or ":": entry 24
-  vorhanden,       // a student file of that name exists: entry 45, ask again
-  fehlgeschlagen,  // the rename failed: entry 24
+  zuLang,          // more than 42 characters: M::NameZuLang, ask again
+  ungueltig,       // holds "\", "/" or ":": M::SchuelerdateiNichtUmbenannt
+  vorhanden,       // a student file of that name exists: M::SchuelerdateiVorhanden, ask again
+  fehlgeschlagen,  // the rename failed: M::SchuelerdateiNichtUmbenannt
   umbenannt
 };
 // The answer of the rename input box with blanks and control characters
@@ -65,7 +65,7 @@ struct AnlegeZaehler {
 // name (see ZwillingenWeichen).
 AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
                                      const std::vector<AnsiString>& zeilen);
-// The final message of creating: entry 27, with "Bei n Datei(en) traten
+// The final message of creating: M::SchuelerdateienAngelegt, with "Bei n Datei(en) traten
 // Fehler auf! " before it when some failed.
 AnsiString AnlegeMeldung(const AnlegeZaehler& zaehler);
 

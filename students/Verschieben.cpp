@@ -39,8 +39,8 @@ bool HatZwilling(Platform& platform, const AnsiString& pfad) {
 // he puts under a student's name get words of their own.
 AnsiString GrundAus(const Ergebnis& e) {
   if (e.Ist(Fehlerart::Vertauscht) || e.Ist(Fehlerart::KeineDatei))
-    return Utf8ZuAnsi(MWechsel::GrundKeineDatei);
-  if (e.Ist(Fehlerart::ZuGross)) return Utf8ZuAnsi(MWechsel::GrundZuGross);
+    return MeldungAnsi(T::GrundKeineDatei);
+  if (e.Ist(Fehlerart::ZuGross)) return MeldungAnsi(T::GrundZuGross);
   return e.Grund();
 }
 
@@ -72,14 +72,14 @@ Ergebnis OriginalLoeschen(Platform& platform, const AnsiString& quelle, const st
   }
   if (jetzt != inhalt || nun.kennung != stand.kennung || nun.groesse != stand.groesse ||
       nun.aenderung != stand.aenderung) {
-    Setzen(grund, Utf8ZuAnsi(MWechsel::GrundGeaendert));
+    Setzen(grund, MeldungAnsi(T::GrundGeaendert));
     return Ergebnis::Aus(Fehlerart::Vertauscht);
   }
   const bool schreibgeschuetzt = (nun.rechte & 0222) == 0;
   if (schreibgeschuetzt) e = platform.SchreibschutzEntfernen(quelle);
   if (e) e = platform.Loeschen(quelle);
   if (e) return e;
-  Setzen(grund, TextMitWerten(MWechsel::GrundNichtGeloescht, {e.Grund()}));
+  Setzen(grund, MeldungAnsi(T::GrundNichtGeloescht, {e.Grund()}));
   if (schreibgeschuetzt) {
     // Back to read-only through a handle of that very file (appending
     // opens without truncating it); a file made under the name meanwhile
@@ -131,7 +131,7 @@ Verschiebeergebnis Kopieren(Platform& platform, const AnsiString& quelle, const 
   // the file does not move.
   e = platform.StandUebernehmen(stand, kopie.Handle());
   if (!e) {
-    Setzen(grund, TextMitWerten(MWechsel::GrundBesitzer, {e.Grund()}));
+    Setzen(grund, MeldungAnsi(T::GrundBesitzer, {e.Grund()}));
     return Verschiebeergebnis::fehlgeschlagen;  // the unnamed copy vanishes on close
   }
   // Not named after all: a read-only copy is made writable again first, so
@@ -169,7 +169,7 @@ Verschiebeergebnis Kopieren(Platform& platform, const AnsiString& quelle, const 
   if (!e) {
     Setzen(grund, GrundAus(e));
   } else if (gelesen != inhalt) {
-    Setzen(grund, Utf8ZuAnsi(MWechsel::GrundKopieFehlerhaft));
+    Setzen(grund, MeldungAnsi(T::GrundKopieFehlerhaft));
     e = Ergebnis::Aus(Fehlerart::EinAusgabe);
   }
   if (e) e = OriginalLoeschen(platform, quelle, inhalt, stand, art, grund);
@@ -223,8 +223,7 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
     bericht.gruende.push_back(std::move(grund));
   };
   if (GleichOhneFall(MitEinheitlichenTrennern(quellordner), MitEinheitlichenTrennern(zielordner))) {
-    for (const AnsiString& name : namen)
-      fehlschlag(name, Utf8ZuAnsi(MWechsel::GrundGleicherOrdner));
+    for (const AnsiString& name : namen) fehlschlag(name, MeldungAnsi(T::GrundGleicherOrdner));
     return bericht;
   }
   // The student files of the source by their folded name, each with its file
@@ -242,7 +241,7 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
     const AnsiString schluessel = GrossAscii(name) + AnsiString(kEndung);
     const auto datei = dateien.find(schluessel);
     if (!NameZulaessig(name) || name.empty() || datei == dateien.end()) {
-      fehlschlag(name, Utf8ZuAnsi(MWechsel::GrundNichtGefunden));
+      fehlschlag(name, MeldungAnsi(T::GrundNichtGefunden));
       continue;
     }
     const AnsiString quelle = quellordner + datei->second;
@@ -294,7 +293,7 @@ void KlasseTxtVerschieben(Platform& platform, const AnsiString& von, const AnsiS
   bericht.klasseTxtGrund.clear();
   if (name.empty()) {
     bericht.klasseTxt = KlasseTxtVerbleib::fehlgeschlagen;
-    bericht.klasseTxtGrund = Utf8ZuAnsi(MWechsel::GrundNichtGefunden);
+    bericht.klasseTxtGrund = MeldungAnsi(T::GrundNichtGefunden);
     return;
   }
   const AnsiString quelle = MitTrenner(von) + name;
@@ -325,12 +324,12 @@ AnsiString Namenszeilen(const std::vector<AnsiString>& namen) {
 }  // namespace
 
 AnsiString VerschiebeMeldung(const Verschiebebericht& bericht, const AnsiString& klasse) {
-  AnsiString meldung = TextMitWerten(MWechsel::Verschoben, {Dezimal(bericht.verschoben), klasse});
+  AnsiString meldung = MeldungAnsi(T::Verschoben, {Dezimal(bericht.verschoben), klasse});
   if (!bericht.vorhanden.empty())
-    meldung += "\r\r" + TextMitWerten(MWechsel::NichtVerschobenVorhanden, {klasse}) +
+    meldung += "\r\r" + MeldungAnsi(T::NichtVerschobenVorhanden, {klasse}) +
                Namenszeilen(bericht.vorhanden);
   if (!bericht.fehlgeschlagen.empty()) {
-    meldung += "\r\r" + Utf8ZuAnsi(MWechsel::NichtVerschobenFehler);
+    meldung += "\r\r" + MeldungAnsi(T::NichtVerschobenFehler);
     for (std::size_t i = 0; i < bericht.fehlgeschlagen.size(); ++i) {
       meldung += "\r    " + bericht.fehlgeschlagen[i];
       if (i < bericht.gruende.size() && !bericht.gruende[i].empty())
@@ -341,13 +340,13 @@ AnsiString VerschiebeMeldung(const Verschiebebericht& bericht, const AnsiString&
     case KlasseTxtVerbleib::nichtGefragt:
       break;
     case KlasseTxtVerbleib::verschoben:
-      meldung += "\r\r" + TextMitWerten(MWechsel::KlasseTxtVerschoben, {klasse});
+      meldung += "\r\r" + MeldungAnsi(T::KlasseTxtVerschoben, {klasse});
       break;
     case KlasseTxtVerbleib::vorhanden:
-      meldung += "\r\r" + TextMitWerten(MWechsel::KlasseTxtVorhanden, {klasse});
+      meldung += "\r\r" + MeldungAnsi(T::KlasseTxtVorhanden, {klasse});
       break;
     case KlasseTxtVerbleib::fehlgeschlagen:
-      meldung += "\r\r" + TextMitWerten(MWechsel::KlasseTxtFehler, {bericht.klasseTxtGrund});
+      meldung += "\r\r" + MeldungAnsi(T::KlasseTxtFehler, {bericht.klasseTxtGrund});
       break;
   }
   return meldung;

@@ -90,34 +90,31 @@ AnsiString VorschauZustandText(const Vorschauzeile& zeile) {
     case Vorschauzustand::keinName:
       return text;
     case Vorschauzustand::neu:
-      text = Utf8ZuAnsi(MWechsel::VorschauNeu);
+      text = MeldungAnsi(T::VorschauNeu);
       break;
     case Vorschauzustand::vorhanden:
-      text = TextMitWerten(MWechsel::VorschauVorhanden, {zeile.datei});
+      text = MeldungAnsi(T::VorschauVorhanden, {zeile.datei});
       break;
     case Vorschauzustand::doppelt:
-      text = Utf8ZuAnsi(MWechsel::VorschauDoppelt);
+      text = MeldungAnsi(T::VorschauDoppelt);
       break;
     case Vorschauzustand::wirdLeer:
-      text = Utf8ZuAnsi(MWechsel::VorschauWirdLeer);
+      text = MeldungAnsi(T::VorschauWirdLeer);
       break;
   }
   if (zeile.gekuerzt || zeile.angepasst)
-    text +=
-        ", " + TextMitWerten(zeile.gekuerzt && zeile.angepasst ? MWechsel::VorschauAngepasstGekuerzt
-                             : zeile.gekuerzt                  ? MWechsel::VorschauGekuerzt
-                                                               : MWechsel::VorschauAngepasst,
-                             {zeile.name});
+    text += ", " + MeldungAnsi(zeile.gekuerzt && zeile.angepasst ? T::VorschauAngepasstGekuerzt
+                               : zeile.gekuerzt                  ? T::VorschauGekuerzt
+                                                                 : T::VorschauAngepasst,
+                               {zeile.name});
   return text;
 }
 
 AnsiString VorschauZaehlerText(const Vorschauzaehler& z) {
-  AnsiString text = TextMitWerten(MWechsel::VorschauZaehler,
-                                  {Dezimal(z.neu), Dezimal(z.vorhanden), Dezimal(z.doppelt)});
-  if (z.wirdLeer > 0) text += TextMitWerten(MWechsel::VorschauZaehlerLeer, {Dezimal(z.wirdLeer)});
-  if (z.gekuerzt > 0)
-    text += TextMitWerten(MWechsel::VorschauZaehlerGekuerzt, {Dezimal(z.gekuerzt)});
-  if (z.angepasst > 0)
-    text += TextMitWerten(MWechsel::VorschauZaehlerAngepasst, {Dezimal(z.angepasst)});
+  AnsiString text =
+      MeldungAnsi(T::VorschauZaehler, {Dezimal(z.neu), Dezimal(z.vorhanden), Dezimal(z.doppelt)});
+  if (z.wirdLeer > 0) text += MeldungAnsi(T::VorschauZaehlerLeer, {Dezimal(z.wirdLeer)});
+  if (z.gekuerzt > 0) text += MeldungAnsi(T::VorschauZaehlerGekuerzt, {Dezimal(z.gekuerzt)});
+  if (z.angepasst > 0) text += MeldungAnsi(T::VorschauZaehlerAngepasst, {Dezimal(z.angepasst)});
   return text;
 }

@@ -121,14 +121,14 @@ TEST(KlassenmeldungenTest, CreateAndRenameMessages) {
   EXPECT_EQ(AnlageMeldung(Klassenanlage::ohneBasis, "", "1a"),
             MeldungAnsi(M::AnlegenInternerFehler));
   EXPECT_EQ(AnlageMeldung(Klassenanlage::fehlgeschlagen, basis, "1a"),
-            MeldungMitText(M::KlassenordnerNichtAngelegt, "/daten/1a"));
+            MeldungAnsi(M::KlassenordnerNichtAngelegt, {"/daten/1a"}));
 
   EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::unveraendert, "1A"), "");
   EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::umbenannt, "2b"), "");
   EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::ungueltig, "a/b"),
             MeldungAnsi(M::KlassennameUngueltig));
   EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::vorhanden, "1B"),
-            MeldungMitText(M::UmbenennenZielVorhanden, "1B"));
+            MeldungAnsi(M::UmbenennenZielVorhanden, {"1B"}));
   EXPECT_EQ(UmbenennMeldung(Klassenumbenennung::fehlgeschlagen, "2b"),
             MeldungAnsi(M::UmbenennenFehlgeschlagen));
 }
@@ -195,14 +195,14 @@ TEST(KlassenmeldungenTest, DeletionCaseFromTheScan) {
         << f.lzk << "/" << f.ini << "/" << f.usr << "/" << f.sonstige << "/" << f.verz;
   }
   EXPECT_EQ(LoeschText(Loeschfall::nurFremdes, "1a"),
-            MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+            MeldungAnsi(M::KlassenordnerMitFremdenDateien, {"1a"}) +
                 MeldungAnsi(M::FremdeDateienImExplorerLoeschen));
   EXPECT_EQ(LoeschText(Loeschfall::fremdesUndEigene, "1a"),
-            MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+            MeldungAnsi(M::KlassenordnerMitFremdenDateien, {"1a"}) +
                 MeldungAnsi(M::FremdeDateienImExplorerLoeschen) +
                 MeldungAnsi(M::QuendalDateienLoeschenFrage));
   EXPECT_EQ(LoeschText(Loeschfall::ohneFremdes, "1a"),
-            MeldungMitText(M::KlassenordnerLoeschenFrage, "1a"));
+            MeldungAnsi(M::KlassenordnerLoeschenFrage, {"1a"}));
 }
 
 // What Yes does in each case, with the folder scanned just before.

@@ -104,29 +104,66 @@ struct Ersetzung {
 
 TEST_F(MeldungenTest, SubstitutionReplacesOnlyTheFirstPlaceholder) {
   const Ersetzung faelle[] = {
-      {"single digit", MeldungMitZahl(M::AnzahlSchuelerdateien, 3),
+      {"single digit", MeldungAnsi(M::AnzahlSchuelerdateien, {Dezimal(3)}),
        Utf8ZuAnsi("Im Lernzielkontrollverzeichnis befinden sich 3 Schülerdateien.")},
-      {"zero at the start", MeldungMitZahl(M::SchuelerdateienAngelegt, 0),
+      {"zero at the start", MeldungAnsi(M::SchuelerdateienAngelegt, {Dezimal(0)}),
        Utf8ZuAnsi("0 neue Schülerdatei(en) wurden angelegt!")},
-      {"negative keeps its sign and the blanks", MeldungMitZahl(M::KeinSchreibzugriff, -5),
+      {"negative keeps its sign and the blanks", MeldungAnsi(M::KeinSchreibzugriff, {Dezimal(-5)}),
        Utf8ZuAnsi("Kein Schreibzugriff möglich!  (Fehler-Nr. -5)  Ggf. als Administrator starten! "
                   "Bitte überprüfen Sie die Schreibberechtigung folgendem Verzeichnis: ")},
-      {"largest number", MeldungMitZahl(M::SchuelerdateienAngelegt, 2147483647),
+      {"largest number", MeldungAnsi(M::SchuelerdateienAngelegt, {Dezimal(2147483647)}),
        Utf8ZuAnsi("2147483647 neue Schülerdatei(en) wurden angelegt!")},
-      {"folder in brackets", MeldungMitText(M::EinKlassenordner, "Klasse 5a"),
+      {"folder in brackets", MeldungAnsi(M::EinKlassenordner, {"Klasse 5a"}),
        Utf8ZuAnsi("Im Lernzielkontrollverzeichnis (enthält die Schülerdaten) befindet sich ein "
                   "Klassenverzeichnis (d. h. ein Unterordner): [Klasse 5a]")},
-      {"empty text leaves two blanks", MeldungMitText(M::VerzeichnisAnlegenFrage, ""),
+      {"empty text leaves two blanks", MeldungAnsi(M::VerzeichnisAnlegenFrage, {""}),
        "Das Verzeichnis  besteht nicht. Soll es nun angelegt werden?"},
-      {"inserted # stays", MeldungMitText(M::KlassenordnerNichtGeloescht, "a#b"),
+      {"inserted # stays", MeldungAnsi(M::KlassenordnerNichtGeloescht, {"a#b"}),
        Utf8ZuAnsi("Das Verzeichnis \"a#b\" konnte nicht gelöscht werden!")},
-      {"inserted 1252 bytes unchanged", MeldungMitText(M::VerzeichnisLeer, "\xC4rger\x80"),
+      {"inserted 1252 bytes unchanged", MeldungAnsi(M::VerzeichnisLeer, {"\xC4rger\x80"}),
        "Das angegebene Verzeichnis \"\xC4rger\x80\" ist leer!"},
-      {"no placeholder, text", MeldungMitText(M::KeineSchuelerdateien, "x#"),
+      {"no placeholder, text", MeldungAnsi(M::KeineSchuelerdateien, {"x#"}),
        Utf8ZuAnsi("Im Lernzielkontrollverzeichnis befinden sich keine Schülerdateien.")},
-      {"no placeholder, number", MeldungMitZahl(M::KeineSchuelerdateien, 7),
+      {"no placeholder, number", MeldungAnsi(M::KeineSchuelerdateien, {Dezimal(7)}),
        Utf8ZuAnsi("Im Lernzielkontrollverzeichnis befinden sich keine Schülerdateien.")},
-      {"empty entry", MeldungMitText(static_cast<M>(47), "x"), ""},
+      {"empty entry", MeldungAnsi(static_cast<M>(47), {"x"}), ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(f.ergebnis, f.erwartet) << f.name;
+}
+
+// ---- The named texts beyond the numbered entries ----------------------------
+
+std::vector<T> AlleTexte() {
+  std::vector<T> alle;
+  for (int i = 0; i < static_cast<int>(T::Anzahl); ++i) alle.push_back(static_cast<T>(i));
+  return alle;
+}
+
+// Operations hand every text to Windows-1252 and the boxes break lines at
+// "\r" alone: a text outside that code page, an empty one or one with a line
+// feed would show wrong words or lines.
+TEST(Texte, EveryNamedTextIsFilledAndLiesWithinWindows1252) {
+  for (const T t : AlleTexte()) {
+    SCOPED_TRACE(static_cast<int>(t));
+    const std::string_view text = Meldung(t);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), std::string_view::npos) << text;
+    EXPECT_EQ(AnsiZuUtf8(MeldungAnsi(t)), text);
+  }
+  EXPECT_EQ(Meldung(T::Anzahl), "");
+  EXPECT_EQ(MeldungAnsi(T::ImportUebernehmen), Utf8ZuAnsi("Übernehmen"));
+}
+
+TEST(Texte, ValuesFillThePlaceholdersInOrder) {
+  const Ersetzung faelle[] = {
+      {"two values in order", MeldungAnsi(T::Verschoben, {"3", "5a"}),
+       Utf8ZuAnsi("3 Schülerdatei(en) nach \"5a\" verschoben.")},
+      {"a # inside a value is not filled", MeldungAnsi(T::SucheTreffer, {"a#", "b"}), "a# / b"},
+      {"a placeholder without a value stays", MeldungAnsi(T::SucheTreffer, {"a"}), "a / #"},
+      {"surplus values are dropped", MeldungAnsi(T::VorschauNeu, {"x"}), "neu"},
+      {"three values, 1252 bytes unchanged",
+       MeldungAnsi(T::NetzwerkIniNichtLesbar, {"\xC4.ini", "Grund", "-5"}),
+       "Die Datei \xC4.ini kann nicht gelesen werden: Grund (Fehler-Nr. -5)"},
   };
   for (const auto& f : faelle) EXPECT_EQ(f.ergebnis, f.erwartet) << f.name;
 }

@@ -37,8 +37,6 @@ AnsiString Nativ(AnsiString pfad) {
   return pfad;
 }
 
-namespace T = Wiederherstellungstexte;
-
 class ProtokollTest : public ::testing::Test {
  protected:
   void SetUp() override { Protokoll::FehlerZuruecksetzen(); }
@@ -109,7 +107,8 @@ TEST_F(ProtokollTest, EveryChangeOnDiskIsOneLineNewestFirst) {
       EXPECT_EQ(zeilen[i].einzelheiten, erwartet[i].einzelheiten);
     }
   }
-  EXPECT_EQ(zeilen[6].einzelheiten.rfind(Einsetzen(T::kSicherung, Verwaltungsordner(platform)), 0),
+  EXPECT_EQ(zeilen[6].einzelheiten.rfind(
+                MeldungAnsi(T::ProtokollSicherung, {Verwaltungsordner(platform)}), 0),
             0u);
   EXPECT_EQ(zeilen.back().zeit, "2026-02-01 08:09:01");
   EXPECT_EQ(zeilen.front().zeit, "2026-02-01 08:09:07");
@@ -153,8 +152,8 @@ TEST_F(ProtokollTest, ALogThatCannotBeWrittenNeverStopsTheChangeAndIsReportedOnc
   ASSERT_EQ(dialoge.Boxen().size(), 1u);
   EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Fehler);
   EXPECT_EQ(dialoge.Boxen()[0].text.rfind(
-                Einsetzen(T::kProtokollFehler,
-                          Nativ(tmp.ansi() + "appdata/QuendalNetzwerk/protokoll.txt")),
+                MeldungAnsi(T::ProtokollNichtGeschrieben,
+                            {Nativ(tmp.ansi() + "appdata/QuendalNetzwerk/protokoll.txt")}),
                 0),
             0u);
   // A write failure of the log file itself, in a fresh run.
@@ -284,8 +283,8 @@ TEST_F(ProtokollTest, AReadOnlyLogIsNeitherWrittenNorMovedOnAndTheRefusalIsRepor
   EXPECT_EQ(bytes, voll);
   EXPECT_FALSE(platform.DateiExistiert(Protokoll::VorigeDatei(platform)));
   EXPECT_EQ(Protokoll::FehlerAbholen(),
-            Einsetzen(T::kProtokollFehler, datei) + "\r\r" +
-                Einsetzen(T::kGrund, Ergebnis::Aus(Fehlerart::ZugriffVerweigert).Grund()));
+            MeldungAnsi(T::ProtokollNichtGeschrieben, {datei}) + "\r\r" +
+                MeldungAnsi(T::Grund, {Ergebnis::Aus(Fehlerart::ZugriffVerweigert).Grund()}));
   EXPECT_EQ(Protokoll::Lesen(platform).size(), 1200u);  // still shown
 }
 

@@ -38,7 +38,6 @@ AnsiString Nativ(AnsiString pfad) {
 }
 
 namespace fs = std::filesystem;
-namespace T = Wiederherstellungstexte;
 
 const std::string kInhalt = "0o-QND-LZK n{Anna}\r\n2o Mappe 1\r\n";
 
@@ -91,7 +90,7 @@ TEST_F(WiederherstellungTest, AFailureAtAnyStepLosesNothing) {
         EXPECT_EQ(tmp.Lies("Daten/1a/Anna.lzk"), kInhalt);
         EXPECT_TRUE(liste.empty());
         if (e.art == Sicherloeschung::nichtGesichert) {
-          EXPECT_EQ(e.grund.find(Einsetzen(T::kNichtGesichert, Anna())), 0u);
+          EXPECT_EQ(e.grund.find(MeldungAnsi(T::NichtGesichert, {Anna()})), 0u);
         }
       } else {
         EXPECT_EQ(e.art, Sicherloeschung::geloescht);
@@ -131,8 +130,8 @@ TEST_F(WiederherstellungTest, AFileWrittenMeanwhileStaysAndTheAdminIsToldWhy) {
                      [&] { tmp.Schreibe("Daten/1a/Anna.lzk", kInhalt + "2o Mappe 2\r\n"); });
   const SicherLoeschergebnis e = GesichertLoeschen(platform, Anna());
   EXPECT_EQ(e.art, Sicherloeschung::nichtGesichert);
-  EXPECT_EQ(e.grund, Einsetzen(T::kNichtGesichert, Anna()) + "\r\r" +
-                         Einsetzen(T::kGrund, Utf8ZuAnsi(T::kInzwischenGeaendert)));
+  EXPECT_EQ(e.grund, MeldungAnsi(T::NichtGesichert, {Anna()}) + "\r\r" +
+                         MeldungAnsi(T::Grund, {MeldungAnsi(T::InzwischenGeaendert)}));
   EXPECT_EQ(tmp.Lies("Daten/1a/Anna.lzk"), kInhalt + "2o Mappe 2\r\n");
   EXPECT_TRUE(SicherungenLesen(platform).empty());
 }
@@ -141,7 +140,7 @@ TEST_F(WiederherstellungTest, WithoutAnApplicationDataFolderNothingIsDeleted) {
   platform.SetzeAnwendungsdaten("");
   const SicherLoeschergebnis e = GesichertLoeschen(platform, Anna());
   EXPECT_EQ(e.art, Sicherloeschung::nichtGesichert);
-  EXPECT_NE(e.grund.find(Utf8ZuAnsi(T::kKeinAnwendungsdatenordner)), AnsiString::npos);
+  EXPECT_NE(e.grund.find(MeldungAnsi(T::KeinAnwendungsdatenordner)), AnsiString::npos);
   EXPECT_TRUE(tmp.Existiert("Daten/1a/Anna.lzk"));
 }
 
@@ -369,7 +368,7 @@ TEST_F(WiederherstellungTest, ARestoredFileKeepsItsNameModeTimesAndOwner) {
   platform.SetzeAnwendungsdaten("");
   AnsiString meldung;
   EXPECT_FALSE(SchuelerdateiLoeschen(platform, tmp.ansi() + "Daten/1a", "Anna", &meldung));
-  EXPECT_EQ(meldung.find(Einsetzen(T::kNichtGesichert, tmp.ansi() + "Daten/1a/Anna.LZK")), 0u);
+  EXPECT_EQ(meldung.find(MeldungAnsi(T::NichtGesichert, {tmp.ansi() + "Daten/1a/Anna.LZK"})), 0u);
 }
 
 // The area is the admin's, but its files are checked as outsiders' are: an
@@ -418,7 +417,7 @@ TEST_F(WiederherstellungTest, AFileWhosePlaceCannotBeRecordedStays) {
   const SicherLoeschergebnis e =
       GesichertLoeschen(platform, tmp.ansi() + "Daten/1a/Zeilen\nBruch.lzk");
   EXPECT_EQ(e.art, Sicherloeschung::nichtGesichert);
-  EXPECT_NE(e.grund.find(Utf8ZuAnsi(T::kOrtNichtVermerkbar)), AnsiString::npos);
+  EXPECT_NE(e.grund.find(MeldungAnsi(T::OrtNichtVermerkbar)), AnsiString::npos);
   EXPECT_EQ(tmp.Lies("Daten/1a/Zeilen\nBruch.lzk"), "x");
   EXPECT_TRUE(SicherungenLesen(platform).empty());
 }
@@ -463,7 +462,7 @@ TEST_F(WiederherstellungTest, HostileRecordsAreNeverListedNorRestored) {
     AnsiString grund;
     EXPECT_EQ(Wiederherstellen(platform, s, s.Dateiname(), &grund),
               Wiederherstellung::fehlgeschlagen);
-    EXPECT_EQ(grund, Utf8ZuAnsi(T::kEintragUngueltig));
+    EXPECT_EQ(grund, MeldungAnsi(T::EintragUngueltig));
   }
   EXPECT_FALSE(tmp.Existiert("aussen"));
   EXPECT_FALSE(tmp.Existiert("Daten/1a/Anna.lzk"));

@@ -338,7 +338,6 @@ TEST_F(EinstellungenTest, FileOnDiskComparedWithWhatWasRead) {
 }
 
 TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
-  namespace T = Wiederherstellungstexte;
   fs::create_directories(tmp / "A");
   const std::string geladen = "; a\r\nLZKVERZEICHNIS=/alt\r\nPASSWORD=#0A#\r\n";
   const std::string fremd = "; vom Kollegen\r\nLZKVERZEICHNIS=/kollege\r\nPASSWORD=#0A#\r\n";
@@ -359,7 +358,7 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
     ASSERT_EQ(dialoge.Boxen().size(), 1u);
     const AufgezeichneteBox& box = dialoge.Boxen()[0];
     EXPECT_EQ(box.art, AufgezeichneteBox::Wahl);
-    EXPECT_EQ(box.text, Einsetzen(T::kNetzwerkIniGeaendert, e.LesePfad));
+    EXPECT_EQ(box.text, MeldungAnsi(T::NetzwerkIniGeaendert, {e.LesePfad}));
     EXPECT_EQ(box.knoepfe,
               (std::vector<AnsiString>{Utf8ZuAnsi("&Überschreiben"), "Neu &laden", "Abbrechen"}));
     EXPECT_EQ(box.vorgabeKnopf, kAbbrechen);
@@ -408,7 +407,6 @@ TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
 }
 
 TEST_F(EinstellungenTest, SavingOverADeletedFileAsksAndOverwriteGivesTheUsualMessage) {
-  namespace T = Wiederherstellungstexte;
   fs::create_directories(tmp / "A");
   tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
   Einstellungen e;
@@ -418,7 +416,7 @@ TEST_F(EinstellungenTest, SavingOverADeletedFileAsksAndOverwriteGivesTheUsualMes
   dialoge.WaehleKnopf(0);
   EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord));
   ASSERT_EQ(dialoge.Boxen().size(), 2u);
-  EXPECT_EQ(dialoge.Boxen()[0].text, Einsetzen(T::kNetzwerkIniGeloescht, e.LesePfad));
+  EXPECT_EQ(dialoge.Boxen()[0].text, MeldungAnsi(T::NetzwerkIniGeloescht, {e.LesePfad}));
   EXPECT_EQ(dialoge.Boxen()[1].text.rfind(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt), 0), 0u);
   EXPECT_FALSE(tmp.Existiert("A/netzwerk.ini"));
 }
@@ -454,8 +452,7 @@ TEST_F(EinstellungenTest, YesBeforeLeavingThenCancelAtAFileChangedByAnotherStays
   dialoge.WaehleKnopf(2);  // Abbrechen at the changed file
   EXPECT_FALSE(e.VorDemVerlassen(platform, dialoge));
   ASSERT_EQ(dialoge.Boxen().size(), 2u);
-  EXPECT_EQ(dialoge.Boxen()[1].text,
-            Einsetzen(Wiederherstellungstexte::kNetzwerkIniGeaendert, e.LesePfad));
+  EXPECT_EQ(dialoge.Boxen()[1].text, MeldungAnsi(T::NetzwerkIniGeaendert, {e.LesePfad}));
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; b\r\n");
   EXPECT_TRUE(e.geaendert);
   EXPECT_TRUE(e.NetziniRecord.benutzeEigeneDateien);

@@ -575,7 +575,7 @@ TEST_F(NetzIniDatei, BadInputValues) {
 
 // ---- Write failures ------------------------------------------------------------
 
-// Entry 5, an empty line, then the system's reason and the path the failing
+// M::NetzwerkIniSchreibgeschuetzt, an empty line, then the system's reason and the path the failing
 // step worked on, in lines of their own.
 AnsiString Eintrag5Mit(int fehler, const AnsiString& ort) {
   return MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) + "\r\rGrund: " + Ergebnis{fehler}.Grund() +
@@ -627,7 +627,7 @@ TEST_F(NetzIniSchreibfehler, EveryFailingStepLeavesTheOldFile) {
 }
 
 // The file itself is writable; only the directory refuses the temporary
-// file. Entry 5 alone would send the admin to the file's attributes.
+// file. M::NetzwerkIniSchreibgeschuetzt alone would send the admin to the file's attributes.
 TEST_F(NetzIniSchreibfehler, DirectoryRefusingTheTemporaryFileIsNamedWithTheReason) {
   platform.FehlerBei(Op::Oeffnen, 1, EACCES);
   ErwarteUnveraendert(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) +

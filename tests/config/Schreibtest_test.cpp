@@ -94,8 +94,8 @@ TEST_F(SchreibtestTest, MissingDirectoryIsCreatedWithAllLevelsAfterYes) {
 TEST_F(SchreibtestTest, MissingDirectoryDeclinedShowsOnlyTheQuestion) {
   dialoge.AntworteNein();
   EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis("a/b"), true));
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{
-                                 MeldungMitText(M::VerzeichnisAnlegenFrage, Verzeichnis("a/b"))});
+  EXPECT_EQ(dialoge.Texte(),
+            std::vector<AnsiString>{MeldungAnsi(M::VerzeichnisAnlegenFrage, {Verzeichnis("a/b")})});
   EXPECT_TRUE(dir.Eintraege().empty());
 }
 
@@ -106,7 +106,7 @@ TEST_F(SchreibtestTest, MissingDirectoryThatCannotBeCreated) {
   EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, neu, true));
   EXPECT_EQ(dialoge.Texte(),
             (std::vector<AnsiString>{
-                MeldungMitText(M::VerzeichnisAnlegenFrage, neu),
+                MeldungAnsi(M::VerzeichnisAnlegenFrage, {neu}),
                 "Das Verzeichnis " + neu +
                     " konnte nicht angelegt werden! Starten Sie das Programm als Administrator!"}));
   EXPECT_TRUE(platform.geoeffnet.empty());

@@ -19,14 +19,14 @@ class Statuszeilen : public ::testing::Test {
 
 TEST_F(Statuszeilen, ClassLineForNoneOneAndSeveral) {
   EXPECT_EQ(KlassenZeile(Liste({})), MeldungAnsi(M::KeineKlassenordner));
-  EXPECT_EQ(KlassenZeile(Liste({"5a"})), MeldungMitText(M::EinKlassenordner, "5a"));
+  EXPECT_EQ(KlassenZeile(Liste({"5a"})), MeldungAnsi(M::EinKlassenordner, {"5a"}));
   EXPECT_EQ(KlassenZeile(Liste({"2a", "1a", "1b"})),
-            MeldungMitZahl(M::AnzahlKlassenordner, 3) + "  [1a],  [1b],  [2a],");
+            MeldungAnsi(M::AnzahlKlassenordner, {Dezimal(3)}) + "  [1a],  [1b],  [2a],");
 }
 
 TEST_F(Statuszeilen, EachNameIsTestedOnItsOwnAgainstTheLimitOf250) {
-  // Entry 18 with a one-digit number is 116 characters long.
-  const AnsiString kopf = MeldungMitZahl(M::AnzahlKlassenordner, 4);
+  // M::AnzahlKlassenordner with a one-digit number is 116 characters long.
+  const AnsiString kopf = MeldungAnsi(M::AnzahlKlassenordner, {Dezimal(4)});
   ASSERT_EQ(kopf.size(), 116u);
   // 116 + 128 = 244 fits, the text is then 249 long; "b" would reach 250,
   // the limit itself, and every name after it is replaced too.
@@ -37,13 +37,13 @@ TEST_F(Statuszeilen, EachNameIsTestedOnItsOwnAgainstTheLimitOf250) {
   // A short name after a long one still fits.
   const AnsiString lang = "a" + AnsiString(200, 'x');
   EXPECT_EQ(KlassenZeile(Liste({lang, "b"})),
-            MeldungMitZahl(M::AnzahlKlassenordner, 2) + " ...  [b],");
+            MeldungAnsi(M::AnzahlKlassenordner, {Dezimal(2)}) + " ...  [b],");
 }
 
 TEST_F(Statuszeilen, StudentLineAndHint) {
   EXPECT_EQ(SchuelerZeile(0), MeldungAnsi(M::KeineSchuelerdateien));
   EXPECT_EQ(SchuelerZeile(1), MeldungAnsi(M::EineSchuelerdatei));
-  EXPECT_EQ(SchuelerZeile(12), MeldungMitZahl(M::AnzahlSchuelerdateien, 12));
+  EXPECT_EQ(SchuelerZeile(12), MeldungAnsi(M::AnzahlSchuelerdateien, {Dezimal(12)}));
   EXPECT_EQ(SchuelerHinweis("/d", 1),
             Utf8ZuAnsi("Im Verzeichnis /d befindet sich aber 1 Schülerdatei!"));
   EXPECT_EQ(SchuelerHinweis("/d", 2),

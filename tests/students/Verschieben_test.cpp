@@ -125,7 +125,7 @@ TEST_F(VerschiebenTest, MissingNamesAndTheSameFolderFail) {
   const Verschiebebericht selbst =
       SchuelerdateienVerschieben(platform, Von(), dir.ansi() + "5A/", {"Anna"});
   EXPECT_EQ(selbst.fehlgeschlagen, Namen{"Anna"});
-  EXPECT_EQ(selbst.gruende, Namen{Text(MWechsel::GrundGleicherOrdner)});
+  EXPECT_EQ(selbst.gruende, Namen{Text(Meldung(T::GrundGleicherOrdner))});
   PruefeUnversehrt("Anna.lzk", "5a");
 }
 
@@ -230,8 +230,8 @@ TEST_F(VerschiebenTest, AReadOnlyFileMovesAcrossFileSystemsAndStaysReadOnly) {
   const Verschiebebericht carl = SchuelerdateienVerschieben(platform, Von(), Nach(), {"Carl"});
   EXPECT_EQ(carl.fehlgeschlagen, Namen{"Carl"});
   EXPECT_EQ(carl.gruende,
-            Namen{TextMitWerten(MWechsel::GrundNichtGeloescht,
-                                {Ergebnis::Aus(Fehlerart::ZugriffVerweigert).Grund()})});
+            Namen{MeldungAnsi(T::GrundNichtGeloescht,
+                              {Ergebnis::Aus(Fehlerart::ZugriffVerweigert).Grund()})});
   PruefeUnversehrt("Carl.lzk", "5a");
   bool schreibgeschuetzt = false;
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(Von() + "/Carl.lzk", schreibgeschuetzt));
@@ -275,7 +275,7 @@ TEST_F(VerschiebenTest, AnOriginalChangedDuringTheCopyStaysAndTheCopyGoes) {
     const Verschiebebericht bericht = SchuelerdateienVerschieben(platform, Von(), Nach(), {"Anna"});
     EXPECT_EQ(bericht.verschoben, 0);
     EXPECT_EQ(bericht.fehlgeschlagen, Namen{"Anna"});
-    EXPECT_EQ(bericht.gruende, Namen{Text(MWechsel::GrundGeaendert)});
+    EXPECT_EQ(bericht.gruende, Namen{Text(Meldung(T::GrundGeaendert))});
     EXPECT_EQ(dir.Lies("5a/Anna.lzk"), fall.bleibt);
     EXPECT_TRUE(dir.Eintraege("6a").empty());
   }
@@ -289,8 +289,7 @@ TEST_F(VerschiebenTest, AcrossFileSystemsTheOwnerIsKeptOrTheFileStays) {
   platform.FehlerBei(Op::StandUebernehmen, 1, EPERM);
   const Verschiebebericht bericht = SchuelerdateienVerschieben(platform, Von(), Nach(), {"Anna"});
   EXPECT_EQ(bericht.fehlgeschlagen, Namen{"Anna"});
-  EXPECT_EQ(bericht.gruende,
-            Namen{TextMitWerten(MWechsel::GrundBesitzer, {Ergebnis{EPERM}.Grund()})});
+  EXPECT_EQ(bericht.gruende, Namen{MeldungAnsi(T::GrundBesitzer, {Ergebnis{EPERM}.Grund()})});
   PruefeUnversehrt("Anna.lzk", "5a");
   EXPECT_TRUE(dir.Eintraege("6a").empty());
 
@@ -368,7 +367,7 @@ TEST_F(VerschiebenTest, LinksAndSpecialFilesAreNeverCopied) {
       SchuelerdateienVerschieben(platform, Von(), Nach(), {"Evil", "X", "Null", "Zora"});
   EXPECT_EQ(bericht.verschoben, 1);
   EXPECT_EQ(bericht.fehlgeschlagen, (Namen{"Evil", "X", "Null"}));
-  EXPECT_EQ(bericht.gruende, Namen(3, Text(MWechsel::GrundKeineDatei)));
+  EXPECT_EQ(bericht.gruende, Namen(3, Text(Meldung(T::GrundKeineDatei))));
   EXPECT_EQ(dir.Eintraege("6a"), std::vector<std::string>{"Zora.lzk"});
   EXPECT_TRUE(fs::is_symlink(dir / "5a/Evil.lzk"));
   EXPECT_TRUE(fs::is_fifo(dir / "5a/X.lzk"));
@@ -450,7 +449,7 @@ TEST_F(VerschiebenTest, MessageNamesSkippedAndFailedStudents) {
   // Each failed name with its reason; the class list last.
   bericht.vorhanden.clear();
   bericht.fehlgeschlagen = {Utf8ZuAnsi("Jörg"), "Evil"};
-  bericht.gruende = {Text(MWechsel::GrundGeaendert), Text(MWechsel::GrundKeineDatei)};
+  bericht.gruende = {Text(Meldung(T::GrundGeaendert)), Text(Meldung(T::GrundKeineDatei))};
   bericht.klasseTxt = KlasseTxtVerbleib::vorhanden;
   EXPECT_EQ(VerschiebeMeldung(bericht, "6a"),
             Utf8ZuAnsi("3 Schülerdatei(en) nach \"6a\" verschoben.\r\r"

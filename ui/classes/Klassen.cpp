@@ -153,7 +153,7 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   // matches drop down over the window while there is a query.
   Suche_ = new QLineEdit(ToolBar1_);
   Suche_->setObjectName(QStringLiteral("Suche"));
-  Suche_->setPlaceholderText(VonUtf8(MWechsel::SchuelerSuchen));
+  Suche_->setPlaceholderText(VonUtf8(Meldung(T::SchuelerSuchen)));
   Suche_->setClearButtonEnabled(true);
   // What the two buttons and the tool bar's spacing leave.
   Suche_->setFixedSize(kBreite - 161 - 160 - 24, 22);
@@ -237,7 +237,7 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
       QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."));
   Status_->setFont(SystemSchrift("Arial", 13));
   Btn_Verschieben_ =
-      Knopf(this, "Btn_Verschieben", VonUtf8(MWechsel::AlleVerschieben), 251, 466, 198, 25);
+      Knopf(this, "Btn_Verschieben", VonUtf8(Meldung(T::AlleVerschieben)), 251, 466, 198, 25);
 
   Trefferliste_ = Erzeuge<QListWidget>(this, "Trefferliste", 8, 26, kBreite - 16, kTrefferHoehe);
   Trefferliste_->setFrameShape(QFrame::Box);
@@ -268,7 +268,7 @@ TKlassenmanager::TKlassenmanager(Platform& platform, Fensterdienste& dienste,
   Benennen(StringGrid1_, QStringLiteral("Klassenordner"));
   Label5_->setAccessibleDescription(QStringLiteral("Legt einen neuen Klassenordner an"));
   Label7_->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Klassenordner")));
-  Benennen(Suche_, VonUtf8(MWechsel::SchuelerSuchen));
+  Benennen(Suche_, VonUtf8(Meldung(T::SchuelerSuchen)));
   Benennen(Trefferliste_, QStringLiteral("Gefundene Schüler"));
   F1Hilfe(this, [this](QWidget*) { KlassenordnerHilfeZeigen(); });
 
@@ -390,7 +390,7 @@ void TKlassenmanager::NeuenKlassenordnerAnlegen() {
 void TKlassenmanager::AusgewaehltenUmbenennen() {
   const AnsiString alt = ausgewaehlt_;
   const AnsiString neu =
-      dienste_.Eingabe("Umbenennen", MeldungMitText(M::KlasseUmbenennen, alt), alt).value_or(alt);
+      dienste_.Eingabe("Umbenennen", MeldungAnsi(M::KlasseUmbenennen, {alt}), alt).value_or(alt);
   const Klassenumbenennung ergebnis = KlassenordnerUmbenennen(platform_, basis_, alt, neu);
   Melden(dienste_, UmbenennMeldung(ergebnis, neu));
   if (ergebnis != Klassenumbenennung::umbenannt) return;
@@ -424,7 +424,7 @@ void TKlassenmanager::AusgewaehltenLoeschen() {
   if (ergebnis.ordnerEntfernt)
     klassenordner_.Entfernen(name);
   else
-    dienste_.Info(MeldungMitText(M::KlassenordnerNichtGeloescht, name));
+    dienste_.Info(MeldungAnsi(M::KlassenordnerNichtGeloescht, {name}));
   ListeZeigen();
 }
 
@@ -446,18 +446,18 @@ void TKlassenmanager::AlleSchuelerVerschieben() {
   for (const AnsiString& klasse : klassenordner_.Namen())
     if (!GleichOhneFall(klasse, von)) ziele.push_back(klasse);
   if (ziele.empty()) {
-    dienste_.Info(Utf8ZuAnsi(MWechsel::KeineZielklasse));
+    dienste_.Info(MeldungAnsi(T::KeineZielklasse));
     return;
   }
-  TKlassenwahl wahl(TextMitWerten(MWechsel::AlleVerschiebenWaehlen, {Dezimal(namen.size()), von}),
-                    ziele, this);
+  TKlassenwahl wahl(MeldungAnsi(T::AlleVerschiebenWaehlen, {Dezimal(namen.size()), von}), ziele,
+                    this);
   if (dienste_.ZeigeModal(wahl) != QDialog::Accepted) return;
   const int gewaehlt = wahl.Gewaehlt();
   if (gewaehlt < 0 || gewaehlt >= static_cast<int>(ziele.size())) return;
   const AnsiString nach = ziele[static_cast<std::size_t>(gewaehlt)];
   // The class list goes along only when the admin wants it so.
   const bool mitListe = HatKlasseTxt(platform_, AusgewaehlterOrdner()) &&
-                        dienste_.Frage(TextMitWerten(MWechsel::KlasseTxtFrage, {von, nach}), true);
+                        dienste_.Frage(MeldungAnsi(T::KlasseTxtFrage, {von, nach}), true);
   Verschiebebericht bericht =
       SchuelerdateienVerschieben(platform_, AusgewaehlterOrdner(), basis_ + nach, namen);
   if (mitListe) KlasseTxtVerschieben(platform_, AusgewaehlterOrdner(), basis_ + nach, bericht);
@@ -482,16 +482,16 @@ void TKlassenmanager::SucheAktualisieren() {
   if (!index_) index_ = Schuelerindex::Lesen(platform_, basis_);
   treffer_ = index_->Suchen(anfrage, kHoechstensTreffer);
   for (const Suchtreffer& t : treffer_)
-    Trefferliste_->addItem(VonAnsi(TextMitWerten(MWechsel::SucheTreffer, {t.klasse, t.name})));
+    Trefferliste_->addItem(VonAnsi(MeldungAnsi(T::SucheTreffer, {t.klasse, t.name})));
   // A last row that cannot be opened says what is not listed, or that
   // nothing was found.
   QString hinweis;
   if (treffer_.empty()) {
-    hinweis = VonUtf8(MWechsel::SucheKeinTreffer);
+    hinweis = VonUtf8(Meldung(T::SucheKeinTreffer));
   } else if (treffer_.size() == kHoechstensTreffer) {
     const std::size_t alle = index_->Zaehlen(anfrage);
     if (alle > treffer_.size())
-      hinweis = VonAnsi(TextMitWerten(MWechsel::SucheWeitere, {Dezimal(alle - treffer_.size())}));
+      hinweis = VonAnsi(MeldungAnsi(T::SucheWeitere, {Dezimal(alle - treffer_.size())}));
   }
   if (!hinweis.isEmpty()) {
     auto* zeile = new QListWidgetItem(hinweis, Trefferliste_);

@@ -13,7 +13,7 @@
 TKlassenwahl::TKlassenwahl(const AnsiString& frage, const std::vector<AnsiString>& namen,
                            QWidget* parent)
     : QDialog(parent) {
-  FesterDialog(this, QStringLiteral("Klassenwahl"), VonUtf8(MWechsel::ZielklasseTitel));
+  FesterDialog(this, QStringLiteral("Klassenwahl"), VonUtf8(Meldung(T::ZielklasseTitel)));
   Label1_ = new QLabel(MitZeilenumbruechen(VonAnsi(frage)), this);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setTextFormat(Qt::PlainText);

@@ -51,7 +51,7 @@ TProtokoll::TProtokoll(Platform& platform, QWidget* parent) : QDialog(parent) {
   Label_Fehler_->setObjectName(QStringLiteral("Label_Fehler"));
   Label_Fehler_->setTextFormat(Qt::PlainText);
   Label_Fehler_->setWordWrap(true);
-  Label_Fehler_->setText(VonAnsi(Einsetzen(Protokoll::kNichtGelesen, gelesen.Grund())));
+  Label_Fehler_->setText(VonAnsi(MeldungAnsi(T::ProtokollNichtLesbar, {gelesen.Grund()})));
   Label_Fehler_->setVisible(!gelesen);
 
   Btn_Schliessen_ = new QPushButton(QStringLiteral("Schließen"), this);

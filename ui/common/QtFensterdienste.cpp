@@ -11,7 +11,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include "common/Anwendung.h"
+#include "common/Meldungen.h"
 #include "ui/common/Texte.h"
 
 QWidget* QtFensterdienste::Eltern() const {
@@ -23,7 +23,7 @@ QWidget* QtFensterdienste::Eltern() const {
 namespace {
 // A message box with the application title and one "OK" button.
 void OkBox(QMessageBox::Icon symbol, const AnsiString& text, QWidget* eltern) {
-  QMessageBox box(symbol, QString::fromUtf8(kAnwendungstitel), MitZeilenumbruechen(VonAnsi(text)),
+  QMessageBox box(symbol, VonUtf8(Meldung(T::Anwendungstitel)), MitZeilenumbruechen(VonAnsi(text)),
                   QMessageBox::NoButton, eltern);
   box.setTextFormat(Qt::PlainText);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

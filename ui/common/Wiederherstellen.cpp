@@ -16,8 +16,6 @@
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/Texte.h"
 
-namespace T = Wiederherstellungstexte;
-
 namespace {
 
 QString Datum(const Zeitpunkt& z) {
@@ -42,7 +40,7 @@ TWiederherstellen::TWiederherstellen(Platform& platform, Fensterdienste& dienste
   Hinweis_->setTextFormat(Qt::PlainText);
   Hinweis_->setWordWrap(true);
   Hinweis_->setText(
-      VonAnsi(Einsetzen(T::kWiederherstellenHinweis, Dezimal(Aufbewahrungstage(platform_)))));
+      VonAnsi(MeldungAnsi(T::WiederherstellenHinweis, {Dezimal(Aufbewahrungstage(platform_))})));
 
   Liste_ = new QTableWidget(0, 4, this);
   Liste_->setObjectName(QStringLiteral("Liste"));
@@ -118,19 +116,19 @@ bool TWiederherstellen::EinenWiederherstellen(const Sicherung& s) {
       case Wiederherstellung::wiederhergestellt:
         return true;
       case Wiederherstellung::fehlgeschlagen:
-        dienste_.Fehler(Einsetzen(T::kNichtWiederhergestellt, s.pfad) + "\r\r" +
-                        Einsetzen(T::kGrund, grund));
+        dienste_.Fehler(MeldungAnsi(T::NichtWiederhergestellt, {s.pfad}) + "\r\r" +
+                        MeldungAnsi(T::Grund, {grund}));
         return false;
       case Wiederherstellung::ungueltig:
       case Wiederherstellung::vorhanden: {
         const AnsiString vorschlag = datei.substr(0, datei.size() - endung.size());
         // Another name, without the extension, which stays as it was.
-        const std::optional<AnsiString> antwort =
-            dienste_.Eingabe(Utf8ZuAnsi(T::kWiederherstellenTitel),
-                             Einsetzen(ergebnis == Wiederherstellung::vorhanden ? T::kAndererName
-                                                                                : T::kNameUngueltig,
-                                       s.Verzeichnis() + datei),
-                             vorschlag);
+        const std::optional<AnsiString> antwort = dienste_.Eingabe(
+            MeldungAnsi(T::WiederherstellenTitel),
+            MeldungAnsi(ergebnis == Wiederherstellung::vorhanden ? T::WiederherstellenAndererName
+                                                                 : T::WiederherstellenNameUngueltig,
+                        {s.Verzeichnis() + datei}),
+            vorschlag);
         const AnsiString name = antwort ? Trimmen(*antwort) : AnsiString();
         if (name.empty()) return false;  // cancelled: the file is skipped
         datei = name + endung;
@@ -148,7 +146,7 @@ void TWiederherstellen::AuswahlWiederherstellen() {
   for (const int zeile : zeilen)
     if (EinenWiederherstellen(sicherungen_[static_cast<std::size_t>(zeile)])) ++zurueck;
   wiederhergestellt_ += zurueck;
-  dienste_.Info(Einsetzen(T::kWiederhergestellt, Dezimal(zurueck)));
+  dienste_.Info(MeldungAnsi(T::Wiederhergestellt, {Dezimal(zurueck)}));
   ProtokollfehlerMelden(dienste_);
   Auffrischen();
 }

@@ -15,8 +15,6 @@
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
 
-namespace T = Zuordnungstexte;
-
 namespace {
 
 QTableWidget* Tabelle(QWidget* eltern, const char* name, const QStringList& spalten) {
@@ -58,29 +56,31 @@ QPushButton* Knopf(QWidget* eltern, const char* name, std::string_view text) {
 
 TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent), platform_(platform), dienste_(dienste) {
-  FesterDialog(this, QStringLiteral("Pfadzuordnungen"), VonUtf8(T::Fenstertitel));
+  FesterDialog(this, QStringLiteral("Pfadzuordnungen"), VonUtf8(Meldung(T::ZuordnungenTitel)));
   setFont(Schrift(QStringLiteral("Tahoma"), 11));
-  const QStringList spalten = {VonUtf8(T::SpalteArbeitsstationen), VonUtf8(T::SpalteHier)};
+  const QStringList spalten = {VonUtf8(Meldung(T::SpalteArbeitsstationen)),
+                               VonUtf8(Meldung(T::SpalteHier))};
 
   SambaLabel_ = Beschriftung(this, "SambaLabel");
   Fett(SambaLabel_);
-  Btn_Samba_ = Knopf(this, "Btn_Samba", T::SambaAendern);
+  Btn_Samba_ = Knopf(this, "Btn_Samba", Meldung(T::SambaAendern));
   auto* kopf = new QHBoxLayout;
   kopf->addWidget(SambaLabel_, 1);
   kopf->addWidget(Btn_Samba_);
-  SambaTabelle_ = Tabelle(this, "SambaTabelle", spalten + QStringList{VonUtf8(T::SpalteQuelle)});
+  SambaTabelle_ =
+      Tabelle(this, "SambaTabelle", spalten + QStringList{VonUtf8(Meldung(T::SpalteQuelle))});
   Hinweise_ = new QPlainTextEdit(this);
   Hinweise_->setObjectName("Hinweise");
   Hinweise_->setReadOnly(true);
   Hinweise_->setFixedHeight(64);
 
   EigeneLabel_ = Beschriftung(this, "EigeneLabel");
-  EigeneLabel_->setText(VonUtf8(T::Eigene));
+  EigeneLabel_->setText(VonUtf8(Meldung(T::EigeneZuordnungen)));
   Fett(EigeneLabel_);
   EigeneTabelle_ = Tabelle(this, "EigeneTabelle", spalten);
-  Btn_Hinzufuegen_ = Knopf(this, "Btn_Hinzufuegen", T::Hinzufuegen);
-  Btn_Bearbeiten_ = Knopf(this, "Btn_Bearbeiten", T::Bearbeiten);
-  Btn_Entfernen_ = Knopf(this, "Btn_Entfernen", T::Entfernen);
+  Btn_Hinzufuegen_ = Knopf(this, "Btn_Hinzufuegen", Meldung(T::ZuordnungHinzufuegen));
+  Btn_Bearbeiten_ = Knopf(this, "Btn_Bearbeiten", Meldung(T::ZuordnungBearbeiten));
+  Btn_Entfernen_ = Knopf(this, "Btn_Entfernen", Meldung(T::ZuordnungEntfernen));
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addWidget(Btn_Hinzufuegen_);
   knoepfe->addWidget(Btn_Bearbeiten_);
@@ -88,7 +88,7 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   knoepfe->addStretch();
 
   TestLabel_ = Beschriftung(this, "TestLabel");
-  TestLabel_->setText(VonUtf8(T::Testen));
+  TestLabel_->setText(VonUtf8(Meldung(T::PfadTesten)));
   Fett(TestLabel_);
   TestEdit_ = new QLineEdit(this);
   TestEdit_->setObjectName("TestEdit");
@@ -96,7 +96,7 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   TestErgebnis_ = Beschriftung(this, "TestErgebnis");
   TestErgebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  BTN_Close_ = Knopf(this, "BTN_Close", T::Schliessen);
+  BTN_Close_ = Knopf(this, "BTN_Close", Meldung(T::ZuordnungenSchliessen));
   auto* unten = new QHBoxLayout;
   unten->addStretch();
   unten->addWidget(BTN_Close_);
@@ -126,7 +126,7 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
 
 QString TPfadzuordnungen::Ordner(const AnsiString& hier) {
   if (IstArbeitsstationspfad(hier) || platform_.VerzeichnisExistiert(hier)) return VonAnsi(hier);
-  return VonAnsi(Einsetzen(T::Fehlt, hier));
+  return VonAnsi(MeldungAnsi(T::ZuordnungOrdnerFehlt, {hier}));
 }
 
 void TPfadzuordnungen::Laden() {
@@ -136,7 +136,8 @@ void TPfadzuordnungen::Laden() {
   sambaDatei_ = einstellungen.Wert(kAbschnittSamba, "Konfiguration");
   SambaAuswertung samba;
   alle_ = Pfadzuordnungen::Laden(platform_, &samba);
-  SambaLabel_->setText(VonAnsi(Einsetzen(T::Samba, SambaKonfiguration(einstellungen))));
+  SambaLabel_->setText(
+      VonAnsi(MeldungAnsi(T::SambaZuordnungen, {SambaKonfiguration(einstellungen)})));
 
   std::vector<QStringList> zeilen;
   for (const Pfadzuordnung& z : samba.zuordnungen)
@@ -159,21 +160,22 @@ void TPfadzuordnungen::Laden() {
 }
 
 std::optional<Pfadzuordnung> TPfadzuordnungen::Erfragen(const Pfadzuordnung& vorlage) {
-  const auto links = dienste_.Eingabe(
-      Utf8ZuAnsi(T::Eingabetitel), Utf8ZuAnsi(T::FrageArbeitsstationen), vorlage.arbeitsstationen);
+  const auto links =
+      dienste_.Eingabe(MeldungAnsi(T::ZuordnungEingabetitel), MeldungAnsi(T::FrageArbeitsstationen),
+                       vorlage.arbeitsstationen);
   if (!links || Trimmen(*links).empty()) return std::nullopt;
   const AnsiString arbeitsstationen = Trimmen(*links);
   if (!IstArbeitsstationspfad(arbeitsstationen)) {
-    dienste_.Info(Einsetzen(T::KeinArbeitsstationspfad, arbeitsstationen));
+    dienste_.Info(MeldungAnsi(T::KeinArbeitsstationspfad, {arbeitsstationen}));
     return std::nullopt;
   }
-  const auto rechts =
-      dienste_.Eingabe(Utf8ZuAnsi(T::Eingabetitel), Utf8ZuAnsi(T::FrageHier), vorlage.hier);
+  const auto rechts = dienste_.Eingabe(MeldungAnsi(T::ZuordnungEingabetitel),
+                                       MeldungAnsi(T::FrageHier), vorlage.hier);
   if (!rechts || Trimmen(*rechts).empty()) return std::nullopt;
   const AnsiString hier = Trimmen(*rechts);
   // A relative folder would depend on where the tool was started.
   if (!IstArbeitsstationspfad(hier) && !IstTrenner(hier[0])) {
-    dienste_.Info(Einsetzen(T::KeinOrdnerHier, hier));
+    dienste_.Info(MeldungAnsi(T::KeinOrdnerHier, {hier}));
     return std::nullopt;
   }
   return Pfadzuordnung{arbeitsstationen, hier, {}};
@@ -202,7 +204,8 @@ void TPfadzuordnungen::Entfernen() {
   const int zeile = EigeneTabelle_->currentRow();
   if (zeile < 0 || zeile >= static_cast<int>(eigene_.size())) return;
   const Pfadzuordnung& z = eigene_[static_cast<std::size_t>(zeile)];
-  if (!dienste_.Frage(Einsetzen(T::EntfernenFrage, z.arbeitsstationen + " = " + z.hier), false))
+  if (!dienste_.Frage(
+          MeldungAnsi(T::ZuordnungEntfernenFrage, {z.arbeitsstationen + " = " + z.hier}), false))
     return;
   std::vector<Pfadzuordnung> eigene = eigene_;
   eigene.erase(eigene.begin() + zeile);
@@ -216,7 +219,7 @@ void TPfadzuordnungen::Speichern(const std::vector<Pfadzuordnung>& eigene) {
 
 void TPfadzuordnungen::SambaDateiWaehlen() {
   const auto antwort =
-      dienste_.Eingabe(Utf8ZuAnsi(T::SambaTitel), Utf8ZuAnsi(T::SambaFrage), sambaDatei_);
+      dienste_.Eingabe(MeldungAnsi(T::SambaTitel), MeldungAnsi(T::SambaFrage), sambaDatei_);
   if (!antwort || Trimmen(*antwort) == sambaDatei_) return;
   const AnsiString datei = Trimmen(*antwort);
   Einstellungszeilen werte;
@@ -226,7 +229,7 @@ void TPfadzuordnungen::SambaDateiWaehlen() {
 }
 
 void TPfadzuordnungen::Gespeichert(const Ergebnis& e, const AnsiString& ort) {
-  if (!e) dienste_.Fehler(Einsetzen(T::NichtGespeichert, ort) + e.Grund());
+  if (!e) dienste_.Fehler(MeldungAnsi(T::ZuordnungenNichtGespeichert, {ort}) + e.Grund());
   Laden();
 }
 
@@ -240,16 +243,16 @@ void TPfadzuordnungen::Testen() {
   AnsiString text;
   switch (a.art) {
     case Zuordnungsart::Lokal:
-      text = Utf8ZuAnsi(T::Unveraendert);
+      text = MeldungAnsi(T::PfadUnveraendert);
       break;
     case Zuordnungsart::Zugeordnet:
-      text = Einsetzen(a.fehlt ? T::FuehrtZuFehlt : T::FuehrtZu, a.pfad);
+      text = MeldungAnsi(a.fehlt ? T::FuehrtZuFehlt : T::FuehrtZu, {a.pfad});
       break;
     case Zuordnungsart::NichtZugeordnet:
-      text = Utf8ZuAnsi(T::NichtZugeordnet);
+      text = MeldungAnsi(T::NichtZugeordnet);
       break;
     case Zuordnungsart::Verweigert:
-      text = Utf8ZuAnsi(T::Verweigert);
+      text = MeldungAnsi(T::ZuordnungVerweigert);
       break;
   }
   TestErgebnis_->setText(VonAnsi(text));

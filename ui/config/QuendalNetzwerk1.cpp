@@ -292,7 +292,7 @@ void TQuenetz::KlassenTextZeigen(bool lesen) {
   Kls_label_->setVisible(zeigen);
   KlassenordnerLabel_->setVisible(zeigen);
   if (zeigen) {
-    NetIniTopLabel_->setText(VonAnsi(MeldungMitText(M::NetzwerkIniEinsehen, Verzeichnis())));
+    NetIniTopLabel_->setText(VonAnsi(MeldungAnsi(M::NetzwerkIniEinsehen, {Verzeichnis()})));
     if (lesen) {
       // A workstations' path that leads nowhere here has no class folders.
       if (einstellungen_.Arbeitsverzeichnis().empty() && !einstellungen_.Datenverzeichnis().empty())

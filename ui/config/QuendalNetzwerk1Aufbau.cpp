@@ -93,7 +93,8 @@ void TQuenetz::SteuerelementeAnlegen() {
   Button_Protokoll_->setGeometry(476, 1, 110, 31);
   // The path mappings are the tool's own settings; Windows reaches the
   // workstations' paths itself and maps nothing.
-  Button_Zuordnungen_ = Knopf(Panel1_, "Button_Zuordnungen", VonUtf8(Zuordnungstexte::Knopf), true);
+  Button_Zuordnungen_ =
+      Knopf(Panel1_, "Button_Zuordnungen", VonUtf8(Meldung(T::ZuordnungenKnopf)), true);
   Button_Zuordnungen_->setGeometry(588, 1, 80, 31);
   Button_Zuordnungen_->setVisible(kSystempfade != Pfadart::Windows);
   Button_Exit_ = Knopf(Panel1_, "Button_Exit", QStringLiteral("Beenden"), true);
@@ -188,7 +189,7 @@ void TQuenetz::SteuerelementeAnlegen() {
   // Where a workstations' path lies on this machine, or why it is not used.
   ZuordnungLabel_ = Umbruch(Pan_LZK_, "ZuordnungLabel");
   ZuordnungLabel_->hide();
-  ZuordnungLink_ = Link(Pan_LZK_, "ZuordnungLink", VonUtf8(Zuordnungstexte::Link));
+  ZuordnungLink_ = Link(Pan_LZK_, "ZuordnungLink", VonUtf8(Meldung(T::ZuordnungenLink)));
   ZuordnungLink_->hide();
   // Two rows of the same build: a red heading with its help link, the
   // counts, and the link to the manager.

@@ -39,8 +39,8 @@ QComboBox* Auswahlfeld(QWidget* eltern, const char* name) {
 
 TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
     : QDialog(parent), tabelle_(std::move(tabelle)) {
-  FesterDialog(this, QStringLiteral("Namensimport"), VonUtf8(MWechsel::ImportTitel));
-  Label1_ = new QLabel(VonUtf8(MWechsel::ImportAnleitung), this);
+  FesterDialog(this, QStringLiteral("Namensimport"), VonUtf8(Meldung(T::ImportTitel)));
+  Label1_ = new QLabel(VonUtf8(Meldung(T::ImportAnleitung)), this);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setWordWrap(true);
 
@@ -64,11 +64,11 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
       Tabelle_->setItem(z, s, new QTableWidgetItem(text));
     }
 
-  CbKopfzeile_ = new QCheckBox(VonUtf8(MWechsel::ImportKopfzeile), this);
+  CbKopfzeile_ = new QCheckBox(VonUtf8(Meldung(T::ImportKopfzeile)), this);
   CbKopfzeile_->setObjectName(QStringLiteral("CbKopfzeile"));
-  RbEineSpalte_ = new QRadioButton(VonUtf8(MWechsel::ImportNameEineSpalte), this);
+  RbEineSpalte_ = new QRadioButton(VonUtf8(Meldung(T::ImportNameEineSpalte)), this);
   RbEineSpalte_->setObjectName(QStringLiteral("RbEineSpalte"));
-  RbZweiSpalten_ = new QRadioButton(VonUtf8(MWechsel::ImportNameZweiSpalten), this);
+  RbZweiSpalten_ = new QRadioButton(VonUtf8(Meldung(T::ImportNameZweiSpalten)), this);
   RbZweiSpalten_->setObjectName(QStringLiteral("RbZweiSpalten"));
   CbName_ = Auswahlfeld(this, "CbName");
   CbVorname_ = Auswahlfeld(this, "CbVorname");
@@ -76,7 +76,7 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
   CbVorname_->setAccessibleName(QStringLiteral("Vorname"));
   CbNachname_->setAccessibleName(QStringLiteral("Nachname"));
   CbName_->setAccessibleName(QStringLiteral("Name"));
-  auto* lblKlasse = new QLabel(VonUtf8(MWechsel::ImportKlassenspalte), this);
+  auto* lblKlasse = new QLabel(VonUtf8(Meldung(T::ImportKlassenspalte)), this);
   lblKlasse->setObjectName(QStringLiteral("LblKlassenspalte"));
   CbKlassenspalte_ = Auswahlfeld(this, "CbKlassenspalte");
   CbKlassenspalte_->setAccessibleName(QStringLiteral("Klassenspalte"));
@@ -87,7 +87,7 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
   LblAnzahl_->setObjectName(QStringLiteral("LblAnzahl"));
   Fett(LblAnzahl_);
 
-  Btn_OK_ = new QPushButton(VonUtf8(MWechsel::ImportUebernehmen), this);
+  Btn_OK_ = new QPushButton(VonUtf8(Meldung(T::ImportUebernehmen)), this);
   Btn_OK_->setObjectName(QStringLiteral("Btn_OK"));
   Btn_OK_->setDefault(true);
   Btn_Abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
@@ -154,7 +154,7 @@ void TNamensimport::SpaltenFuellen() {
   QStringList namen;
   const int spalten = Tabelle_->columnCount();
   for (int s = 0; s < spalten; ++s) {
-    QString name = VonAnsi(TextMitWerten(MWechsel::ImportSpalte, {Dezimal(s + 1)}));
+    QString name = VonAnsi(MeldungAnsi(T::ImportSpalte, {Dezimal(s + 1)}));
     if (CbKopfzeile_->isChecked()) {
       const QString kopf = VonUtf8(tabelle_.Feld(0, static_cast<std::size_t>(s))).trimmed();
       if (!kopf.isEmpty()) name += QStringLiteral(": ") + kopf;
@@ -167,7 +167,7 @@ void TNamensimport::SpaltenFuellen() {
     const QSignalBlocker sperre(feld);
     const int vorher = feld->currentIndex();
     feld->clear();
-    if (feld == CbKlassenspalte_) feld->addItem(VonUtf8(MWechsel::ImportKeineSpalte));
+    if (feld == CbKlassenspalte_) feld->addItem(VonUtf8(Meldung(T::ImportKeineSpalte)));
     feld->addItems(namen);
     feld->setCurrentIndex(std::max(0, vorher));
   }

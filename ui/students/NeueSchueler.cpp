@@ -123,7 +123,7 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   Btn_Close_->setMinimumWidth(Btn_Liste_->sizeHint().width());
   Btn_Neu_->setAutoDefault(false);
   Btn_Liste_->setAutoDefault(false);
-  Btn_Import_ = new QPushButton(VonUtf8(MWechsel::AusDateiEinlesen), this);
+  Btn_Import_ = new QPushButton(VonUtf8(Meldung(T::AusDateiEinlesen)), this);
   Btn_Import_->setObjectName(QStringLiteral("Btn_Import"));
   Btn_Import_->setAutoDefault(false);
 
@@ -140,7 +140,7 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   raster->setColumnStretch(0, 1);
 
   // The preview on the right: one row per line of the list.
-  LblVorschau_ = new QLabel(VonUtf8(MWechsel::VorschauTitel), this);
+  LblVorschau_ = new QLabel(VonUtf8(Meldung(T::VorschauTitel)), this);
   LblVorschau_->setObjectName(QStringLiteral("LblVorschau"));
   Vorschau_ = new QTableWidget(0, 2, this);
   Vorschau_->setObjectName(QStringLiteral("Vorschau"));
@@ -281,8 +281,8 @@ void TFNeueSchueler::NamensspalteAnpassen() {
 }
 
 void TFNeueSchueler::AusDateiEinlesen() {
-  const QString datei = dienste_.DateiWaehlen(this, VonUtf8(MWechsel::ImportDateiWaehlen),
-                                              VonUtf8(MWechsel::ImportDateitypen));
+  const QString datei = dienste_.DateiWaehlen(this, VonUtf8(Meldung(T::ImportDateiWaehlen)),
+                                              VonUtf8(Meldung(T::ImportDateitypen)));
   if (datei.isEmpty()) return;
   Importtabelle tabelle = ImportDateiLesen(platform_, ZuAnsi(datei));
   if (tabelle.fehler != Importfehler::keiner) {

@@ -124,7 +124,7 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   S_Loeschen_->setObjectName(QStringLiteral("S_Loeschen"));
   S_Loeschen_->setAutoDefault(false);
   Faerben(S_Loeschen_, QPalette::ButtonText, QColor(200, 0, 0));
-  S_Verschieben_ = new QPushButton(VonUtf8(MWechsel::VerschiebenNach), this);
+  S_Verschieben_ = new QPushButton(VonUtf8(Meldung(T::VerschiebenNach)), this);
   S_Verschieben_->setObjectName(QStringLiteral("S_Verschieben"));
   S_Verschieben_->setAutoDefault(false);
 
@@ -175,8 +175,7 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
 }
 
 void TFSchueler::SchuelerLaden(const AnsiString& pfad) {
-  Label1_->setText(
-      UmbrechbarerPfad(VonAnsi(MeldungMitText(M::SchuelerdateienImVerzeichnis, pfad))));
+  Label1_->setText(UmbrechbarerPfad(VonAnsi(MeldungAnsi(M::SchuelerdateienImVerzeichnis, {pfad}))));
   pfad_ = MitTrenner(pfad);
   namen_ = SchuelerNamenLesen(platform_, pfad_);
   if (namen_.empty()) namen_.emplace_back();
@@ -252,12 +251,11 @@ void TFSchueler::ZusammenfassungZeigen() {
     return;
   }
   if (const std::vector<AnsiString> namen = GewaehlteNamen(); namen.size() > 1) {
-    const QString anzahl = QString::number(namen.size());
+    const AnsiString anzahl = Dezimal(namen.size());
     S_Umbenennen_->setEnabled(false);
     S_Umbenennen_->setText(QStringLiteral("Umbenennen"));
-    S_Loeschen_->setText(VonUtf8(MWechsel::LoeschenMehrere).replace(QChar('#'), anzahl));
-    QString info = QStringLiteral("\n") +
-                   VonUtf8(MWechsel::MehrereAusgewaehlt).replace(QChar('#'), anzahl) +
+    S_Loeschen_->setText(VonAnsi(MeldungAnsi(T::LoeschenMehrere, {anzahl})));
+    QString info = QStringLiteral("\n") + VonAnsi(MeldungAnsi(T::MehrereAusgewaehlt, {anzahl})) +
                    QStringLiteral("\n");
     for (const AnsiString& n : namen) info += QStringLiteral("\n") + VonAnsi(n);
     SchuelerInfo_->setPlainText(info);
@@ -296,14 +294,12 @@ void TFSchueler::AusgewaehltenLoeschen() {
 }
 
 void TFSchueler::MehrereLoeschen(const std::vector<AnsiString>& namen) {
-  if (!dienste_.Frage(TextMitWerten(MWechsel::LoeschenMehrereFrage, {Dezimal(namen.size())}),
-                      false))
-    return;
+  if (!dienste_.Frage(MeldungAnsi(T::LoeschenMehrereFrage, {Dezimal(namen.size())}), false)) return;
   // Each through the one-file deletion, so every safeguard of it applies.
   AnsiString fehler;
   for (const AnsiString& name : namen)
     if (!SchuelerdateiLoeschen(platform_, pfad_, name)) fehler += "\r    " + name;
-  if (!fehler.empty()) dienste_.Info(Utf8ZuAnsi(MWechsel::NichtGeloescht) + fehler);
+  if (!fehler.empty()) dienste_.Info(MeldungAnsi(T::NichtGeloescht) + fehler);
   SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
 }
@@ -313,13 +309,12 @@ void TFSchueler::AusgewaehlteVerschieben() {
   if (namen.empty()) return;
   const std::vector<Zielklasse> ziele = Zielklassen(platform_, pfad_, art_);
   if (ziele.empty()) {
-    dienste_.Info(Utf8ZuAnsi(MWechsel::KeineZielklasse));
+    dienste_.Info(MeldungAnsi(T::KeineZielklasse));
     return;
   }
   std::vector<AnsiString> klassen;
   for (const Zielklasse& ziel : ziele) klassen.push_back(ziel.name);
-  TKlassenwahl wahl(TextMitWerten(MWechsel::ZielklasseWaehlen, {Dezimal(namen.size())}), klassen,
-                    this);
+  TKlassenwahl wahl(MeldungAnsi(T::ZielklasseWaehlen, {Dezimal(namen.size())}), klassen, this);
   if (dienste_.ZeigeModal(wahl) != QDialog::Accepted) return;
   const int gewaehlt = wahl.Gewaehlt();
   if (gewaehlt < 0 || gewaehlt >= static_cast<int>(ziele.size())) return;
@@ -337,7 +332,7 @@ void TFSchueler::AusgewaehltenUmbenennen() {
   AnsiString vorschlag = aktuell;
   for (;;) {
     const std::optional<AnsiString> antwort = dienste_.Eingabe(
-        "Umbenennen", MeldungMitText(M::SchuelerdateiUmbenennen, aktuell), vorschlag);
+        "Umbenennen", MeldungAnsi(M::SchuelerdateiUmbenennen, {aktuell}), vorschlag);
     if (!antwort) return;
     const AnsiString neu = UmbenennEingabeBereinigen(*antwort);
     switch (SchuelerdateiUmbenennen(platform_, pfad_, aktuell, neu)) {

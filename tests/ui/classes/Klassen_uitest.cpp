@@ -81,7 +81,7 @@ class KlassenFenster : public ::testing::Test {
 };
 
 QString Eintrag(M m) { return VonUtf8(Meldung(m)); }
-QString EintragMit(M m, const AnsiString& text) { return VonAnsi(MeldungMitText(m, text)); }
+QString EintragMit(M m, const AnsiString& text) { return VonAnsi(MeldungAnsi(m, {text})); }
 
 TEST_F(KlassenFenster, FixedSizeAndCaption) {
   Oeffne();
@@ -257,7 +257,7 @@ TEST_F(KlassenFenster, RenameSortsAgainAndTheSelectionFollowsTheRow) {
   Klick("Btn_Umbenennen");
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].titel, "Umbenennen");
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlasseUmbenennen, "1a"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::KlasseUmbenennen, {"1a"}));
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, "1a");
   EXPECT_EQ(tmp.Eintraege(), (std::vector<std::string>{"1b", "2a", "9z"}));
   EXPECT_EQ(Namen(), (std::vector<AnsiString>{"1b", "2a", "9z"}));
@@ -307,7 +307,7 @@ TEST_F(KlassenFenster, DeleteAnEmptyFolder) {
   dienste.AntworteJa();
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 1u);  // the question, no deletion message
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerLoeschenFrage, "1a"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::KlassenordnerLoeschenFrage, {"1a"}));
   EXPECT_FALSE(dienste.Boxen()[0].jaVorgabe);
   EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{"1b"});
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1b"});
@@ -321,7 +321,7 @@ TEST_F(KlassenFenster, DeleteAFolderWithThreeStudentFiles) {
   dienste.AntworteJa();
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerLoeschenFrage, "1a"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::KlassenordnerLoeschenFrage, {"1a"}));
   EXPECT_EQ(LetzteBox(), "3 von 3 Quendal-Dateien gelöscht!");
   EXPECT_EQ(tmp.Eintraege(), std::vector<std::string>{});
   EXPECT_TRUE(Namen().empty());
@@ -337,7 +337,7 @@ TEST_F(KlassenFenster, DeleteWithASubfolderRemovesOnlyStudentFiles) {
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
   EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Frage);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::KlassenordnerMitFremdenDateien, {"1a"}) +
                                          MeldungAnsi(M::FremdeDateienImExplorerLoeschen) +
                                          MeldungAnsi(M::QuendalDateienLoeschenFrage));
   EXPECT_FALSE(dienste.Boxen()[0].jaVorgabe);
@@ -359,7 +359,7 @@ TEST_F(KlassenFenster, DeleteWithOnlyForeignContentDoesNotAsk) {
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Info);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::KlassenordnerMitFremdenDateien, {"1a"}) +
                                          MeldungAnsi(M::FremdeDateienImExplorerLoeschen));
   EXPECT_EQ(tmp.Eintraege("1a"), (std::vector<std::string>{"alt", "notizen.txt"}));
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
@@ -394,10 +394,10 @@ TEST_F(KlassenFenster, EnterAnswersNo) {
   dienste.AntworteStandard();
   Klick("Btn_Loeschen");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::KlassenordnerMitFremdenDateien, "1a") +
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::KlassenordnerMitFremdenDateien, {"1a"}) +
                                          MeldungAnsi(M::FremdeDateienImExplorerLoeschen) +
                                          MeldungAnsi(M::QuendalDateienLoeschenFrage));
-  EXPECT_EQ(dienste.Boxen()[1].text, MeldungMitText(M::KlassenordnerLoeschenFrage, "1b"));
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::KlassenordnerLoeschenFrage, {"1b"}));
   for (const auto& box : dienste.Boxen()) EXPECT_FALSE(box.jaVorgabe);
   EXPECT_EQ(tmp.Eintraege("1a"), (std::vector<std::string>{"Kind1.LZK", "alt"}));
   EXPECT_EQ(tmp.Eintraege("1b"), std::vector<std::string>{"Kind1.LZK"});

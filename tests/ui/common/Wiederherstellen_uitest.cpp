@@ -33,7 +33,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace T = Wiederherstellungstexte;
 
 class WiederherstellenFenster : public ::testing::Test {
  protected:
@@ -87,7 +86,7 @@ TEST_F(WiederherstellenFenster, DeletedStudentIsListedAndComesBackWithoutReplaci
   dienste.BeimNaechstenFenster([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Gelöschte Schülerdaten wiederherstellen");
     EXPECT_EQ(Kind<QLabel>(d, "Hinweis")->text(),
-              VonAnsi(Einsetzen(T::kWiederherstellenHinweis, "30")));
+              VonAnsi(MeldungAnsi(T::WiederherstellenHinweis, {"30"})));
     auto* liste = Kind<QTableWidget>(d, "Liste");
     EXPECT_EQ(Spalte(liste, 0), (std::vector<std::string>{"Ben", "Anna"}));
     EXPECT_EQ(Spalte(liste, 1), (std::vector<std::string>{"1a", "1a"}));
@@ -106,10 +105,12 @@ TEST_F(WiederherstellenFenster, DeletedStudentIsListedAndComesBackWithoutReplaci
   const auto& boxen = dienste.Boxen();
   ASSERT_EQ(boxen.size(), 5u);  // two questions, two names, the result
   EXPECT_EQ(boxen[2].art, AufgezeichneteBox::Eingabe);
-  EXPECT_EQ(boxen[2].text, Einsetzen(T::kAndererName, tmp.ansi() + "1a/Anna.lzk"));
+  EXPECT_EQ(boxen[2].text,
+            MeldungAnsi(T::WiederherstellenAndererName, {tmp.ansi() + "1a/Anna.lzk"}));
   EXPECT_EQ(boxen[2].vorgabe, "Anna");
-  EXPECT_EQ(boxen[3].text, Einsetzen(T::kAndererName, tmp.ansi() + "1a/anna.lzk"));
-  EXPECT_EQ(boxen[4].text, Einsetzen(T::kWiederhergestellt, "1"));
+  EXPECT_EQ(boxen[3].text,
+            MeldungAnsi(T::WiederherstellenAndererName, {tmp.ansi() + "1a/anna.lzk"}));
+  EXPECT_EQ(boxen[4].text, MeldungAnsi(T::Wiederhergestellt, {"1"}));
   EXPECT_EQ(tmp.Lies("1a/ANNA.LZK"), "neu");
   EXPECT_EQ(tmp.Lies("1a/Anna 2.lzk"), anna);
   // The manager lists its directory again.
@@ -124,8 +125,8 @@ TEST_F(WiederherstellenFenster, CancelSkipsAFileAndADeleteWithoutCopyKeepsTheFil
   platform.FehlerBei(Op::Ersetzen, 1, EIO);
   ImManagerLoeschen(manager, ".", "Anna");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[1].text, Einsetzen(T::kNichtGesichert, tmp.ansi() + "./Anna.lzk") +
-                                         "\r\r" + Einsetzen(T::kGrund, Ergebnis{EIO}.Grund()));
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(T::NichtGesichert, {tmp.ansi() + "./Anna.lzk"}) +
+                                         "\r\r" + MeldungAnsi(T::Grund, {Ergebnis{EIO}.Grund()}));
   EXPECT_TRUE(tmp.Existiert("Anna.lzk"));
 
   ImManagerLoeschen(manager, ".", "Anna");
@@ -134,7 +135,7 @@ TEST_F(WiederherstellenFenster, CancelSkipsAFileAndADeleteWithoutCopyKeepsTheFil
   TWiederherstellen fenster(platform, dienste);
   dienste.BrichEingabeAb();
   QTest::mouseClick(Kind<QPushButton>(fenster, "Btn_Wiederherstellen"), Qt::LeftButton);
-  EXPECT_EQ(dienste.Texte().back(), Einsetzen(T::kWiederhergestellt, "0"));
+  EXPECT_EQ(dienste.Texte().back(), MeldungAnsi(T::Wiederhergestellt, {"0"}));
   EXPECT_FALSE(fenster.EtwasWiederhergestellt());
   EXPECT_EQ(Kind<QTableWidget>(fenster, "Liste")->rowCount(), 1);
   EXPECT_EQ(tmp.Lies("Anna.LZK"), "neu");
@@ -162,7 +163,7 @@ TEST_F(WiederherstellenFenster, ClassFolderDeletedWithItsStudentsComesBackInTheM
   // In the tool bar itself, not in its overflow menu.
   ASSERT_TRUE(Kind<QPushButton>(manager, "BTN_Wiederherstellen")->isVisible());
   QTest::mouseClick(Kind<QPushButton>(manager, "BTN_Wiederherstellen"), Qt::LeftButton);
-  EXPECT_EQ(dienste.Texte().back(), Einsetzen(T::kWiederhergestellt, "2"));
+  EXPECT_EQ(dienste.Texte().back(), MeldungAnsi(T::Wiederhergestellt, {"2"}));
   EXPECT_EQ(tmp.Eintraege("1a"), (std::vector<std::string>{"Anna.lzk", "Ben.lzk"}));
   EXPECT_EQ(klassen.Namen(), std::vector<AnsiString>{"1a"});
   EXPECT_EQ(Kind<QLabel>(manager, "Ausgewaehlt")->text(), "1a");
@@ -205,8 +206,8 @@ TEST_F(WiederherstellenFenster, LogWindowSaysWhenTheLogCannotBeRead) {
   EXPECT_EQ(Kind<QTableWidget>(fenster, "Liste")->rowCount(), 0);
   auto* fehler = Kind<QLabel>(fenster, "Label_Fehler");
   EXPECT_FALSE(fehler->isHidden());
-  EXPECT_EQ(fehler->text(), VonAnsi(Einsetzen(Protokoll::kNichtGelesen,
-                                              Ergebnis::Aus(Fehlerart::Vertauscht).Grund())));
+  EXPECT_EQ(fehler->text(), VonAnsi(MeldungAnsi(T::ProtokollNichtLesbar,
+                                                {Ergebnis::Aus(Fehlerart::Vertauscht).Grund()})));
 }
 #endif
 

@@ -48,8 +48,8 @@ std::string Ini(const std::string& lzk, bool eigene = false, const std::string& 
 }
 
 QString Eintrag(M m) { return MitZeilenumbruechen(VonUtf8(Meldung(m))); }
-// Entry 5 as a failed save shows it: an empty line, then the system's reason
-// and the path the failing step worked on.
+// M::NetzwerkIniSchreibgeschuetzt as a failed save shows it: an empty line, then the system's
+// reason and the path the failing step worked on.
 QString Eintrag5Mit(int fehler, const std::string& ort) {
   return Eintrag(M::NetzwerkIniSchreibgeschuetzt) +
          "\n\nGrund: " + VonAnsi(Ergebnis{fehler}.Grund()) + "\n" + VonAnsi(ort);
@@ -218,7 +218,7 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
   // A password written by hand in plain text is not shown in the clear.
   EXPECT_EQ(Text("LabelPassword"), "***");
-  EXPECT_EQ(Text("NetIniTopLabel"), VonAnsi(MeldungMitText(M::NetzwerkIniEinsehen, prog)));
+  EXPECT_EQ(Text("NetIniTopLabel"), VonAnsi(MeldungAnsi(M::NetzwerkIniEinsehen, {prog})));
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 
   // Toggling twice returns to the file's state.
@@ -420,8 +420,7 @@ TEST_F(QuenetzFenster, CancelAtAFileChangedByAnotherWhenLeavingOrClosingKeepsThe
   dienste.WaehleKnopf(2);
   KlickImBaum(b);
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[1].text,
-            Einsetzen(Wiederherstellungstexte::kNetzwerkIniGeaendert, a + "/netzwerk.ini"));
+  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(T::NetzwerkIniGeaendert, {a + "/netzwerk.ini"}));
   EXPECT_EQ(quenetz->Verzeichnis(), a);
   EXPECT_EQ(Baum()->currentItem(), Baum()->Eintrag(a));
   EXPECT_EQ(Text("L3Pan1"), "ON");
@@ -433,8 +432,7 @@ TEST_F(QuenetzFenster, CancelAtAFileChangedByAnotherWhenLeavingOrClosingKeepsThe
   dienste.WaehleKnopf(2);
   Klick("Button_Exit");
   ASSERT_EQ(dienste.Boxen().size(), 4u);
-  EXPECT_EQ(dienste.Boxen()[3].text,
-            Einsetzen(Wiederherstellungstexte::kNetzwerkIniGeaendert, a + "/netzwerk.ini"));
+  EXPECT_EQ(dienste.Boxen()[3].text, MeldungAnsi(T::NetzwerkIniGeaendert, {a + "/netzwerk.ini"}));
   EXPECT_TRUE(quenetz->isVisible());
   EXPECT_EQ(Text("L3Pan1"), "ON");
   EXPECT_TRUE(quenetz->einstellungen().geaendert);
@@ -733,13 +731,13 @@ TEST_F(QuenetzFenster, ClassFolderLineForNoneOneAndThreeFoldersHiddenOnesLeftOut
   Verz("Daten/1b");
   Gehe(tmp.path().string());
   Gehe(prog);
-  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(M::EinKlassenordner, "1b")));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(M::EinKlassenordner, {"1b"})));
   Verz("Daten/2a");
   Verz("Daten/1A");
   Gehe(tmp.path().string());
   Gehe(prog);
   EXPECT_EQ(Text("Kls_label"),
-            VonAnsi(MeldungMitZahl(M::AnzahlKlassenordner, 3)) + "  [1A],  [1b],  [2a],");
+            VonAnsi(MeldungAnsi(M::AnzahlKlassenordner, {Dezimal(3)})) + "  [1A],  [1b],  [2a],");
   EXPECT_EQ(quenetz->Klassenordner().Namen(), (std::vector<AnsiString>{"1A", "1b", "2a"}));
   EXPECT_TRUE(Sichtbar("Kls_label"));
   EXPECT_TRUE(Sichtbar("KlassenordnerLabel"));
@@ -752,9 +750,9 @@ TEST_F(QuenetzFenster, LongClassNamesGiveWayToEllipsesAndTheLineStaysReadable) {
   Verz("Daten/d");
   const std::string prog = Installation("P", Ini(daten));
   Start(prog);
-  // After entry 18 (116 characters) a and b fit, c does not, d does.
-  ASSERT_EQ(MeldungMitZahl(M::AnzahlKlassenordner, 4).size(), 116u);
-  const QString kopf = VonAnsi(MeldungMitZahl(M::AnzahlKlassenordner, 4));
+  // After M::AnzahlKlassenordner (116 characters) a and b fit, c does not, d does.
+  ASSERT_EQ(MeldungAnsi(M::AnzahlKlassenordner, {Dezimal(4)}).size(), 116u);
+  const QString kopf = VonAnsi(MeldungAnsi(M::AnzahlKlassenordner, {Dezimal(4)}));
   EXPECT_EQ(Text("Kls_label"), kopf + "  [a" + QString::fromStdString(lang) + "]," + "  [b" +
                                    QString::fromStdString(lang) + "]," + " ..." + "  [d],");
   // The whole line is inside the panel, above the next row.
@@ -780,7 +778,7 @@ TEST_F(QuenetzFenster, StudentLineCountsOnlyTheFilesDirectlyInTheDirectory) {
   tmp.Schreibe("Daten/Dora.LZK", "x");
   Gehe(tmp.path().string());
   Gehe(prog);
-  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(M::AnzahlSchuelerdateien, 3)));
+  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungAnsi(M::AnzahlSchuelerdateien, {Dezimal(3)})));
   EXPECT_TRUE(Sichtbar("SchuelerLabel"));
 }
 
@@ -797,7 +795,7 @@ TEST_F(QuenetzFenster, OwnFilesModeShowsTheApplicationDataFolderAndHidesTheClass
   EXPECT_FALSE(Sichtbar("Kls_label"));
   EXPECT_FALSE(Sichtbar("KlassenordnerLabel"));
   EXPECT_FALSE(Sichtbar("LZK_Edit"));
-  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungMitZahl(M::AnzahlSchuelerdateien, 2)));
+  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungAnsi(M::AnzahlSchuelerdateien, {Dezimal(2)})));
   // The heading names no directory in this mode (not the one shown before).
   EXPECT_EQ(Text("NetIniTopLabel"), "2. Inhalt der Datei \"netzwerk.ini\":");
 
@@ -855,7 +853,7 @@ TEST_F(QuenetzFenster, EffectiveDirectoryBeyondWindows1252IsCountedAndListed) {
   Start();
   Gehe(NameAusNativ(prog));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog));
-  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(M::EinKlassenordner, "5a")));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(M::EinKlassenordner, {"5a"})));
   EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
 }
 
@@ -924,14 +922,14 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   EXPECT_FALSE(Aktiv("Button_Speichern"));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(prog + "/%USERNAME%"));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog + "/lehrer"));
-  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungMitText(M::EinKlassenordner, "7a")));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(M::EinKlassenordner, {"7a"})));
   EXPECT_NE(Baum()->Eintrag(prog + "/Neu"), nullptr);
   EXPECT_NE(Baum()->Eintrag(prog + "/Umbenannt"), nullptr);
   EXPECT_EQ(Baum()->Eintrag(prog + "/Umbenennen"), nullptr);
   EXPECT_EQ(Baum()->Eintrag(prog + "/Alt"), nullptr);
   EXPECT_EQ(tmp.Lies("P/netzwerk.ini"), ini);
 
-  // With %USERNAME% in the value: entry 11 first, then the manager on the
+  // With %USERNAME% in the value: M::UsernameOhneKlassenordner first, then the manager on the
   // directory of this user.
   dienste.Zuruecksetzen();
   Klick("KlassenordnerLabel");
@@ -1049,9 +1047,7 @@ class QuenetzAufDemServer : public QuenetzFenster {
     ASSERT_TRUE(AbschnittSchreiben(platform, kAbschnittSamba,
                                    {{"Konfiguration", tmp.ansi() + "smb.conf"}}));
   }
-  QString Auf(const std::string& pfad) {
-    return VonAnsi(Einsetzen(Zuordnungstexte::AufDiesemRechner, pfad));
-  }
+  QString Auf(const std::string& pfad) { return VonAnsi(MeldungAnsi(T::AufDiesemRechner, {pfad})); }
   std::string freigabe, daten;
 };
 
@@ -1065,7 +1061,7 @@ TEST_F(QuenetzAufDemServer, StatusPanelAndLinksWorkOnTheFolderTheWorkstationsPat
   EXPECT_EQ(Text("ZuordnungLabel"), Auf(daten));
   EXPECT_FALSE(Sichtbar("ZuordnungLink"));
   EXPECT_EQ(Text("Kls_label"),
-            VonAnsi(MeldungMitZahl(M::AnzahlKlassenordner, 2)) + "  [5a],  [5b],");
+            VonAnsi(MeldungAnsi(M::AnzahlKlassenordner, {Dezimal(2)})) + "  [5a],  [5b],");
   EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
 
   Klick("SchreibtestLabel");
@@ -1088,7 +1084,7 @@ TEST_F(QuenetzAufDemServer, UnmappedPathSaysSoAndTheMappingWindowMakesItResolve)
   const std::string prog = Installation("P", ini);
   Start(prog);
   dienste.Zuruecksetzen();
-  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Zuordnungstexte::NichtZugeordnet));
+  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Meldung(T::NichtZugeordnet)));
   EXPECT_TRUE(Sichtbar("ZuordnungLink"));
   EXPECT_EQ(Text("Kls_label"), Eintrag(M::KeineKlassenordner));
   EXPECT_EQ(Text("SchuelerText"), Eintrag(M::KeineSchuelerdateien));
@@ -1096,7 +1092,7 @@ TEST_F(QuenetzAufDemServer, UnmappedPathSaysSoAndTheMappingWindowMakesItResolve)
   // The managers do not open on a path that leads nowhere here.
   Klick("KlassenordnerLabel");
   Klick("SchuelerLabel");
-  EXPECT_EQ(BoxTexte(), std::vector<QString>(2, VonUtf8(Zuordnungstexte::NichtZugeordnet)));
+  EXPECT_EQ(BoxTexte(), std::vector<QString>(2, VonUtf8(Meldung(T::NichtZugeordnet))));
   EXPECT_EQ(dienste.GezeigteFenster().back(), "Liesmich");
 
   // The drive letter stands for the share.
@@ -1119,7 +1115,7 @@ TEST_F(QuenetzAufDemServer, UnmappedPathSaysSoAndTheMappingWindowMakesItResolve)
   // ".." never leads out of the mapped folder.
   const std::string heraus = Installation("Q", Ini("\\\\schulserver\\lzk\\..\\..\\P"));
   Gehe(heraus);
-  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Zuordnungstexte::Verweigert));
+  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Meldung(T::ZuordnungVerweigert)));
   EXPECT_EQ(Text("Kls_label"), Eintrag(M::KeineKlassenordner));
 }
 
@@ -1133,7 +1129,7 @@ TEST_F(QuenetzAufDemServer, ChoosingALocalFolderStoresTheWorkstationsPathOrWarns
   EXPECT_EQ(Text("LZK_Edit"), "\\\\schulserver\\lzk\\Mathe5");
   EXPECT_EQ(Text("RedLabel"), "\\\\schulserver\\lzk\\Mathe5");
   EXPECT_EQ(Text("ZuordnungLabel"),
-            VonAnsi(Einsetzen(Zuordnungstexte::Eingetragen, daten)) + " " + Auf(daten));
+            VonAnsi(MeldungAnsi(T::ZuordnungEingetragen, {daten})) + " " + Auf(daten));
   EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
   Klick("Button_Speichern");
   EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("LZKVERZEICHNIS=\\\\schulserver\\lzk\\Mathe5\r\n"),
@@ -1154,7 +1150,7 @@ TEST_F(QuenetzAufDemServer, ChoosingALocalFolderStoresTheWorkstationsPathOrWarns
   dienste.WaehleOrdner(QString::fromStdString(anders));
   Klick("LZKPfad_Button");
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(anders));
-  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Zuordnungstexte::Unerreichbar));
+  EXPECT_EQ(Text("ZuordnungLabel"), VonUtf8(Meldung(T::OrdnerUnerreichbar)));
   for (const auto& box : dienste.Boxen()) EXPECT_EQ(box.art, AufgezeichneteBox::Eingabe);
 }
 
@@ -1176,9 +1172,8 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
   // Add: the first side must be a workstations' path.
   dienste.GibEin("/kein/arbeitsstationspfad");
   fenster.Hinzufuegen();
-  EXPECT_EQ(
-      VonAnsi(dienste.Boxen().back().text),
-      VonAnsi(Einsetzen(Zuordnungstexte::KeinArbeitsstationspfad, "/kein/arbeitsstationspfad")));
+  EXPECT_EQ(VonAnsi(dienste.Boxen().back().text),
+            VonAnsi(MeldungAnsi(T::KeinArbeitsstationspfad, {"/kein/arbeitsstationspfad"})));
   dienste.GibEin("P:");
   dienste.GibEin("\\\\schulserver\\lzk");
   fenster.Hinzufuegen();
@@ -1186,7 +1181,7 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
   dienste.GibEin("srv/relativ");
   fenster.Hinzufuegen();
   EXPECT_EQ(VonAnsi(dienste.Boxen().back().text),
-            VonAnsi(Einsetzen(Zuordnungstexte::KeinOrdnerHier, "srv/relativ")));
+            VonAnsi(MeldungAnsi(T::KeinOrdnerHier, {"srv/relativ"})));
   dienste.GibEin("Q:");
   dienste.GibEin("/srv/woanders");
   fenster.Hinzufuegen();
@@ -1199,14 +1194,14 @@ TEST_F(QuenetzAufDemServer, MappingWindowShowsSambaEditsOwnPairsAndTestsPaths) {
     std::string eingabe;
     QString erwartet;
   } faelle[] = {
-      {"p:\\Mathe5", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZu, daten))},
+      {"p:\\Mathe5", VonAnsi(MeldungAnsi(T::FuehrtZu, {daten}))},
       // Typed in another case: the folder as it is spelt on disk.
-      {"p:\\MATHE5\\", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZu, daten))},
-      {"p:\\mathe5\\7A", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZuFehlt, daten + "/7A"))},
-      {"P:\\Mathe6", VonAnsi(Einsetzen(Zuordnungstexte::FuehrtZuFehlt, freigabe + "/Mathe6"))},
-      {"R:\\x", VonUtf8(Zuordnungstexte::NichtZugeordnet)},
-      {"P:\\..", VonUtf8(Zuordnungstexte::Verweigert)},
-      {"/srv", VonUtf8(Zuordnungstexte::Unveraendert)},
+      {"p:\\MATHE5\\", VonAnsi(MeldungAnsi(T::FuehrtZu, {daten}))},
+      {"p:\\mathe5\\7A", VonAnsi(MeldungAnsi(T::FuehrtZuFehlt, {daten + "/7A"}))},
+      {"P:\\Mathe6", VonAnsi(MeldungAnsi(T::FuehrtZuFehlt, {freigabe + "/Mathe6"}))},
+      {"R:\\x", VonUtf8(Meldung(T::NichtZugeordnet))},
+      {"P:\\..", VonUtf8(Meldung(T::ZuordnungVerweigert))},
+      {"/srv", VonUtf8(Meldung(T::PfadUnveraendert))},
   };
   for (const auto& f : faelle) {
     test->setText(QString::fromStdString(f.eingabe));

@@ -132,8 +132,8 @@ TEST_F(NeueSchuelerFenster, CreatesTheFilesAndStaysOpen) {
     Zeigen();
     Klick("Btn_Neu");
 
-    EXPECT_EQ(dienste.Texte(),
-              std::vector<AnsiString>{MeldungMitZahl(M::SchuelerdateienAngelegt, fall.angelegt)});
+    EXPECT_EQ(dienste.Texte(), std::vector<AnsiString>{MeldungAnsi(M::SchuelerdateienAngelegt,
+                                                                   {Dezimal(fall.angelegt)})});
     EXPECT_EQ(ziel.Eintraege(), fall.danach);
     EXPECT_TRUE(fenster.isVisible());
     EXPECT_EQ(Memo()->toPlainText(), fall.liste);
@@ -156,8 +156,8 @@ TEST_F(NeueSchuelerFenster, MissingFolderIsCreatedOnRequest) {
   dienste.AntworteJa();
   Klick("Btn_Neu");
   EXPECT_EQ(dienste.Texte(),
-            (std::vector<AnsiString>{MeldungMitText(M::VerzeichnisAnlegenFrage, neu),
-                                     MeldungMitZahl(M::SchuelerdateienAngelegt, 2)}));
+            (std::vector<AnsiString>{MeldungAnsi(M::VerzeichnisAnlegenFrage, {neu}),
+                                     MeldungAnsi(M::SchuelerdateienAngelegt, {Dezimal(2)})}));
   EXPECT_EQ(dir.Eintraege("5a"), (std::vector<std::string>{"Anna.lzk", "Ben.lzk"}));
 }
 
@@ -169,9 +169,10 @@ TEST_F(NeueSchuelerFenster, WithoutWriteRightTheWriteTestAndTheCountReport) {
     platform.ImmerFehler(Op::Oeffnen, EACCES);
     Memo()->setPlainText(QStringLiteral("Anna\nBen\nCarl\n"));
     Klick("Btn_Neu");
-    EXPECT_EQ(dienste.Texte(),
-              (std::vector<AnsiString>{MeldungMitZahl(M::KeinSchreibzugriff, EACCES) + dir.ansi(),
-                                       Utf8ZuAnsi(erwartet)}));
+    EXPECT_EQ(
+        dienste.Texte(),
+        (std::vector<AnsiString>{MeldungAnsi(M::KeinSchreibzugriff, {Dezimal(EACCES)}) + dir.ansi(),
+                                 Utf8ZuAnsi(erwartet)}));
     platform.FehlerZuruecksetzen();
   }
   {
@@ -183,9 +184,10 @@ TEST_F(NeueSchuelerFenster, WithoutWriteRightTheWriteTestAndTheCountReport) {
       Klick("Btn_Neu");
     }
     chmod(dir.path().c_str(), 0755);
-    EXPECT_EQ(dienste.Texte(),
-              (std::vector<AnsiString>{MeldungMitZahl(M::KeinSchreibzugriff, EACCES) + dir.ansi(),
-                                       Utf8ZuAnsi(erwartet)}));
+    EXPECT_EQ(
+        dienste.Texte(),
+        (std::vector<AnsiString>{MeldungAnsi(M::KeinSchreibzugriff, {Dezimal(EACCES)}) + dir.ansi(),
+                                 Utf8ZuAnsi(erwartet)}));
   }
   EXPECT_TRUE(dir.Eintraege().empty());
 }
@@ -306,7 +308,7 @@ TEST_F(NeueSchuelerVorschau, ShowsWhatCreatingWillDoAfterAShortPause) {
 
   // Creating is unchanged; the preview then shows the new file as existing.
   Klick("Btn_Neu");
-  EXPECT_EQ(dienste.Texte().back(), MeldungMitZahl(M::SchuelerdateienAngelegt, 1));
+  EXPECT_EQ(dienste.Texte().back(), MeldungAnsi(M::SchuelerdateienAngelegt, {Dezimal(1)}));
   EXPECT_EQ(VorschauZeilen().front(), "Anna | existiert bereits (Anna.lzk)");
   EXPECT_EQ(Zaehler(), "0 neu, 3 vorhanden, 0 doppelt, 1 leer");
 }
@@ -499,7 +501,7 @@ TEST_F(NeueSchuelerVorschau, AdjustedNamesAreShownAsTheyWillBeWritten) {
   EXPECT_EQ(Zaehler(), "5 neu, 0 vorhanden, 0 doppelt, 5 angepasst");
 
   Klick("Btn_Neu");
-  EXPECT_EQ(dienste.Texte().back(), MeldungMitZahl(M::SchuelerdateienAngelegt, 5));
+  EXPECT_EQ(dienste.Texte().back(), MeldungAnsi(M::SchuelerdateienAngelegt, {Dezimal(5)}));
   EXPECT_EQ(dir.Eintraege(),
             (std::vector<std::string>{"Dogan Yildiz.lzk", "Hana Duric.lzk", "Lukasz Wójcik.lzk",
                                       "Nguyen Van An.lzk", "Seyma Çelik.lzk", "export.csv"}));

@@ -269,7 +269,7 @@ TEST_F(SchuelerFenster, RenameCollapsesBlanks) {
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Eingabe);
   EXPECT_EQ(dienste.Boxen()[0].titel, "Umbenennen");
-  EXPECT_EQ(dienste.Boxen()[0].text, MeldungMitText(M::SchuelerdateiUmbenennen, "Ben"));
+  EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::SchuelerdateiUmbenennen, {"Ben"}));
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, "Ben");
   EXPECT_EQ(dir.Eintraege(), (std::vector<std::string>{"Anna.lzk", "Ben Maria.LZK", "Carl.lzk"}));
   // The row keeps its place (no new listing) and stays selected.
@@ -318,7 +318,7 @@ TEST_F(SchuelerFenster, TooLongNameComesBackAndCanBeShortened) {
   ASSERT_EQ(dienste.Boxen().size(), 3u);
   EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::NameZuLang));
   EXPECT_EQ(dienste.Boxen()[2].art, AufgezeichneteBox::Eingabe);
-  EXPECT_EQ(dienste.Boxen()[2].text, MeldungMitText(M::SchuelerdateiUmbenennen, "Anna"));
+  EXPECT_EQ(dienste.Boxen()[2].text, MeldungAnsi(M::SchuelerdateiUmbenennen, {"Anna"}));
   EXPECT_EQ(dienste.Boxen()[2].vorgabe, lang43);
   EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{lang42 + ".LZK"});
   PruefeAusgewaehlt(lang42);
@@ -348,7 +348,7 @@ TEST_F(SchuelerFenster, InvalidNameOrFailedRenameReportsEntry24) {
     dienste.GibEin(eingabe);
     QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
     EXPECT_EQ(dienste.Texte(),
-              (std::vector<AnsiString>{MeldungMitText(M::SchuelerdateiUmbenennen, "Anna"),
+              (std::vector<AnsiString>{MeldungAnsi(M::SchuelerdateiUmbenennen, {"Anna"}),
                                        MeldungAnsi(M::SchuelerdateiNichtUmbenannt)}));
   }
   dienste.Zuruecksetzen();
@@ -356,7 +356,7 @@ TEST_F(SchuelerFenster, InvalidNameOrFailedRenameReportsEntry24) {
   dienste.GibEin("Anne");
   QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
   EXPECT_EQ(dienste.Texte(),
-            (std::vector<AnsiString>{MeldungMitText(M::SchuelerdateiUmbenennen, "Anna"),
+            (std::vector<AnsiString>{MeldungAnsi(M::SchuelerdateiUmbenennen, {"Anna"}),
                                      MeldungAnsi(M::SchuelerdateiNichtUmbenannt)}));
   EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Anna.lzk"});
   PruefeAusgewaehlt("Anna");
@@ -380,7 +380,7 @@ TEST_F(SchuelerFenster, NewStudentsWithKlasseTxtAndListingAgain) {
   EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{QStringLiteral("FNeueSchueler")});
   EXPECT_EQ(liste, QStringLiteral("Lea Schäfer\nTom Berg\nZora\n"));
   EXPECT_EQ(dienste.Texte(),
-            std::vector<AnsiString>{MeldungMitZahl(M::SchuelerdateienAngelegt, 2)});
+            std::vector<AnsiString>{MeldungAnsi(M::SchuelerdateienAngelegt, {Dezimal(2)})});
   EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Lea Schäfer", "Tom Berg", "Zora"}));
   PruefeAusgewaehlt("Lea Schäfer");
 }

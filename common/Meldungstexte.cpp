@@ -1,0 +1,320 @@
+// The named texts beyond the numbered entries (enum T), in the enum's order.
+#include <array>
+#include <cstddef>
+
+#include "common/Meldungen.h"
+
+namespace {
+
+struct Text {
+  T name;
+  const char* text;
+};
+
+// "\r" is the line break the boxes and labels expect; trailing and doubled
+// blanks are part of the texts, as callers append to them.
+constexpr Text kTexte[] = {
+    // The application's title: the task bar and the plain message boxes.
+    {T::Anwendungstitel, "Netzwerkkonfiguration für Quendal Lernprogramme ab CD34"},
+    // Buttons of the questions before unsaved edits are left (closing the
+    // program, changing the directory; Abbrechen and Esc stay, with the edits)
+    // and before an outside change of netzwerk.ini is overwritten.
+    {T::Ja, "&Ja"},
+    {T::Nein, "&Nein"},
+    {T::Abbrechen, "Abbrechen"},
+    {T::Ueberschreiben, "&Überschreiben"},
+    {T::NeuLaden, "Neu &laden"},
+    // The main window's status: student files found beside the class folders.
+    {T::SchuelerHinweisEine, "Im Verzeichnis # befindet sich aber 1 Schülerdatei!"},
+    {T::SchuelerHinweisAnzahl, "Im Verzeichnis # befinden sich aber # Schülerdateien!"},
+    // Reading and saving netzwerk.ini.
+    {T::Programmordnersperre,
+     "Bei Vista, Win 7 und höher ist wegen UAC (Sicherheitseinstellungen) kein Zugriff auf # "
+     "möglich! Bearbeiten Sie netzwerk.ini mit dem Editor oder installieren Sie in ein anderes "
+     "Verzeichnis!"},
+    {T::NetzwerkIniNichtLesbar, "Die Datei # kann nicht gelesen werden: # (Fehler-Nr. #)"},
+    {T::EinstellungenNichtGespeichert, "Die Einstellungen wurden nicht gespeichert."},
+    {T::NetzwerkIniGeaendert,
+     "Die Datei # wurde seit dem Laden von einem anderen Programm oder Benutzer geändert.\r\r"
+     "Überschreiben: Ihre Eingaben werden trotzdem gespeichert und ersetzen diese Änderungen.\r"
+     "Neu laden: Ihre Eingaben werden verworfen und die Datei wird neu geladen.\r"
+     "Abbrechen: Es wird nichts gespeichert."},
+    {T::NetzwerkIniGeloescht,
+     "Die Datei # wurde seit dem Laden von einem anderen Programm oder Benutzer gelöscht.\r\r"
+     "Überschreiben: Es wird trotzdem versucht, Ihre Eingaben zu speichern.\r"
+     "Neu laden: Ihre Eingaben werden verworfen.\r"
+     "Abbrechen: Es wird nichts gespeichert."},
+    // Contents of a folder the class-folder manager shows, one line per kind
+    // ("#": the count), and the deletion of the program's files in it.
+    {T::OrdnerEnthaelt, "Das angegebene Verzeichnis  # enthält \r"},
+    {T::OrdnerEinVerzeichnis, "1 Verzeichnis "},
+    {T::OrdnerVerzeichnisse, "# Verzeichnisse"},
+    {T::OrdnerEineSchuelerdatei, "1 Schülerdatendatei "},
+    {T::OrdnerSchuelerdateien, "# Schülerdatendateien"},
+    {T::OrdnerEineQuendalDatei, "1 sonstige Quendal-Datei "},
+    {T::OrdnerQuendalDateien, "# sonstige Quendal-Dateien"},
+    {T::OrdnerEineFremdeDatei, "1 unbekannte Datei"},
+    {T::OrdnerFremdeDateien, "# unbekannte Dateien"},
+    {T::QuendalDateienGeloescht, "# von # Quendal-Dateien gelöscht!"},
+    {T::QuendalDateienTeilweiseGeloescht, "Nur # von # Quendal-Dateien konnten gelöscht werden!"},
+    // What the student manager's info field tells about a student file.
+    {T::InfoAngelegt, "Datei wurde angelegt am #"},
+    {T::InfoGeaendert, "Letzte Änderung: #"},
+    {T::InfoUrsprungsname, "Ursprünglicher Name:  #"},
+    {T::InfoAktuellerName, "        Aktueller Name:  #"},
+    {T::InfoLernprogramme, "Daten für folgende Lernprogramme sind bereits enthalten:"},
+    {T::InfoDatensaetze, "Anzahl der Datensätze (bearbeitete Übungsmappen) = #"},
+    // Creating student files.
+    {T::AnlegenFehler, "Bei # Datei(en) traten Fehler auf! "},
+    // Student manager with several students selected.
+    {T::LoeschenMehrere, "Löschen: # Schüler"},
+    {T::LoeschenMehrereFrage, "Möchten Sie die # ausgewählten Schülerdateien wirklich löschen?"},
+    {T::NichtGeloescht, "Folgende Schülerdateien konnten nicht gelöscht werden:"},
+    {T::MehrereAusgewaehlt, "< # Schüler ausgewählt >"},
+    // Moving student files ("#": count, class).
+    {T::VerschiebenNach, "Verschieben nach ..."},
+    {T::ZielklasseTitel, "Verschieben nach"},
+    {T::ZielklasseWaehlen,
+     "In welchen Klassenordner sollen die # ausgewählten Schülerdateien verschoben werden?"},
+    {T::KeineZielklasse,
+     "Es gibt keinen anderen Klassenordner, in den die Schülerdateien verschoben werden könnten."},
+    {T::Verschoben, "# Schülerdatei(en) nach \"#\" verschoben."},
+    {T::NichtVerschobenVorhanden,
+     "Nicht verschoben, weil in \"#\" schon eine Datei dieses Namens vorhanden ist:"},
+    {T::NichtVerschobenFehler,
+     "Nicht verschoben, weil ein Fehler auftrat (die Dateien sind unverändert an ihrem alten "
+     "Platz):"},
+    // Why a file was not moved, after its name in the summary ("#": the
+    // system's reason).
+    {T::GrundNichtGefunden, "nicht (mehr) vorhanden"},
+    {T::GrundGleicherOrdner, "Herkunft und Ziel sind derselbe Ordner"},
+    {T::GrundKeineDatei,
+     "keine gewöhnliche Datei (z. B. eine Verknüpfung), sie wird nicht kopiert"},
+    {T::GrundZuGross, "die Datei ist zu groß"},
+    {T::GrundGeaendert, "die Datei wurde währenddessen von einem anderen Programm geändert"},
+    {T::GrundBesitzer,
+     "Besitzer, Rechte und Zeiten der Datei ließen sich im Ziel nicht beibehalten (#)"},
+    {T::GrundKopieFehlerhaft, "die Kopie im Ziel stimmt nicht mit dem Original überein"},
+    {T::GrundNichtGeloescht, "das Original ließ sich nicht löschen (#)"},
+    // Moving a whole class in the class-folder manager.
+    {T::AlleVerschieben, "Alle Schüler verschieben nach ..."},
+    {T::AlleVerschiebenWaehlen,
+     "In welchen Klassenordner sollen alle # Schülerdateien der Klasse \"#\" verschoben werden?"},
+    {T::KlasseTxtFrage,
+     "Soll auch die Klassenliste \"klasse.txt\" der Klasse \"#\" nach \"#\" verschoben werden?"},
+    {T::KlasseTxtVerschoben, "Die Klassenliste \"klasse.txt\" wurde mit nach \"#\" verschoben."},
+    {T::KlasseTxtVorhanden,
+     "Die Klassenliste \"klasse.txt\" ist an ihrem alten Platz geblieben, weil in \"#\" schon "
+     "eine vorhanden ist."},
+    {T::KlasseTxtFehler, "Die Klassenliste \"klasse.txt\" ist an ihrem alten Platz geblieben: #"},
+    // Preview beside the name list of the new-students window.
+    {T::VorschauTitel, "Vorschau:"},
+    {T::VorschauNeu, "neu"},
+    {T::VorschauVorhanden, "existiert bereits (#)"},
+    {T::VorschauDoppelt, "doppelt in der Liste"},
+    {T::VorschauWirdLeer, "wird leer"},
+    {T::VorschauGekuerzt, "gekürzt: #"},
+    {T::VorschauAngepasst, "angepasst: #"},
+    {T::VorschauAngepasstGekuerzt, "angepasst und gekürzt: #"},
+    {T::VorschauZaehler, "# neu, # vorhanden, # doppelt"},
+    {T::VorschauZaehlerLeer, ", # leer"},
+    {T::VorschauZaehlerGekuerzt, ", # gekürzt"},
+    {T::VorschauZaehlerAngepasst, ", # angepasst"},
+    // Search across the classes in the class-folder manager.
+    {T::SchuelerSuchen, "Schüler suchen"},
+    {T::SucheTreffer, "# / #"},
+    {T::SucheKeinTreffer, "Kein Schüler gefunden"},
+    {T::SucheWeitere, "... und # weitere"},
+    // Import of a name list from the school office's export.
+    {T::AusDateiEinlesen, "Aus Datei einlesen ..."},
+    {T::ImportDateiWaehlen, "Namensliste aus Datei einlesen"},
+    {T::ImportDateitypen, "Tabellen und Texte (*.csv *.txt *.tsv);;Alle Dateien (*)"},
+    {T::ImportTitel, "Namen aus Datei übernehmen"},
+    {T::ImportAnleitung,
+     "Wählen Sie die Spalten mit den Namen der Schüler. Mit einer Klassenspalte können Sie die "
+     "Schüler einer Klasse auswählen."},
+    {T::ImportKopfzeile, "Erste Zeile enthält Spaltenüberschriften"},
+    {T::ImportNameEineSpalte, "Name in einer Spalte:"},
+    {T::ImportNameZweiSpalten, "Vorname und Nachname:"},
+    {T::ImportKlassenspalte, "Nur Schüler der Klasse aus Spalte:"},
+    {T::ImportKeineSpalte, "(keine)"},
+    {T::ImportSpalte, "Spalte #"},
+    {T::ImportAnzahl, "# Namen werden übernommen."},
+    {T::ImportAnzahlEins, "1 Name wird übernommen."},
+    {T::ImportUebernehmen, "Übernehmen"},
+    {T::ImportNichtLesbar, "Die Datei konnte nicht gelesen werden."},
+    {T::ImportLeer, "Die Datei ist leer."},
+    {T::ImportZuGross, "Die Datei ist zu groß für eine Namensliste (mehr als 16 MB)."},
+    {T::ImportBinaer,
+     "Die Datei enthält keinen Text. Bitte wählen Sie eine CSV- oder Textdatei aus dem "
+     "Schulverwaltungsprogramm."},
+    {T::ImportEineSpalte,
+     "In der Datei wurden keine Spalten gefunden (getrennt durch Semikolon, Komma oder "
+     "Tabulator). Eine einfache Namensliste können Sie direkt in das Eingabefeld einfügen."},
+    {T::ImportKodierung,
+     "Die Kodierung der Datei wurde nicht erkannt. Bitte speichern Sie die Liste im "
+     "Schulverwaltungsprogramm als CSV-Datei in UTF-8 oder Windows-1252."},
+    // The change log: its actions, details, the failure notes.
+    {T::ProtokollSchuelerdateienAngelegt, "Schülerdateien angelegt"},
+    {T::ProtokollSchuelerdateiUmbenannt, "Schülerdatei umbenannt"},
+    {T::ProtokollDateiGeloescht, "Datei gelöscht"},
+    {T::ProtokollDateiWiederhergestellt, "Datei wiederhergestellt"},
+    {T::ProtokollSchuelerdateiVerschoben, "Schülerdatei verschoben"},
+    {T::ProtokollKlassenordnerAngelegt, "Klassenordner angelegt"},
+    {T::ProtokollKlassenordnerUmbenannt, "Klassenordner umbenannt"},
+    {T::ProtokollKlassenordnerGeloescht, "Klassenordner gelöscht"},
+    {T::ProtokollKlasseTxtGespeichert, "klasse.txt gespeichert"},
+    {T::ProtokollKlasseTxtVerschoben, "klasse.txt verschoben"},
+    {T::ProtokollNetzwerkIniGespeichert, "netzwerk.ini gespeichert"},
+    {T::ProtokollAnzahl, "Anzahl: #"},
+    {T::ProtokollNeuerName, "neuer Name: #"},
+    {T::ProtokollNach, "nach: #"},
+    {T::ProtokollSicherung, "Sicherung: #"},
+    {T::ProtokollGeheimGeaendert, "geändert"},
+    {T::ProtokollNichtGeschrieben,
+     "Das Änderungsprotokoll (#) konnte nicht geschrieben werden. Die Änderungen selbst werden "
+     "trotzdem ausgeführt; dieser Hinweis erscheint nur einmal."},
+    {T::ProtokollNichtLesbar, "Das Änderungsprotokoll konnte nicht gelesen werden. Grund: #"},
+    {T::Grund, "Grund: #"},
+    // Deleting into the recovery area.
+    {T::NichtGesichert,
+     "Die Datei # wurde nicht gelöscht, denn es konnte keine Sicherungskopie zur Wiederherstellung "
+     "angelegt werden."},
+    {T::KeinAnwendungsdatenordner,
+     "Für dieses Benutzerkonto ist kein Anwendungsdatenordner bekannt."},
+    {T::InzwischenGeaendert,
+     "Die Datei wurde während des Sicherns von einem anderen Programm verändert."},
+    {T::OrtNichtVermerkbar,
+     "Der Pfad der Datei enthält Steuerzeichen oder einen Namen nur aus Punkten; an diesen Ort "
+     "könnte sie nicht wiederhergestellt werden."},
+    // Restoring from an entry whose record changed or names no valid place.
+    {T::EintragUngueltig,
+     "Die Angaben zu dieser gelöschten Datei im Wiederherstellungsbereich sind beschädigt oder "
+     "wurden verändert."},
+    // The window that restores deleted files.
+    {T::WiederherstellenTitel, "Wiederherstellen"},
+    {T::WiederherstellenHinweis,
+     "Hier sehen Sie die Schülerdateien und anderen Quendal-Dateien, die mit diesem Programm "
+     "gelöscht wurden. Sie bleiben # Tage lang erhalten. Markieren Sie die gewünschten Dateien und "
+     "klicken Sie auf \"Wiederherstellen\", um sie an ihren ursprünglichen Ort zurückzulegen. Eine "
+     "vorhandene Datei wird dabei nie überschrieben."},
+    {T::WiederherstellenAndererName,
+     "Die Datei # gibt es schon (in beliebiger Groß- und Kleinschreibung). Geben Sie einen anderen "
+     "Namen ohne Endung ein, oder klicken Sie auf \"Abbrechen\", um diese Datei zu überspringen."},
+    {T::WiederherstellenNameUngueltig,
+     "Der Name für # ist ungültig: Er darf weder Pfad noch \"\\\" oder \"/\" enthalten. Geben Sie "
+     "einen anderen Namen ohne Endung ein, oder klicken Sie auf \"Abbrechen\", um diese Datei zu "
+     "überspringen."},
+    {T::NichtWiederhergestellt, "Die Datei # konnte nicht wiederhergestellt werden."},
+    {T::Wiederhergestellt, "# Datei(en) wurden wiederhergestellt."},
+    // Reasons of failed file operations, one per Fehlerart (Fehlergrund).
+    {T::FehlerNichtGefunden, "Die Datei oder der Ordner wurde nicht gefunden."},
+    {T::FehlerVorhanden, "Eine Datei oder ein Ordner dieses Namens ist schon vorhanden."},
+    {T::FehlerZugriffVerweigert,
+     "Zugriff verweigert: Es fehlen die nötigen Rechte, oder die Datei ist "
+     "schreibgeschützt."},
+    {T::FehlerKeinVerzeichnis, "Ein Teil des Pfades ist kein Ordner."},
+    {T::FehlerNichtLeer, "Der Ordner ist nicht leer."},
+    {T::FehlerVertauscht,
+     "Der Eintrag ist eine Verknüpfung oder wurde inzwischen gegen eine ausgetauscht; "
+     "Verknüpfungen werden hier nicht verfolgt."},
+    {T::FehlerEinAusgabe,
+     "Fehler beim Lesen oder Schreiben des Datenträgers (Ein-/Ausgabefehler)."},
+    {T::FehlerKeinHandle, "Die Datei ist nicht (mehr) geöffnet."},
+    {T::FehlerLaufwerkswechsel, "Das Ziel liegt auf einem anderen Laufwerk."},
+    {T::FehlerKeineDatei,
+     "Der Eintrag ist keine gewöhnliche Datei (sondern z. B. ein Ordner oder ein Gerät)."},
+    {T::FehlerZuGross, "Die Datei ist zu groß."},
+    {T::FehlerVoll, "Auf dem Datenträger ist kein Platz mehr frei."},
+    {T::FehlerNurLesbar, "Der Datenträger ist schreibgeschützt."},
+    {T::FehlerNameZuLang, "Der Name oder der Pfad ist zu lang."},
+    // Where the data directory leads on this machine (main window).
+    {T::AufDiesemRechner, "(auf diesem Rechner: #)"},
+    {T::AufDiesemRechnerFehlt, "(auf diesem Rechner: # – dieser Ordner fehlt)"},
+    {T::NichtZugeordnet, "Dieser Pfad der Arbeitsstationen ist hier nicht zugeordnet."},
+    {T::ZuordnungVerweigert,
+     "Dieser Pfad führt mit \"..\" aus seinem zugeordneten Ordner heraus und wird hier nicht "
+     "verwendet."},
+    {T::ZuordnungEingetragen,
+     "Der gewählte Ordner # wird als Pfad der Arbeitsstationen eingetragen."},
+    {T::OrdnerUnerreichbar,
+     "Achtung: Dieser Ordner liegt in keiner Freigabe. Die Arbeitsstationen (Windows) können ihn "
+     "nicht erreichen."},
+    {T::ZuordnungenLink, "Pfadzuordnungen ..."},
+    {T::ZuordnungenKnopf, "Pfade ..."},
+    // Notes of reading the Samba configuration.
+    {T::SambaNichtGelesen, "Die Samba-Konfiguration # wurde nicht gelesen: "},
+    {T::IncludeNichtGelesen, "include # wurde nicht gelesen: "},
+    {T::IncludePlatzhalter, "include # wurde übersprungen: der Pfad enthält %-Platzhalter."},
+    {T::SambaHomes,
+     "[homes] (#) wurde übersprungen: die persönlichen Freigaben hängen vom angemeldeten Benutzer "
+     "ab."},
+    {T::SambaPrinters,
+     "[printers] (#) wurde übersprungen: Druckerfreigaben enthalten keine Schülerdaten."},
+    {T::SharePlatzhalter, "Die Freigabe # wurde übersprungen: ihr Pfad enthält %-Platzhalter."},
+    {T::SambaZeile, "#, Zeile "},
+    {T::IncludeWiederholt, "include # wurde übersprungen: diese Datei wurde schon gelesen."},
+    {T::IncludeZuTief,
+     "include # wurde übersprungen: zu viele Dateien ineinander eingebunden (höchstens 10)."},
+    {T::SambaKeineDatei,
+     "das ist keine gewöhnliche Datei (sondern z. B. ein Gerät, eine Pipe oder ein Ordner)."},
+    {T::SambaZuGross, "die Datei ist größer als # MB."},
+    {T::ShareAbgeschaltet,
+     "Die Freigabe # wurde übersprungen: sie ist abgeschaltet (available = no)."},
+    {T::ShareDrucker,
+     "Die Freigabe # wurde übersprungen: sie ist eine Druckerfreigabe (printable = yes)."},
+    {T::CopyFehlt, "# wurde übersprungen: keine andere Freigabe dieses Namens steht davor."},
+    {T::KeinJaNein, "# wurde übersprungen: der Wert ist weder yes noch no."},
+    // The window "Pfadzuordnungen".
+    {T::ZuordnungenTitel, "Pfadzuordnungen"},
+    {T::SambaZuordnungen, "Aus der Samba-Konfiguration # (nur lesen):"},
+    {T::SpalteArbeitsstationen, "Pfad der Arbeitsstationen"},
+    {T::SpalteHier, "Auf diesem Rechner"},
+    {T::SpalteQuelle, "Quelle"},
+    {T::ZuordnungOrdnerFehlt, "# (Ordner fehlt)"},
+    {T::EigeneZuordnungen, "Eigene Zuordnungen (z. B. Laufwerksbuchstaben oder weitere Server):"},
+    {T::ZuordnungHinzufuegen, "Hinzufügen ..."},
+    {T::ZuordnungBearbeiten, "Bearbeiten ..."},
+    {T::ZuordnungEntfernen, "Entfernen"},
+    {T::ZuordnungenSchliessen, "Schließen"},
+    {T::ZuordnungEingabetitel, "Pfadzuordnung"},
+    {T::FrageArbeitsstationen, "Pfad der Arbeitsstationen (z. B. P: oder \\\\schulserver\\lzk):"},
+    {T::FrageHier,
+     "Ordner auf diesem Rechner (z. B. /srv/samba/lzk) oder ein anderer Pfad der "
+     "Arbeitsstationen:"},
+    {T::KeinArbeitsstationspfad,
+     "# ist kein Pfad der Arbeitsstationen. Geben Sie ein Laufwerk (z. B. P:) oder einen "
+     "Netzwerkpfad (z. B. \\\\schulserver\\lzk) an."},
+    {T::KeinOrdnerHier,
+     "# ist weder ein Ordner dieses Rechners (vollständig, beginnend mit /) noch ein Pfad der "
+     "Arbeitsstationen."},
+    {T::SambaAendern, "Andere Datei ..."},
+    {T::SambaTitel, "Samba-Konfiguration"},
+    {T::SambaFrage, "Welche Samba-Konfiguration soll gelesen werden? (leer: /etc/samba/smb.conf)"},
+    {T::ZuordnungEntfernenFrage, "Die Zuordnung # entfernen?"},
+    {T::ZuordnungenNichtGespeichert, "Die Pfadzuordnungen konnten nicht in # gespeichert werden: "},
+    {T::PfadTesten, "Pfad der Arbeitsstationen testen:"},
+    {T::FuehrtZu, "Führt auf diesem Rechner zu: #"},
+    {T::FuehrtZuFehlt, "Führt auf diesem Rechner zu: # (dieser Ordner fehlt)"},
+    {T::PfadUnveraendert,
+     "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet."},
+};
+
+constexpr std::size_t kAnzahl = static_cast<std::size_t>(T::Anzahl);
+
+// Every name has its text, at its own place: a text missing, doubled or out
+// of order would give a neighbour's words.
+constexpr bool VollstaendigUndGeordnet() {
+  if (std::size(kTexte) != kAnzahl) return false;
+  for (std::size_t i = 0; i < kAnzahl; ++i)
+    if (static_cast<std::size_t>(kTexte[i].name) != i) return false;
+  return true;
+}
+static_assert(VollstaendigUndGeordnet());
+
+}  // namespace
+
+std::string_view Meldung(T t) {
+  const auto i = static_cast<std::size_t>(t);
+  return i < kAnzahl ? kTexte[i].text : std::string_view();
+}
