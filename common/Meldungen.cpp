@@ -1,8 +1,10 @@
 #include "common/Meldungen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
+#include "common/Platzhalterwache.h"
 #include "platform/Codec.h"
 #include "platform/Platform.h"
 
@@ -247,8 +249,12 @@ constexpr bool NummernAufsteigend() {
 }
 static_assert(NummernAufsteigend());
 
+Platzhalterwache g_wache = nullptr;
+
 // `text` in Windows-1252 with each "#" replaced by the next of `werte`.
 AnsiString Fuellen(std::string_view text, std::initializer_list<AnsiString> werte) {
+  if (g_wache && static_cast<std::size_t>(std::ranges::count(text, '#')) != werte.size())
+    g_wache(text, werte.size());
   AnsiString ergebnis = Utf8ZuAnsi(text);
   std::size_t pos = 0;
   for (const AnsiString& wert : werte) {
@@ -268,6 +274,8 @@ std::string_view Meldung(int i) {
 }
 
 std::string_view Meldung(M m) { return Meldung(static_cast<int>(m)); }
+
+void PlatzhalterwacheSetzen(Platzhalterwache wache) { g_wache = wache; }
 
 AnsiString MeldungAnsi(M m, std::initializer_list<AnsiString> werte) {
   return Fuellen(Meldung(m), werte);

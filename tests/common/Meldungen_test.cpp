@@ -7,10 +7,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/Platzhalterwache.h"
 #include "platform/Codec.h"
 #include "platform/Platform.h"
+#include "support/Platzhalterwache.h"
 
 namespace {
 
@@ -90,6 +93,7 @@ TEST_F(MeldungenTest, EasilyLostBlanksAreKept) {
 }
 
 TEST_F(MeldungenTest, EveryEntryLiesWithinWindows1252) {
+  const OhnePlatzhalterwache absichtlich;  // every entry, its "#" unfilled
   for (int i = 1; i <= kMeldungenAnzahl; ++i)
     EXPECT_EQ(AnsiZuUtf8(MeldungAnsi(static_cast<M>(i))), Meldung(i)) << "entry " << i;
   EXPECT_EQ(MeldungAnsi(M::EingabenSpeichern), "Sollen die Eingaben gespeichert werden?");
@@ -103,6 +107,7 @@ struct Ersetzung {
 };
 
 TEST_F(MeldungenTest, SubstitutionReplacesOnlyTheFirstPlaceholder) {
+  const OhnePlatzhalterwache absichtlich;  // some cases fill entries without "#"
   const Ersetzung faelle[] = {
       {"single digit", MeldungAnsi(M::AnzahlSchuelerdateien, {Dezimal(3)}),
        Utf8ZuAnsi("Im Lernzielkontrollverzeichnis befinden sich 3 Schülerdateien.")},
@@ -143,6 +148,7 @@ std::vector<T> AlleTexte() {
 // "\r" alone: a text outside that code page, an empty one or one with a line
 // feed would show wrong words or lines.
 TEST(Texte, EveryNamedTextIsFilledAndLiesWithinWindows1252) {
+  const OhnePlatzhalterwache absichtlich;  // every text, its "#" unfilled
   for (const T t : AlleTexte()) {
     SCOPED_TRACE(static_cast<int>(t));
     const std::string_view text = Meldung(t);
@@ -155,6 +161,7 @@ TEST(Texte, EveryNamedTextIsFilledAndLiesWithinWindows1252) {
 }
 
 TEST(Texte, ValuesFillThePlaceholdersInOrder) {
+  const OhnePlatzhalterwache absichtlich;  // two cases fill too few or too many
   const Ersetzung faelle[] = {
       {"two values in order", MeldungAnsi(T::Verschoben, {"3", "5a"}),
        Utf8ZuAnsi("3 Schülerdatei(en) nach \"5a\" verschoben.")},
@@ -166,6 +173,28 @@ TEST(Texte, ValuesFillThePlaceholdersInOrder) {
        "Die Datei \xC4.ini kann nicht gelesen werden: Grund (Fehler-Nr. -5)"},
   };
   for (const auto& f : faelle) EXPECT_EQ(f.ergebnis, f.erwartet) << f.name;
+}
+
+// The watch every test runs under: it hears of a fill whose values do not
+// match the text's "#", and only of such a fill.
+std::vector<std::pair<std::string, std::size_t>> g_gehoert;
+
+TEST(Texte, AFillWithTooFewOrTooManyValuesIsReported) {
+  const OhnePlatzhalterwache eigene;
+  PlatzhalterwacheSetzen(
+      [](std::string_view text, std::size_t werte) { g_gehoert.emplace_back(text, werte); });
+  g_gehoert.clear();
+  MeldungAnsi(T::Verschoben, {"3", "5a"});
+  MeldungAnsi(M::KeineSchuelerdateien);
+  EXPECT_TRUE(g_gehoert.empty());
+  MeldungAnsi(T::Verschoben, {"3"});
+  MeldungAnsi(M::KeineSchuelerdateien, {"x"});
+  MeldungAnsi(M::VerzeichnisLeer);
+  const std::vector<std::pair<std::string, std::size_t>> erwartet = {
+      {std::string(Meldung(T::Verschoben)), 1},
+      {std::string(Meldung(M::KeineSchuelerdateien)), 1},
+      {std::string(Meldung(M::VerzeichnisLeer)), 0}};
+  EXPECT_EQ(g_gehoert, erwartet);
 }
 
 }  // namespace
