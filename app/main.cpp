@@ -14,8 +14,9 @@
 #include "ui/common/QtFensterdienste.h"
 
 int main(int argc, char** argv) {
+  Systemplattform platform;
   // --help, --version and the start directory need no display.
-  if (const std::optional<int> ende = BefehlszeileAusfuehren(argc, argv)) return *ende;
+  if (const std::optional<int> ende = BefehlszeileAusfuehren(platform, argc, argv)) return *ende;
   QApplication app(argc, argv);
   // The application name (not the display name, which X11 would append to
   // every window caption) carries the title to the task bar.
@@ -38,7 +39,6 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtDeutsch);
 
-  Systemplattform platform;
   QtFensterdienste dienste;
 
   Fenstersatz fenster(platform, dienste);

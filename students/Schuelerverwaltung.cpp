@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "common/NamenOhneFall.h"
@@ -13,7 +14,6 @@
 #include "platform/Codec.h"
 #include "platform/SicherSchreiben.h"
 #include "students/Schuelerdatei.h"
-#include "common/Lesegrenzen.h"
 
 namespace {
 
@@ -136,8 +136,8 @@ int ZwillingenWeichen(Platform& platform, const AnsiString& verzeichnis,
       if (!noch[i]) continue;
       const AnsiString datei = verzeichnis + entscheiden[i]->datei;
       std::string jetzt;
-      if (platform.DateiLesen(datei, jetzt, Lesegrenze::kSchuelerdatei) && jetzt == entscheiden[i]->inhalt &&
-          platform.Loeschen(datei))
+      if (platform.DateiLesen(datei, jetzt, Lesegrenze::kSchuelerdatei) &&
+          jetzt == entscheiden[i]->inhalt && platform.Loeschen(datei))
         ++entfernt;
     }
   }
@@ -271,6 +271,8 @@ AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
   }
   // A file that gives way to a twin counts as existing, not as created.
   if (!eigene.empty()) zaehler.angelegt -= ZwillingenWeichen(platform, verzeichnis, eigene);
+  if (zaehler.angelegt > 0)
+    Protokoll::SchuelerdateienAngelegt(platform, verzeichnis, zaehler.angelegt);
   return zaehler;
 }
 
@@ -304,7 +306,8 @@ Klassentext KlasseTxtDekodieren(std::string_view inhalt) {
 
 std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& pfad) {
   std::string bytes;
-  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes, Lesegrenze::kKlasseTxt)) return std::nullopt;
+  if (!platform.DateiLesen(MitTrenner(pfad) + kKlasseTxt, bytes, Lesegrenze::kKlasseTxt))
+    return std::nullopt;
   return KlasseTxtDekodieren(bytes);
 }
 
@@ -340,5 +343,8 @@ std::string KlasseTxtKodieren(const Klassentext& liste) {
 }
 
 Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste) {
-  return DateiSicherSchreiben(platform, MitTrenner(pfad) + kKlasseTxt, KlasseTxtKodieren(liste));
+  const AnsiString datei = MitTrenner(pfad) + kKlasseTxt;
+  const Ergebnis ergebnis = DateiSicherSchreiben(platform, datei, KlasseTxtKodieren(liste));
+  if (ergebnis) Protokoll::KlasseTxtGespeichert(platform, datei);
+  return ergebnis;
 }
