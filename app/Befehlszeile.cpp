@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <iterator>
 #include <string_view>
+
+#include "platform/Codec.h"
 
 #ifndef QN_VERSION
 #define QN_VERSION "0"
@@ -13,6 +14,16 @@
 namespace {
 
 constexpr std::string_view kProgramm = "QuendalNetzwerk";
+
+// A directory argument as the platform names paths: Windows hands it over in
+// the system's 8-bit code page already, other systems as the bytes on disk.
+AnsiString AlsPfad(const std::string& argument) {
+#ifdef _WIN32
+  return argument;
+#else
+  return NameAusNativ(argument);
+#endif
+}
 
 // Options QApplication takes out of the command line itself; those in the
 // first list take the next argument as their value unless written "-x=value".
@@ -102,7 +113,7 @@ std::string Fehlertext(const Befehlszeile& befehlszeile) {
          std::string(kProgramm) + " --help“.\n";
 }
 
-std::optional<int> BefehlszeileAusfuehren(int argc, const char* const* argv) {
+std::optional<int> BefehlszeileAusfuehren(Platform& platform, int argc, const char* const* argv) {
   Befehlszeile b = LiesBefehlszeile(argc, argv);
   switch (b.aktion) {
     case Befehlszeile::Aktion::hilfe:
@@ -116,13 +127,12 @@ std::optional<int> BefehlszeileAusfuehren(int argc, const char* const* argv) {
     case Befehlszeile::Aktion::starten:
       if (b.verzeichnis.empty()) return std::nullopt;
       {
-        std::error_code fehler;
-        const std::filesystem::path pfad(b.verzeichnis);
-        if (!std::filesystem::is_directory(pfad, fehler))
+        const AnsiString pfad = AlsPfad(b.verzeichnis);
+        if (!platform.VerzeichnisExistiert(pfad))
           b.fehler = "„" + b.verzeichnis + "“ ist kein Verzeichnis.";
-        else if (std::filesystem::current_path(pfad, fehler); fehler)
-          b.fehler =
-              "In „" + b.verzeichnis + "“ kann nicht gewechselt werden (" + fehler.message() + ").";
+        else if (const Ergebnis e = platform.VerzeichnisWechseln(pfad); !e)
+          b.fehler = "In „" + b.verzeichnis + "“ kann nicht gewechselt werden (" +
+                     AnsiZuUtf8(e.Systemtext()) + ").";
         else
           return std::nullopt;
       }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Platform.h"
+
 struct Befehlszeile {
   enum class Aktion { starten, hilfe, version, fehler };
   Aktion aktion = Aktion::starten;
@@ -27,7 +29,7 @@ std::string Fehlertext(const Befehlszeile& befehlszeile);
 
 // Reads the command line and does what it asks before the windows: prints
 // the help or the version (exit code 0) or the usage error (stderr, exit code
-// 2), or changes into the given directory (a missing or unreachable one is an
-// error, exit code 2). Returns the exit code when the program should end
-// here, nothing when the windows should start.
-std::optional<int> BefehlszeileAusfuehren(int argc, const char* const* argv);
+// 2), or changes into the given directory through `platform` (a missing or
+// unreachable one is an error, exit code 2). Returns the exit code when the
+// program should end here, nothing when the windows should start.
+std::optional<int> BefehlszeileAusfuehren(Platform& platform, int argc, const char* const* argv);

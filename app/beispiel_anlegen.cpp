@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/Dialoge.h"
 #include "common/Meldungen.h"
 #include "common/Passwortverschluesselung.h"
 #include "config/NetzIni.h"
@@ -21,31 +20,12 @@
 
 namespace {
 
-// Messages go to the terminal; questions are answered No.
-class Terminal : public Dialoge {
- public:
-  void Info(const AnsiString& text) override { Zeige(text); }
-  void Fehler(const AnsiString& text) override { Zeige(text); }
-  bool Frage(const AnsiString& text, bool) override {
-    Zeige(text);
-    return false;
-  }
-  int Wahl(const AnsiString& text, const std::vector<AnsiString>&, int, int abbruch) override {
-    Zeige(text);
-    return abbruch;
-  }
-  std::optional<AnsiString> Eingabe(const AnsiString&, const AnsiString&,
-                                    const AnsiString&) override {
-    return std::nullopt;
-  }
-
- private:
-  // Line breaks inside texts are single CRs, which a terminal would not show.
-  static void Zeige(AnsiString text) {
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    std::fprintf(stderr, "%s\n", AnsiZuUtf8(text).c_str());
-  }
-};
+// Line breaks inside the program's texts are single CRs, which a terminal
+// would not show.
+void Zeige(AnsiString text) {
+  std::replace(text.begin(), text.end(), '\r', '\n');
+  std::fprintf(stderr, "%s\n", AnsiZuUtf8(text).c_str());
+}
 
 struct Klasse {
   const char* ordner;  // "" for the student-data directory itself
@@ -102,7 +82,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   Systemplattform platform;
-  Terminal terminal;
   const AnsiString ziel = MitTrenner(Utf8ZuAnsi(argv[1]));
   const bool server = kSystempfade != Pfadart::Windows;
   const AnsiString freigabe = ziel + "srv/samba/lzk";
@@ -143,5 +122,9 @@ int main(int argc, char** argv) {
   }
   rec.passwort = PasswortVerschluesseln("lehrer", 16, platform.Zufallsgenerator());
   NetziniEintragen(rec, zeilen);
-  return NetziniSchreiben(platform, terminal, ini, zeilen) ? 0 : 1;
+  if (const Inischreibung schreibung = NetziniSchreiben(platform, ini, zeilen); !schreibung) {
+    Zeige(NetziniSchreibfehler(schreibung));
+    return 1;
+  }
+  return 0;
 }

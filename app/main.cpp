@@ -15,8 +15,9 @@
 #include "ui/common/Texte.h"
 
 int main(int argc, char** argv) {
+  Systemplattform platform;
   // --help, --version and the start directory need no display.
-  if (const std::optional<int> ende = BefehlszeileAusfuehren(argc, argv)) return *ende;
+  if (const std::optional<int> ende = BefehlszeileAusfuehren(platform, argc, argv)) return *ende;
   QApplication app(argc, argv);
   // The application name (not the display name, which X11 would append to
   // every window caption) carries the title to the task bar.
@@ -39,7 +40,6 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtDeutsch);
 
-  Systemplattform platform;
   QtFensterdienste dienste;
 
   Fenstersatz fenster(platform, dienste);

@@ -8,26 +8,11 @@
 
 #include "BenchVerzeichnis.h"
 #include "Paar.h"
-#include "common/Dialoge.h"
 #include "config/NetzIni.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
 
 namespace {
-
-class StilleDialoge : public Dialoge {
- public:
-  void Info(const AnsiString&) override {}
-  void Fehler(const AnsiString&) override {}
-  bool Frage(const AnsiString&, bool) override { return false; }
-  int Wahl(const AnsiString&, const std::vector<AnsiString>&, int, int abbruch) override {
-    return abbruch;
-  }
-  std::optional<AnsiString> Eingabe(const AnsiString&, const AnsiString&,
-                                    const AnsiString&) override {
-    return std::nullopt;
-  }
-};
 
 // A netzwerk.ini of `zeilen` lines as an installation that many programs
 // share collects them: sections, keys with paths and German text, comments,
@@ -67,7 +52,6 @@ void BM_NetzIni_laden_eintragen_speichern(benchmark::State& state, bool alsCp) {
   BenchDatei(quelle, bytes);
   BenchDatei(produktDatei, bytes);
   Systemplattform platform;
-  StilleDialoge dialoge;
   bool an = false;
   Paarmessung m;
   m.titel = "netzwerk.ini " + std::to_string(bytes.size() / 1024) + " KB load+merge+save vs " +
@@ -81,7 +65,7 @@ void BM_NetzIni_laden_eintragen_speichern(benchmark::State& state, bool alsCp) {
     TNetziniRecord rec = NetziniAuswerten(z);
     rec.benutzeEigeneDateien = an = !an;
     NetziniEintragen(rec, z);
-    if (!NetziniSchreiben(platform, dialoge, produktDatei, z)) state.SkipWithError("save failed");
+    if (!NetziniSchreiben(platform, produktDatei, z)) state.SkipWithError("save failed");
   };
   m.basis = [&] {
     if (alsCp)

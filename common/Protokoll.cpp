@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "common/Dialoge.h"
 #include "common/Meldungen.h"
 #include "common/Werkzeugeinstellungen.h"
 #include "platform/Codec.h"
@@ -208,11 +207,6 @@ void FehlerZuruecksetzen() {
 }
 
 }  // namespace Protokoll
-
-void ProtokollfehlerMelden(Dialoge& dialoge) {
-  if (const AnsiString meldung = Protokoll::FehlerAbholen(); !meldung.empty())
-    dialoge.Fehler(meldung);
-}
 
 AnsiString ProtokollzeileText(const Protokollzeile& zeile) {
   return Feld(zeile.zeit) + "\t" + Feld(zeile.benutzer) + "\t" + Feld(zeile.aktion) + "\t" +

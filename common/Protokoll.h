@@ -76,11 +76,6 @@ AnsiString FehlerAbholen();
 void FehlerZuruecksetzen();
 }  // namespace Protokoll
 
-class Dialoge;
-// Shows FehlerAbholen in an error box when there is something to show: the
-// windows call it after each change they make.
-void ProtokollfehlerMelden(Dialoge& dialoge);
-
 // The line the log holds for `zeile`, with its line end: the fields apart by
 // tabs, a tab or line break inside a field written as a blank.
 AnsiString ProtokollzeileText(const Protokollzeile& zeile);

@@ -5,7 +5,6 @@
 #include "common/Passwortverschluesselung.h"
 #include "common/Protokoll.h"
 #include "common/Wiederherstellung.h"
-#include "config/Schreibtest.h"
 #include "platform/Codec.h"
 
 namespace {
@@ -93,7 +92,7 @@ AnsiString StartverzeichnisWaehlen(Platform& platform) {
   return platform.AktuellesVerzeichnis();
 }
 
-bool Einstellungen::ProSchueler() const { return MitUsername(NetziniRecord.lzkVerzeichnis); }
+bool Einstellungen::ProSchueler() const { return MitUsername(werte_.lzkVerzeichnis); }
 
 Dateistand DateistandLesen(Platform& platform, const AnsiString& pfad) {
   Dateistand stand;
@@ -115,94 +114,82 @@ Dateivergleich DateistaendeVergleichen(const Dateistand& vorher, const Dateistan
 }
 
 Ladeergebnis Einstellungen::Laden(Platform& platform, const AnsiString& verzeichnis) {
-  LesePfad = MitTrenner(verzeichnis) + kDateiname;
+  iniPfad_ = MitTrenner(verzeichnis) + kDateiname;
   lesefehler_.clear();
-  const bool vorhanden = platform.DateiExistiert(LesePfad);
+  const bool vorhanden = platform.DateiExistiert(iniPfad_);
   stand_ = Dateistand{};
   if (vorhanden) {
-    NDatei = IniZeilen{};
-    const Ergebnis gelesen = NetziniLesen(platform, LesePfad, NDatei);
+    zeilen_ = IniZeilen{};
+    const Ergebnis gelesen = NetziniLesen(platform, iniPfad_, zeilen_);
     if (!gelesen) {
-      lesefehler_ = LesefehlerText(LesePfad, gelesen);
+      lesefehler_ = LesefehlerText(iniPfad_, gelesen);
       return Ladeergebnis::Lesefehler;
     }
     Eintragsdaten daten;
     stand_.vorhanden = true;
-    stand_.verknuepfung = platform.EintragAbfragen(LesePfad, daten) && daten.verknuepfung;
+    stand_.verknuepfung = platform.EintragAbfragen(iniPfad_, daten) && daten.verknuepfung;
     stand_.lesbar = true;
-    stand_.inhalt = NDatei.Gelesen();
+    stand_.inhalt = zeilen_.Gelesen();
   }
-  // Without a usable file NDatei keeps the lines it had.
-  if (!vorhanden || NDatei.Leer()) return Ladeergebnis::KeineDatei;
-  NetziniRecord = NetziniAuswerten(NDatei);
-  NetziniRecordAlt = NetziniRecord;
+  // Without a usable file zeilen_ keeps the lines it had.
+  if (!vorhanden || zeilen_.Leer()) return Ladeergebnis::KeineDatei;
+  werte_ = NetziniAuswerten(zeilen_);
+  vergleichsbasis_ = werte_;
   umgeschrieben_.clear();
-  geaendert = false;
+  geaendert_ = false;
   return Ladeergebnis::Geladen;
 }
 
-bool Einstellungen::Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec) {
-  neuGeladen_ = false;
-  abgebrochen_ = false;
-  const TNetziniRecord basis = NetziniRecordAlt;
-  NetziniRecordAlt = NetziniRecord;
-  if (!lesefehler_.empty()) {
-    // Writing would replace every line of a file that was never read.
-    dialoge.Fehler(lesefehler_ + "\r\r" + MeldungAnsi(T::EinstellungenNichtGespeichert));
-    return false;
+Speicherpruefung Einstellungen::SpeichernPruefen(Platform& platform) {
+  basis_ = vergleichsbasis_;
+  vergleichsbasis_ = werte_;
+  // Writing would replace every line of a file that was never read.
+  if (!lesefehler_.empty()) return Speicherpruefung::lesefehler;
+  gefunden_ = DateistandLesen(platform, iniPfad_);
+  switch (DateistaendeVergleichen(stand_, gefunden_)) {
+    case Dateivergleich::unveraendert:
+      break;
+    case Dateivergleich::geaendert:
+      return Speicherpruefung::geaendert;
+    case Dateivergleich::geloescht:
+      return Speicherpruefung::geloescht;
   }
-  const AnsiString verzeichnis = Verzeichnisteil(LesePfad);
-  const Dateistand jetzt = DateistandLesen(platform, LesePfad);
-  if (const Dateivergleich v = DateistaendeVergleichen(stand_, jetzt);
-      v != Dateivergleich::unveraendert) {
-    enum { kUeberschreiben, kNeuLaden, kAbbrechen };
-    const int antwort = dialoge.Wahl(
-        MeldungAnsi(
-            v == Dateivergleich::geloescht ? T::NetzwerkIniGeloescht : T::NetzwerkIniGeaendert,
-            {LesePfad}),
-        {MeldungAnsi(T::Ueberschreiben), MeldungAnsi(T::NeuLaden), MeldungAnsi(T::Abbrechen)},
-        kAbbrechen, kAbbrechen);
-    if (antwort == kAbbrechen) {
-      // Nothing happens: a later comparison still sees the edits as changes.
-      NetziniRecordAlt = basis;
-      abgebrochen_ = true;
-      return false;
-    }
-    if (antwort == kNeuLaden) {
-      geaendert = false;
-      neuGeladen_ = true;
-      Laden(platform, verzeichnis);
-      return false;
-    }
-  }
-  if (!TesteSchreibzugriff(platform, dialoge, verzeichnis, true)) return false;
-  // The values as they stand on disk now, for the log.
-  const TNetziniRecord vorher = NetziniAuswerten(IniDekodieren(jetzt.inhalt));
-  NetziniEintragen(rec, NDatei);
-  if (!NetziniSchreiben(platform, dialoge, LesePfad, NDatei)) return false;
-  stand_ = DateistandLesen(platform, LesePfad);
-  // The version just replaced goes into the recovery area.
-  if (jetzt.lesbar) NetzwerkIniVersionSichern(platform, LesePfad, jetzt.inhalt);
-  Protokoll::NetzwerkIniGespeichert(platform, LesePfad, Wertaenderungen(vorher, rec));
-  geaendert = false;
-  return true;
+  return Speicherpruefung::frei;
 }
 
-bool Einstellungen::VorDemVerlassen(Platform& platform, Dialoge& dialoge) {
-  if (!geaendert) return true;
-  enum { kJa, kNein, kAbbrechen };
-  const int antwort = dialoge.Wahl(
-      MeldungAnsi(M::EingabenSpeichern),
-      {MeldungAnsi(T::Ja), MeldungAnsi(T::Nein), MeldungAnsi(T::Abbrechen)}, kJa, kAbbrechen);
-  if (antwort == kAbbrechen) return false;
-  if (antwort == kNein) {
-    // The comparison base takes the edits; `geaendert` stays, so the next
-    // directory change asks again until a file is loaded.
-    NetziniRecordAlt = NetziniRecord;
-    return true;
+AnsiString Einstellungen::PruefungText(Speicherpruefung pruefung) const {
+  switch (pruefung) {
+    case Speicherpruefung::frei:
+      break;
+    case Speicherpruefung::lesefehler:
+      return lesefehler_ + "\r\r" + MeldungAnsi(T::EinstellungenNichtGespeichert);
+    case Speicherpruefung::geaendert:
+      return MeldungAnsi(T::NetzwerkIniGeaendert, {iniPfad_});
+    case Speicherpruefung::geloescht:
+      return MeldungAnsi(T::NetzwerkIniGeloescht, {iniPfad_});
   }
-  Speichern(platform, dialoge, NetziniRecord);
-  return !abgebrochen_;
+  return {};
+}
+
+void Einstellungen::NeuLaden(Platform& platform) {
+  geaendert_ = false;
+  Laden(platform, Verzeichnisteil(iniPfad_));
+}
+
+AnsiString Einstellungen::Speicherordner() const { return Verzeichnisteil(iniPfad_); }
+
+Inischreibung Einstellungen::Schreiben(Platform& platform, const TNetziniRecord& rec) {
+  // The values as they stand on disk now, for the log.
+  const TNetziniRecord vorher = NetziniAuswerten(IniDekodieren(gefunden_.inhalt));
+  NetziniEintragen(rec, zeilen_);
+  Inischreibung schreibung = NetziniSchreiben(platform, iniPfad_, zeilen_);
+  if (!schreibung) return schreibung;
+  stand_ = DateistandLesen(platform, iniPfad_);
+  // The version just replaced goes into the recovery area.
+  if (gefunden_.lesbar) NetzwerkIniVersionSichern(platform, iniPfad_, gefunden_.inhalt);
+  Protokoll::NetzwerkIniGespeichert(platform, iniPfad_, Wertaenderungen(vorher, rec));
+  geaendert_ = false;
+  return schreibung;
 }
 
 void Einstellungen::DatenverzeichnisBestimmen(Platform& platform, const AnsiString& verzeichnis) {
@@ -212,8 +199,8 @@ void Einstellungen::DatenverzeichnisBestimmen(Platform& platform, const AnsiStri
     text = platform.AnwendungsdatenOrdner();
     if (text.empty() || !IstTrenner(text.back())) text += kTrenner;
     text += "Quendal";
-  } else if (!NetziniRecord.lzkVerzeichnis.empty()) {
-    text = NetziniRecord.lzkVerzeichnis;
+  } else if (!werte_.lzkVerzeichnis.empty()) {
+    text = werte_.lzkVerzeichnis;
   } else {
     text = verzeichnis;
   }
@@ -236,7 +223,7 @@ Einstellungen::Zuordnungshinweis Einstellungen::Hinweis(Platform& platform) cons
           platform.VerzeichnisExistiert(ort_.pfad) ? T::AufDiesemRechner : T::AufDiesemRechnerFehlt,
           {ort_.pfad});
       if (!umgeschrieben_.empty() && !EigeneDateien() &&
-          zuordnungen_.Zurueck(umgeschrieben_) == NetziniRecord.lzkVerzeichnis)
+          zuordnungen_.Zurueck(umgeschrieben_) == werte_.lzkVerzeichnis)
         text = MeldungAnsi(T::ZuordnungEingetragen, {umgeschrieben_}) + " " + text;
       return {text, false};
     }
@@ -245,7 +232,7 @@ Einstellungen::Zuordnungshinweis Einstellungen::Hinweis(Platform& platform) cons
   }
   // Where the workstations' paths are mapped, a folder of this machine
   // given as LZKVERZEICHNIS is one they cannot reach.
-  if (!zuordnungen_.Leer() && !EigeneDateien() && !NetziniRecord.lzkVerzeichnis.empty())
+  if (!zuordnungen_.Leer() && !EigeneDateien() && !werte_.lzkVerzeichnis.empty())
     return {MeldungAnsi(T::OrdnerUnerreichbar), false};
   return {};
 }
@@ -259,16 +246,16 @@ AnsiString Einstellungen::FuerArbeitsstationen(const AnsiString& lokal) {
 }
 
 void Einstellungen::EigeneDateienUmschalten() {
-  NetziniRecord.benutzeEigeneDateien = !NetziniRecord.benutzeEigeneDateien;
+  werte_.benutzeEigeneDateien = !werte_.benutzeEigeneDateien;
 }
 
 void Einstellungen::PasswortSetzen(Platform& platform, const AnsiString& klartext) {
-  NetziniRecord.passwort = PasswortVerschluesseln(klartext, 16, platform.Zufallsgenerator());
+  werte_.passwort = PasswortVerschluesseln(klartext, 16, platform.Zufallsgenerator());
 }
 
 LzkAntwort Einstellungen::LzkEingabe(Platform& platform, const std::optional<AnsiString>& antwort,
                                      const AnsiString& verzeichnis) {
-  const AnsiString alt = NetziniRecord.lzkVerzeichnis;
+  const AnsiString alt = werte_.lzkVerzeichnis;
   const AnsiString neu = Trimmen(antwort ? *antwort : alt);
   if (neu.empty()) {
     LzkSetzen(platform, neu, verzeichnis);
@@ -292,7 +279,7 @@ LzkAntwort Einstellungen::LzkEingabe(Platform& platform, const std::optional<Ans
 LzkAntwort Einstellungen::LzkGewaehlt(Platform& platform, const AnsiString& pfad) {
   if (IstStammverzeichnis(pfad)) return LzkAntwort::Stammverzeichnis;
   if (pfad.empty() || !platform.VerzeichnisExistiert(pfad)) return LzkAntwort::Keine;
-  NetziniRecord.lzkVerzeichnis = FuerArbeitsstationen(pfad);
+  werte_.lzkVerzeichnis = FuerArbeitsstationen(pfad);
   return LzkAntwort::Uebernommen;
 }
 
@@ -301,6 +288,6 @@ void Einstellungen::LzkSetzen(Platform& platform, const AnsiString& wert,
   // Unlike DatenverzeichnisBestimmen, the selected directory serves as it is.
   DatenverzeichnisSetzen(wert.empty() ? verzeichnis
                                       : UsernameErsetzen(wert, platform.Benutzername()));
-  NetziniRecord.lzkVerzeichnis = wert;
-  geaendert = true;
+  werte_.lzkVerzeichnis = wert;
+  geaendert_ = true;
 }

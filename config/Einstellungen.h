@@ -2,13 +2,12 @@
 // The state of a run of the main window and the rules behind its panels,
 // without a widget: the settings being edited, the netzwerk.ini they came
 // from, the effective student-data directory, the program-files rule and the
-// texts these give. The window mirrors this state into its controls and asks
-// the questions; the methods here answer with values and show a box only
-// where saving needs one.
+// texts these give. The window mirrors this state into its controls, asks
+// the questions and shows the messages; the methods here answer with values
+// and show no box.
 
 #include <optional>
 
-#include "common/Dialoge.h"
 #include "config/NetzIni.h"
 #include "config/Pfadzuordnungen.h"
 #include "platform/Platform.h"
@@ -83,14 +82,28 @@ enum class Ladeergebnis {
   Lesefehler   // exists but cannot be read: Lesefehler() names the reason
 };
 
+// What the check before a save found.
+enum class Speicherpruefung {
+  frei,        // the file on disk is as read (or written): go on with the write test
+  lesefehler,  // the file could not be read and is never saved over: a message
+  geaendert,   // another program or admin changed or replaced it: a question
+  geloescht    // it was deleted meanwhile: a question
+};
+
 class Einstellungen {
  public:
-  TNetziniRecord NetziniRecord;     // the settings as edited
-  TNetziniRecord NetziniRecordAlt;  // as last loaded or at the last save attempt
-  TNetziniRecord kopie;             // the copy buffer of the two top-bar buttons
-  IniZeilen NDatei;                 // the lines of the last netzwerk.ini read
-  bool geaendert = false;           // there are unsaved changes
-  AnsiString LesePfad;              // the selected directory's netzwerk.ini
+  // The settings as edited.
+  const TNetziniRecord& Werte() const { return werte_; }
+  // The settings as last loaded or at the last save attempt.
+  const TNetziniRecord& Vergleichsbasis() const { return vergleichsbasis_; }
+  // The copy buffer of the two top-bar buttons.
+  const TNetziniRecord& Kopie() const { return kopie_; }
+  // The lines of the last netzwerk.ini read.
+  const IniZeilen& Zeilen() const { return zeilen_; }
+  // There are unsaved changes.
+  bool Geaendert() const { return geaendert_; }
+  // The selected directory's netzwerk.ini.
+  const AnsiString& IniPfad() const { return iniPfad_; }
 
   // The effective student-data directory as last computed ("" at first): the
   // directory the status panel, its links and the write test work on.
@@ -114,65 +127,63 @@ class Einstellungen {
   // its next computation.
   void ZuordnungenSetzen(Pfadzuordnungen zuordnungen) { zuordnungen_ = std::move(zuordnungen); }
   const Pfadzuordnungen& Zuordnungen() const { return zuordnungen_; }
-  // The message while the file at LesePfad exists but could not be read;
+  // The message while the file at IniPfad exists but could not be read;
   // "" otherwise. Such a file is never saved over.
   const AnsiString& Lesefehler() const { return lesefehler_; }
   // BENUTZE_EIGENE_DATEIEN is ON: each student's data goes to his own folder.
-  bool EigeneDateien() const { return NetziniRecord.benutzeEigeneDateien; }
+  bool EigeneDateien() const { return werte_.benutzeEigeneDateien; }
   // LZKVERZEICHNIS holds "%USERNAME%" (ASCII case ignored): one directory per
   // student, where class folders make no sense.
   bool ProSchueler() const;
 
-  // Reads the netzwerk.ini of `verzeichnis` (LesePfad follows it in any case).
-  // A usable file replaces NDatei, the settings and the comparison base and
-  // clears `geaendert`; a missing one changes nothing else; an unreadable one
-  // empties NDatei and keeps the settings. What the file was is kept for the
-  // check before a save.
+  // Reads the netzwerk.ini of `verzeichnis` (IniPfad follows it in any case).
+  // A usable file replaces the lines, the settings and the comparison base
+  // and clears Geaendert; a missing one changes nothing else; an unreadable
+  // one empties the lines and keeps the settings. What the file was is kept
+  // for the check before a save.
   Ladeergebnis Laden(Platform& platform, const AnsiString& verzeichnis);
-  // Writes `rec` into the file at LesePfad. The comparison base takes the
-  // edited settings first, whatever follows (except a cancel). Refuses (with
-  // a message) while the file could not be read, and after a failed write
-  // test; the write test and the writer show their own messages. When the
-  // file on disk is no longer what was read (another program or admin
-  // changed, replaced or deleted it), asks first: overwrite, reload (the
-  // edits are dropped and the file is read again, NeuGeladen) or cancel
-  // (nothing is written and nothing changes, not even the comparison base:
-  // Abgebrochen). The version replaced is kept in the recovery area and the
-  // changed values are logged. True when the file was written; `geaendert`
-  // is then cleared.
-  bool Speichern(Platform& platform, Dialoge& dialoge, const TNetziniRecord& rec);
-  // The last Speichern dropped the edits and read the file again: the
-  // window shows it anew.
-  bool NeuGeladen() const { return neuGeladen_; }
-  // The last Speichern was cancelled at the question about a file changed
-  // by another: nothing was written, the edits and the comparison base are
-  // as they were.
-  bool Abgebrochen() const { return abgebrochen_; }
 
-  // Before unsaved changes are left, by closing the program or by changing
-  // the directory: M::EingabenSpeichern with the buttons Ja, Nein and Abbrechen (Enter:
-  // Ja; Esc and the close box: Abbrechen). Ja saves (a failed save has shown
-  // its message; a reload has dropped the edits), Nein leaves the changes
-  // unsaved and the comparison base takes them; either answers true: go on.
-  // Abbrechen, at this question or at the question about a file changed by
-  // another, changes nothing and answers false: stay, with the edits. Without
-  // changes, asks nothing and answers true.
-  bool VorDemVerlassen(Platform& platform, Dialoge& dialoge);
+  // ---- Saving: check, (the window's question,) write test, write ---------
+  // The check before a save. The comparison base takes the edited settings
+  // first, whatever follows (except SpeichernAbbrechen). The file at IniPfad
+  // is compared with what was read: lesefehler while it could not be read,
+  // geaendert or geloescht when it is no longer what was read. Writes nothing.
+  Speicherpruefung SpeichernPruefen(Platform& platform);
+  // The message (lesefehler) or the question (geaendert, geloescht) for
+  // `pruefung`; "" for frei. The question's buttons are Ueberschreiben,
+  // NeuLaden and Abbrechen, Abbrechen preset.
+  AnsiString PruefungText(Speicherpruefung pruefung) const;
+  // Cancel at the question: nothing changes, not even the comparison base.
+  void SpeichernAbbrechen() { vergleichsbasis_ = basis_; }
+  // Reload at the question: the edits are dropped and the file is read again.
+  void NeuLaden(Platform& platform);
+  // The directory the write test before the write works on.
+  AnsiString Speicherordner() const;
+  // Writes `rec` into the file at IniPfad (see NetziniSchreiben), after
+  // SpeichernPruefen answered frei or the admin chose to overwrite. On
+  // success the version the check found is kept in the recovery area, the
+  // values changed against it are logged and Geaendert is cleared.
+  Inischreibung Schreiben(Platform& platform, const TNetziniRecord& rec);
+  // No at the question before leaving unsaved changes: the comparison base
+  // takes the edits; Geaendert stays, so the next directory change asks
+  // again until a file is loaded.
+  void UngespeichertBelassen() { vergleichsbasis_ = werte_; }
 
   // Computes the effective student-data directory from the settings: the
   // application-data folder + "Quendal" in own-files mode, else
   // LZKVERZEICHNIS, else `verzeichnis` (the selected one); the first
   // "%USERNAME%" becomes the user's name.
   void DatenverzeichnisBestimmen(Platform& platform, const AnsiString& verzeichnis);
-  // `geaendert` from the comparison of the settings with the comparison base.
-  void Vergleichen() { geaendert = !(NetziniRecord == NetziniRecordAlt); }
+  // Geaendert from the comparison of the settings with the comparison base.
+  void Vergleichen() { geaendert_ = !(werte_ == vergleichsbasis_); }
   // Forgets that there are unsaved changes.
-  void Verwerfen() { geaendert = false; }
+  void Verwerfen() { geaendert_ = false; }
 
-  // ---- Edits; each changes NetziniRecord only ------------------------------
+  // ---- Edits; each changes the edited settings only ------------------------
+  void Bearbeiten(const TNetziniRecord& werte) { werte_ = werte; }
   void EigeneDateienUmschalten();
-  void Kopieren() { kopie = NetziniRecord; }
-  void Einfuegen() { NetziniRecord = kopie; }
+  void Kopieren() { kopie_ = werte_; }
+  void Einfuegen() { werte_ = kopie_; }
   // Stores `klartext` scrambled as the password.
   void PasswortSetzen(Platform& platform, const AnsiString& klartext);
   // The answer of the input box for LZKVERZEICHNIS (nullopt: cancelled, which
@@ -203,8 +214,14 @@ class Einstellungen {
   Pfadzuordnungen zuordnungen_;
   // The local folder last chosen that was stored as the workstations' path.
   AnsiString umgeschrieben_;
+  TNetziniRecord werte_;
+  TNetziniRecord vergleichsbasis_;
+  TNetziniRecord kopie_;
+  IniZeilen zeilen_;
+  bool geaendert_ = false;
+  AnsiString iniPfad_;
   AnsiString lesefehler_;
-  Dateistand stand_;  // the file at LesePfad as last read or written
-  bool neuGeladen_ = false;
-  bool abgebrochen_ = false;
+  Dateistand stand_;      // the file at IniPfad as last read or written
+  Dateistand gefunden_;   // the file as the last check found it
+  TNetziniRecord basis_;  // the comparison base before the last check
 };

@@ -360,25 +360,23 @@ void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen) {
       zeilen.Anhaengen(AnsiZuUtf8(KanonischeZeile(rec, static_cast<Schluessel>(s))));
 }
 
-bool NetziniSchreiben(Platform& platform, Dialoge& dialoge, const AnsiString& pfad,
-                      const IniZeilen& zeilen) {
+Inischreibung NetziniSchreiben(Platform& platform, const AnsiString& pfad,
+                               const IniZeilen& zeilen) {
   // A file whose attributes cannot be read (gone, unreachable) is treated
-  // like a read-only one: the attribute is cleared, and when that fails the
-  // user is told and nothing is written.
+  // like a read-only one: the attribute is cleared, and when that fails
+  // nothing is written.
   bool schreibgeschuetzt = false;
   const Ergebnis attribute = platform.IstSchreibgeschuetzt(pfad, schreibgeschuetzt);
   if (!attribute || schreibgeschuetzt) {
-    if (const Ergebnis e = platform.SchreibschutzEntfernen(pfad); !e) {
-      dialoge.Info(Schreibfehler(e, pfad));
-      return false;
-    }
+    if (const Ergebnis e = platform.SchreibschutzEntfernen(pfad); !e) return {e, pfad};
   }
   AnsiString ort;
   std::string kodiert;
   const std::vector<std::string_view> stuecke = IniStuecke(zeilen, kodiert);
-  if (const Ergebnis e = DateiSicherSchreiben(platform, pfad, stuecke, &ort); !e) {
-    dialoge.Info(Schreibfehler(e, ort));
-    return false;
-  }
-  return true;
+  if (const Ergebnis e = DateiSicherSchreiben(platform, pfad, stuecke, &ort); !e) return {e, ort};
+  return {};
+}
+
+AnsiString NetziniSchreibfehler(const Inischreibung& schreibung) {
+  return Schreibfehler(schreibung.ergebnis, schreibung.ort);
 }

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Dialoge.h"
 #include "platform/Platform.h"
 
 struct TNetziniRecord {
@@ -116,8 +115,14 @@ void NetziniEintragen(const TNetziniRecord& rec, IniZeilen& zeilen);
 // The file side of saving: clears a read-only attribute (or
 // the attributes cannot be read), then writes the lines safely (temporary
 // file, flush, rename over the old file, permissions kept). On any failure
-// shows M::NetzwerkIniSchreibgeschuetzt followed by "\r\rGrund: " + the system's reason + "\r" +
-// the path the failing step worked on (the file, or its directory when the temporary file could not
-// be created there), and answers false; the old file is left byte for byte.
-bool NetziniSchreiben(Platform& platform, Dialoge& dialoge, const AnsiString& pfad,
-                      const IniZeilen& zeilen);
+// the old file is left byte for byte.
+struct Inischreibung {
+  Ergebnis ergebnis;  // the system's answer to the failing step
+  AnsiString ort;     // the path that step worked on: the file, or its directory when
+                      // the temporary file could not be created there
+  explicit operator bool() const { return static_cast<bool>(ergebnis); }
+};
+Inischreibung NetziniSchreiben(Platform& platform, const AnsiString& pfad, const IniZeilen& zeilen);
+// The message for a failed `schreibung`: entry 5 followed by "\r\rGrund: " +
+// the system's reason + "\r" + the path.
+AnsiString NetziniSchreibfehler(const Inischreibung& schreibung);

@@ -384,6 +384,16 @@ bool IstArbeitsstationspfad(std::string_view pfad) {
   return z.wurzel == Zerlegt::Netz || z.wurzel == Zerlegt::Laufwerk;
 }
 
+std::vector<Zuordnungsstand> MitOrdnerstand(Platform& platform,
+                                            const std::vector<Pfadzuordnung>& liste) {
+  std::vector<Zuordnungsstand> staende;
+  staende.reserve(liste.size());
+  for (const Pfadzuordnung& z : liste)
+    staende.push_back(
+        {z, !IstArbeitsstationspfad(z.hier) && !platform.VerzeichnisExistiert(z.hier)});
+  return staende;
+}
+
 SambaAuswertung SambaLesen(Platform& platform, const AnsiString& pfad) {
   SambaAuswertung aus;
   Sambaleser leser(platform, aus);

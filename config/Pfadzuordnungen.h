@@ -25,6 +25,16 @@ struct Pfadzuordnung {
   bool operator==(const Pfadzuordnung&) const = default;
 };
 
+// A mapping together with whether its folder is missing on this machine.
+struct Zuordnungsstand {
+  Pfadzuordnung zuordnung;
+  bool ordnerFehlt = false;  // `hier` is a local path and no directory here
+};
+// The mappings of `liste` with the state of their folders; a workstations'
+// path on the right side is never looked up (this machine cannot reach it).
+std::vector<Zuordnungsstand> MitOrdnerstand(Platform& platform,
+                                            const std::vector<Pfadzuordnung>& liste);
+
 // True when this system cannot reach `pfad` itself and only a mapping can: a
 // network path ("\\server\freigabe", separators of either kind) or a path
 // with a drive letter. Always false on Windows.

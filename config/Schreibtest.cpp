@@ -23,23 +23,30 @@ int TestdateiAnlegen(Platform& platform, const AnsiString& pfad) {
 
 }  // namespace
 
-bool TesteSchreibzugriff(Platform& platform, Dialoge& dialoge, const AnsiString& verzeichnis,
-                         bool leise) {
-  if (verzeichnis.empty()) {
-    dialoge.Info(MeldungAnsi(M::KeinVerzeichnisZumTesten));
-    return false;
-  }
+Schreibtestergebnis TesteSchreibzugriff(Platform& platform, const AnsiString& verzeichnis,
+                                        bool anlegen) {
+  if (verzeichnis.empty()) return {Schreibzugriff::keinVerzeichnis};
   if (!platform.VerzeichnisExistiert(verzeichnis)) {
-    if (!dialoge.Frage(MeldungAnsi(M::VerzeichnisAnlegenFrage, {verzeichnis}), true)) return false;
-    if (!platform.VerzeichnisAnlegen(verzeichnis)) {
-      dialoge.Info(MeldungAnsi(M::VerzeichnisNichtAngelegt, {verzeichnis}));
-      return false;
-    }
+    if (!anlegen) return {Schreibzugriff::verzeichnisFehlt};
+    if (!platform.VerzeichnisAnlegen(verzeichnis)) return {Schreibzugriff::nichtAngelegt};
   }
-  if (const int fehler = TestdateiAnlegen(platform, MitTrenner(verzeichnis) + kTestdatei)) {
-    dialoge.Info(MeldungAnsi(M::KeinSchreibzugriff, {Dezimal(fehler)}) + verzeichnis);
-    return false;
+  if (const int fehler = TestdateiAnlegen(platform, MitTrenner(verzeichnis) + kTestdatei))
+    return {Schreibzugriff::verweigert, fehler};
+  return {Schreibzugriff::gegeben};
+}
+
+AnsiString SchreibtestMeldung(const Schreibtestergebnis& ergebnis, const AnsiString& verzeichnis) {
+  switch (ergebnis.stand) {
+    case Schreibzugriff::keinVerzeichnis:
+      return MeldungAnsi(M::KeinVerzeichnisZumTesten);
+    case Schreibzugriff::verzeichnisFehlt:
+      return MeldungAnsi(M::VerzeichnisAnlegenFrage, {verzeichnis});
+    case Schreibzugriff::nichtAngelegt:
+      return MeldungAnsi(M::VerzeichnisNichtAngelegt, {verzeichnis});
+    case Schreibzugriff::verweigert:
+      return MeldungAnsi(M::KeinSchreibzugriff, {Dezimal(ergebnis.fehler)}) + verzeichnis;
+    case Schreibzugriff::gegeben:
+      break;
   }
-  if (!leise) dialoge.Info(MeldungAnsi(M::SchreibzugriffOk));
-  return true;
+  return MeldungAnsi(M::SchreibzugriffOk);
 }

@@ -271,6 +271,8 @@ AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
   }
   // A file that gives way to a twin counts as existing, not as created.
   if (!eigene.empty()) zaehler.angelegt -= ZwillingenWeichen(platform, verzeichnis, eigene);
+  if (zaehler.angelegt > 0)
+    Protokoll::SchuelerdateienAngelegt(platform, verzeichnis, zaehler.angelegt);
   return zaehler;
 }
 
@@ -341,5 +343,8 @@ std::string KlasseTxtKodieren(const Klassentext& liste) {
 }
 
 Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste) {
-  return DateiSicherSchreiben(platform, MitTrenner(pfad) + kKlasseTxt, KlasseTxtKodieren(liste));
+  const AnsiString datei = MitTrenner(pfad) + kKlasseTxt;
+  const Ergebnis ergebnis = DateiSicherSchreiben(platform, datei, KlasseTxtKodieren(liste));
+  if (ergebnis) Protokoll::KlasseTxtGespeichert(platform, datei);
+  return ergebnis;
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Dialoge.h"
 #include "platform/Platform.h"
 
 // Names (without ".LZK", any case) of the student files directly in `pfad`,
@@ -62,7 +61,7 @@ struct AnlegeZaehler {
 // it created that now has a twin in another letter case, made meanwhile by
 // someone else, is removed again if unchanged and counts as existing, so
 // that windows creating the same names at the same time leave one file per
-// name (see ZwillingenWeichen).
+// name (see ZwillingenWeichen). Logs the number created, when any.
 AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
                                      const std::vector<AnsiString>& zeilen);
 // The final message of creating: M::SchuelerdateienAngelegt, with "Bei n Datei(en) traten
@@ -96,5 +95,6 @@ std::optional<Klassentext> KlasseTxtLesen(Platform& platform, const AnsiString& 
 // text has one. Ansi text is Windows-1252, characters it lacks become "?";
 // the other encodings are written with their mark, also for an empty list.
 // An Ansi list whose first bytes would read as a mark is written as UTF-8
-// with its mark instead, so it reads back as the same text.
+// with its mark instead, so it reads back as the same text. A written list
+// is logged.
 Ergebnis KlasseTxtSchreiben(Platform& platform, const AnsiString& pfad, const Klassentext& liste);

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Dialoge.h"
 #include "common/Lesegrenzen.h"
 #include "config/NetzIni.h"
 #include "config/Schreibtest.h"
@@ -34,43 +33,36 @@
 
 namespace {
 
-// Boxes become lines on stderr; a question is answered No, so a missing
-// directory is never created behind the test's back.
-class StderrDialoge : public Dialoge {
+// The operations log their changes in the admin's application-data folder;
+// the driver names none, so no run writes outside the directory under test
+// and every run makes the same system calls.
+class OhneProtokoll : public PosixPlatform {
  public:
-  void Info(const AnsiString& text) override { Zeigen("Info", text); }
-  void Fehler(const AnsiString& text) override { Zeigen("Fehler", text); }
-  bool Frage(const AnsiString& text, bool) override {
-    Zeigen("Frage", text);
-    return false;
-  }
-  int Wahl(const AnsiString& text, const std::vector<AnsiString>&, int, int abbruch) override {
-    Zeigen("Frage", text);
-    return abbruch;
-  }
-  std::optional<AnsiString> Eingabe(const AnsiString&, const AnsiString& prompt,
-                                    const AnsiString&) override {
-    Zeigen("Eingabe", prompt);
-    return std::nullopt;
-  }
-
- private:
-  static void Zeigen(const char* art, const AnsiString& text) {
-    std::fprintf(stderr, "%s: %s\n", art, AnsiZuUtf8(text).c_str());
-  }
+  AnsiString AnwendungsdatenOrdner() override { return {}; }
 };
 
+void Zeigen(const char* art, const AnsiString& text) {
+  std::fprintf(stderr, "%s: %s\n", art, AnsiZuUtf8(text).c_str());
+}
+
+// The quiet write test as the window runs it, a missing directory never
+// created behind the test's back: its message as a line on stderr.
+bool Schreibtest(Platform& platform, const AnsiString& pfad) {
+  const Schreibtestergebnis ergebnis = TesteSchreibzugriff(platform, pfad, false);
+  if (ergebnis.stand == Schreibzugriff::gegeben) return true;
+  Zeigen("Info", SchreibtestMeldung(ergebnis, pfad));
+  return false;
+}
+
 int Anlegen(Platform& platform, const AnsiString& pfad, const std::vector<AnsiString>& namen) {
-  StderrDialoge dialoge;
   // As the window does: the quiet write test first, its result unused.
-  TesteSchreibzugriff(platform, dialoge, pfad, true);
+  Schreibtest(platform, pfad);
   const AnlegeZaehler zaehler = SchuelerdateienAnlegen(platform, pfad, namen);
   std::printf("angelegt %d fehlgeschlagen %d\n", zaehler.angelegt, zaehler.fehlgeschlagen);
   return zaehler.fehlgeschlagen == 0 ? 0 : 1;
 }
 
 int Ini(Platform& platform, const AnsiString& pfad) {
-  StderrDialoge dialoge;
   const AnsiString datei = pfad + "netzwerk.ini";
   IniZeilen zeilen;
   if (const Ergebnis e = NetziniLesen(platform, datei, zeilen); !e) {
@@ -83,9 +75,13 @@ int Ini(Platform& platform, const AnsiString& pfad) {
   rec.lzkVerzeichnis = "S:\\Sch\xFCler\\7a";
   rec.namenSperren = true;
   // The steps of saving in the main window, after its question.
-  if (!TesteSchreibzugriff(platform, dialoge, pfad, true)) return 1;
+  if (!Schreibtest(platform, pfad)) return 1;
   NetziniEintragen(rec, zeilen);
-  return NetziniSchreiben(platform, dialoge, datei, zeilen) ? 0 : 1;
+  if (const Inischreibung schreibung = NetziniSchreiben(platform, datei, zeilen); !schreibung) {
+    Zeigen("Info", NetziniSchreibfehler(schreibung));
+    return 1;
+  }
+  return 0;
 }
 
 int Klasse(Platform& platform, const AnsiString& pfad, const AnsiString& textdatei) {
@@ -166,7 +162,7 @@ int main(int argc, char** argv) {
   std::vector<AnsiString> args;
   for (int i = 1; i < argc; ++i) args.push_back(Utf8ZuAnsi(argv[i]));
 
-  PosixPlatform platform;
+  OhneProtokoll platform;
   if (args.size() >= 2 && args[0] == "--saat") {
     platform.Zufallsgenerator().Saeen(
         static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)));

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
+
+#include "platform/Codec.h"
+#include "support/TempDir.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
@@ -63,6 +68,46 @@ TEST(Befehlszeile, UsageErrorNamesTheProgramAndPointsAtHelp) {
   EXPECT_EQ(Fehlertext(LiesBefehlszeile(2, argv)),
             "QuendalNetzwerk: Unbekannte Option „--bogus“.\n"
             "Mehr mit „QuendalNetzwerk --help“.\n");
+}
+
+// Remembers where the program changes to, and answers as told.
+class WechselndePlatform : public TestPlatform {
+ public:
+  Ergebnis VerzeichnisWechseln(const AnsiString& pfad) override {
+    gewechselt.push_back(pfad);
+    return antwort;
+  }
+  std::vector<AnsiString> gewechselt;
+  Ergebnis antwort;
+};
+
+TEST(Befehlszeile, StartsInTheGivenDirectoryThroughThePlatform) {
+  TempDir dir;
+  WechselndePlatform platform;
+  const std::string pfad = dir.path().string();
+  const char* argv[] = {"QuendalNetzwerk", pfad.c_str()};
+  EXPECT_EQ(BefehlszeileAusfuehren(platform, 2, argv), std::nullopt);
+  EXPECT_EQ(platform.gewechselt, std::vector<AnsiString>{NameAusNativ(pfad)});
+
+  // A directory the system refuses to change into: exit code 2 and its reason.
+  platform.antwort = Ergebnis{EACCES};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(BefehlszeileAusfuehren(platform, 2, argv), 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "QuendalNetzwerk: In „" + pfad +
+                                                        "“ kann nicht gewechselt werden (" +
+                                                        AnsiZuUtf8(Ergebnis{EACCES}.Systemtext()) +
+                                                        ").\nMehr mit „QuendalNetzwerk --help“.\n");
+
+  // A missing one is never changed into.
+  const std::string fehlt = pfad + "/fehlt";
+  const char* ohne[] = {"QuendalNetzwerk", fehlt.c_str()};
+  platform.gewechselt.clear();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(BefehlszeileAusfuehren(platform, 2, ohne), 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "QuendalNetzwerk: „" + fehlt +
+                "“ ist kein Verzeichnis.\nMehr mit „QuendalNetzwerk --help“.\n");
+  EXPECT_TRUE(platform.gewechselt.empty());
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "students/Schuelerverwaltung.h"
 #include "support/Dateiattribute.h"
 #include "support/Fehlerpruefung.h"
-#include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -68,10 +67,13 @@ TEST_F(ProtokollTest, EveryChangeOnDiskIsOneLineNewestFirst) {
   ASSERT_EQ(Wiederherstellen(platform, SicherungenLesen(platform).at(0), "Anne.LZK"),
             Wiederherstellung::wiederhergestellt);
   schritt();
-  Protokoll::SchuelerdateienAngelegt(platform, Nativ(basis + "2a/"), 3);
+  // Creating logs the number created, not the files passed over.
+  ASSERT_EQ(SchuelerdateienAnlegen(platform, basis + "2a", {"Anne", "Ben", "Cem", "Dana"}).angelegt,
+            3);
   Protokoll::SchuelerdateiVerschoben(platform, Nativ(basis + "2a/Anne.LZK"),
                                      Nativ(basis + "3a/Anne.LZK"));
-  Protokoll::KlasseTxtGespeichert(platform, Nativ(basis + "2a/klasse.txt"));
+  ASSERT_TRUE(
+      KlasseTxtSchreiben(platform, basis + "2a", Klassentext{"Ben\n", TextKodierung::Ansi}));
   Protokoll::NetzwerkIniGespeichert(
       platform, basis + "netzwerk.ini",
       {{"LZKVERZEICHNIS", "C:\\alt", "D:\\neu"}, {"PASSWORD", "#0A1B#", "#9F8E#", true}});
@@ -146,16 +148,13 @@ TEST_F(ProtokollTest, ALogThatCannotBeWrittenNeverStopsTheChangeAndIsReportedOnc
   EXPECT_TRUE(tmp.Existiert("1a"));
   EXPECT_TRUE(tmp.Existiert("1b"));
 
-  ScriptedDialoge dialoge;
-  ProtokollfehlerMelden(dialoge);
-  ProtokollfehlerMelden(dialoge);
-  ASSERT_EQ(dialoge.Boxen().size(), 1u);
-  EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Fehler);
-  EXPECT_EQ(dialoge.Boxen()[0].text.rfind(
+  // The first failure is answered once (the window shows it in an error box).
+  EXPECT_EQ(Protokoll::FehlerAbholen().rfind(
                 MeldungAnsi(T::ProtokollNichtGeschrieben,
                             {Nativ(tmp.ansi() + "appdata/QuendalNetzwerk/protokoll.txt")}),
                 0),
             0u);
+  EXPECT_EQ(Protokoll::FehlerAbholen(), "");
   // A write failure of the log file itself, in a fresh run.
   Protokoll::FehlerZuruecksetzen();
   platform.SetzeAnwendungsdaten(tmp.ansi() + "daten");

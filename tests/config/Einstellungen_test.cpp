@@ -1,7 +1,7 @@
 // The main window's state and rules without a widget: the program-files
 // rule, drive roots, the password display, the effective student-data
-// directory, loading and the refusal to save over an unreadable file, and
-// the start directory.
+// directory, loading, the check before a save (an unreadable file is never
+// saved over) and the start directory.
 #include "config/Einstellungen.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +9,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
-#include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
-#include "common/Protokoll.h"
-#include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
-#include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -28,14 +25,15 @@ class EinstellungenTest : public ::testing::Test {
   // A settings state with `lzk` as LZKVERZEICHNIS, loaded and unchanged.
   static Einstellungen Mit(const AnsiString& lzk, bool eigene = false) {
     Einstellungen e;
-    e.NetziniRecord.lzkVerzeichnis = lzk;
-    e.NetziniRecord.benutzeEigeneDateien = eigene;
-    e.NetziniRecordAlt = e.NetziniRecord;
+    TNetziniRecord werte;
+    werte.lzkVerzeichnis = lzk;
+    werte.benutzeEigeneDateien = eigene;
+    e.Bearbeiten(werte);
+    e.UngespeichertBelassen();
     return e;
   }
   TempDir tmp;
   TestPlatform platform;
-  ScriptedDialoge dialoge;
 };
 
 TEST_F(EinstellungenTest, OnlyAUserWhoIsNoAdministratorIsWarnedAtStart) {
@@ -166,9 +164,9 @@ TEST_F(EinstellungenTest, TypedDirectoryRule) {
     SCOPED_TRACE(f.name);
     Einstellungen e = Mit(daten);
     EXPECT_EQ(e.LzkEingabe(platform, f.eingabe, gewaehlt), f.antwort);
-    EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, f.wert);
+    EXPECT_EQ(e.Werte().lzkVerzeichnis, f.wert);
     const bool gesetzt = f.antwort != LzkAntwort::Keine;
-    EXPECT_EQ(e.geaendert, gesetzt);  // marked outright, even with the old value
+    EXPECT_EQ(e.Geaendert(), gesetzt);  // marked outright, even with the old value
     EXPECT_EQ(e.Datenverzeichnis(), f.datenverzeichnis);
   }
 
@@ -176,7 +174,7 @@ TEST_F(EinstellungenTest, TypedDirectoryRule) {
   // a directory.
   Einstellungen e = Mit(" " + daten + " ");
   EXPECT_EQ(e.LzkEingabe(platform, std::nullopt, gewaehlt), LzkAntwort::Uebernommen);
-  EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, daten);
+  EXPECT_EQ(e.Werte().lzkVerzeichnis, daten);
 }
 
 TEST_F(EinstellungenTest, BrowsedDirectoryRule) {
@@ -191,10 +189,10 @@ TEST_F(EinstellungenTest, BrowsedDirectoryRule) {
     SCOPED_TRACE(pfad);
     Einstellungen e = Mit("/alt");
     EXPECT_EQ(e.LzkGewaehlt(platform, pfad), antwort);
-    EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis,
+    EXPECT_EQ(e.Werte().lzkVerzeichnis,
               antwort == LzkAntwort::Uebernommen ? pfad : AnsiString("/alt"));
     // Whether that is a change follows from the comparison, not from here.
-    EXPECT_FALSE(e.geaendert);
+    EXPECT_FALSE(e.Geaendert());
   }
 }
 
@@ -219,76 +217,51 @@ TEST_F(EinstellungenTest, LoadingAUsableAMissingAnEmptyAndAnUnreadableFile) {
   tmp.Schreibe("Leer/netzwerk.ini", "");
 
   Einstellungen e = Mit("/bearbeitet");
-  e.geaendert = true;
+  e.EigeneDateienUmschalten();
+  e.Vergleichen();
+  ASSERT_TRUE(e.Geaendert());
   EXPECT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
-  EXPECT_EQ(e.LesePfad, tmp / "A/netzwerk.ini");
-  EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, "/daten/a");
-  EXPECT_EQ(e.NetziniRecordAlt, e.NetziniRecord);
-  EXPECT_FALSE(e.geaendert);
-  ASSERT_EQ(e.NDatei.Anzahl(), 2u);
+  EXPECT_EQ(e.IniPfad(), tmp / "A/netzwerk.ini");
+  EXPECT_EQ(e.Werte().lzkVerzeichnis, "/daten/a");
+  EXPECT_EQ(e.Vergleichsbasis(), e.Werte());
+  EXPECT_FALSE(e.Geaendert());
+  ASSERT_EQ(e.Zeilen().Anzahl(), 2u);
 
   // Without a usable file everything but LesePfad stays, unsaved changes too.
   for (const char* name : {"Ohne", "Leer"}) {
     SCOPED_TRACE(name);
     e.EigeneDateienUmschalten();
     e.Vergleichen();
-    const TNetziniRecord vorher = e.NetziniRecord;
+    const TNetziniRecord vorher = e.Werte();
     EXPECT_EQ(e.Laden(platform, tmp / name + "/"), Ladeergebnis::KeineDatei);
-    EXPECT_EQ(e.LesePfad, tmp / name + "/netzwerk.ini");
-    EXPECT_EQ(e.NetziniRecord, vorher);
-    EXPECT_EQ(e.geaendert, vorher != e.NetziniRecordAlt);
+    EXPECT_EQ(e.IniPfad(), tmp / name + "/netzwerk.ini");
+    EXPECT_EQ(e.Werte(), vorher);
+    EXPECT_EQ(e.Geaendert(), vorher != e.Vergleichsbasis());
     EXPECT_TRUE(e.Lesefehler().empty());
   }
-  EXPECT_TRUE(e.NDatei.Leer());  // the empty file was read
+  EXPECT_TRUE(e.Zeilen().Leer());  // the empty file was read
 
-  // Unreadable: NDatei empty, the settings kept, the reason named.
+  // Unreadable: the lines empty, the settings kept, the reason named.
   e.Laden(platform, tmp / "A");
   e.EigeneDateienUmschalten();
   e.Vergleichen();
-  const TNetziniRecord bearbeitet = e.NetziniRecord;
+  const TNetziniRecord bearbeitet = e.Werte();
   platform.FehlerBei(Op::DateiLesen, 1, EACCES);
   EXPECT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Lesefehler);
   EXPECT_EQ(e.Lesefehler(), LesefehlerText(tmp / "A/netzwerk.ini", Ergebnis{EACCES}));
-  EXPECT_TRUE(e.NDatei.Leer());
-  EXPECT_EQ(e.NetziniRecord, bearbeitet);
-  EXPECT_TRUE(e.geaendert);
+  EXPECT_TRUE(e.Zeilen().Leer());
+  EXPECT_EQ(e.Werte(), bearbeitet);
+  EXPECT_TRUE(e.Geaendert());
 
-  // Such a file is never saved over; the next good read lifts the refusal.
-  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord));
-  ASSERT_EQ(dialoge.Boxen().size(), 1u);
-  EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Fehler);
-  EXPECT_EQ(dialoge.Boxen()[0].text,
+  // Such a file is never saved over (the window shows the check's message
+  // and writes nothing); the next good read lifts the refusal.
+  EXPECT_EQ(e.SpeichernPruefen(platform), Speicherpruefung::lesefehler);
+  EXPECT_EQ(e.PruefungText(Speicherpruefung::lesefehler),
             e.Lesefehler() + "\r\rDie Einstellungen wurden nicht gespeichert.");
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; a\r\nLZKVERZEICHNIS=/daten/a\r\n");
-  EXPECT_TRUE(e.geaendert);
+  EXPECT_TRUE(e.Geaendert());
   EXPECT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
   EXPECT_TRUE(e.Lesefehler().empty());
-}
-
-TEST_F(EinstellungenTest, SavingTakesTheComparisonBaseFirstAndClearsTheFlagOnlyWhenWritten) {
-  fs::create_directories(tmp / "A");
-  tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
-  Einstellungen e;
-  ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
-  e.EigeneDateienUmschalten();
-  e.Vergleichen();
-
-  // No at the question before leaving: the base takes the edits, the flag stays.
-  dialoge.AntworteNein();
-  EXPECT_TRUE(e.VorDemVerlassen(platform, dialoge));
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(M::EingabenSpeichern)});
-  EXPECT_EQ(dialoge.Boxen()[0].vorgabeKnopf, 0);
-  EXPECT_EQ(e.NetziniRecordAlt, e.NetziniRecord);
-  EXPECT_TRUE(e.geaendert);
-  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; a\r\n");
-
-  // Without the question, nothing is shown on success.
-  EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord));
-  EXPECT_EQ(dialoge.Boxen().size(), 1u);
-  EXPECT_FALSE(e.geaendert);
-  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"),
-            "; a\r\nBENUTZE_EIGENE_DATEIEN=ON\r\nLZKVERZEICHNIS=\r\nAUDIOPFAD=\r\nPASSWORD=\r\n"
-            "NAMEN_SPERREN=OFF\r\n");
 }
 
 // ---- A netzwerk.ini that someone else changed since it was read -------------
@@ -327,9 +300,9 @@ TEST_F(EinstellungenTest, FileOnDiskComparedWithWhatWasRead) {
     t.Schreibe("A/netzwerk.ini", ini);
     Einstellungen e;
     ASSERT_EQ(e.Laden(platform, t / "A"), Ladeergebnis::Geladen);
-    const Dateistand vorher = DateistandLesen(platform, e.LesePfad);
+    const Dateistand vorher = DateistandLesen(platform, e.IniPfad());
     f.danach(t);
-    EXPECT_EQ(DateistaendeVergleichen(vorher, DateistandLesen(platform, e.LesePfad)), f.erwartet);
+    EXPECT_EQ(DateistaendeVergleichen(vorher, DateistandLesen(platform, e.IniPfad())), f.erwartet);
   }
   // A file that was not there at the load: there now is a change, still
   // missing is none.
@@ -337,129 +310,40 @@ TEST_F(EinstellungenTest, FileOnDiskComparedWithWhatWasRead) {
   EXPECT_EQ(DateistaendeVergleichen({}, {true, false, true, "x"}), Dateivergleich::geaendert);
 }
 
-TEST_F(EinstellungenTest, SavingOverAChangedFileAsksOverwriteReloadOrCancel) {
-  fs::create_directories(tmp / "A");
-  const std::string geladen = "; a\r\nLZKVERZEICHNIS=/alt\r\nPASSWORD=#0A#\r\n";
-  const std::string fremd = "; vom Kollegen\r\nLZKVERZEICHNIS=/kollege\r\nPASSWORD=#0A#\r\n";
-  enum { kUeberschreiben, kNeuLaden, kAbbrechen };
-  for (const int antwort : {kAbbrechen, kNeuLaden, kUeberschreiben}) {
-    SCOPED_TRACE(antwort);
-    dialoge.Zuruecksetzen();
-    tmp.Schreibe("A/netzwerk.ini", geladen);
+// The check before a save answers what the window asks, and writes nothing.
+TEST_F(EinstellungenTest, CheckBeforeSavingFindsTheFileAsReadChangedOrDeleted) {
+  const std::string ini = "; a\r\n";
+  struct Fall {
+    const char* name;
+    std::function<void(const TempDir&)> danach;  // what happens to A/netzwerk.ini
+    Speicherpruefung erwartet;
+    std::optional<T> frage;  // the question, filled with the path
+  } faelle[] = {
+      {"as read", [](const TempDir&) {}, Speicherpruefung::frei, std::nullopt},
+      {"changed", [](const TempDir& t) { t.Schreibe("A/netzwerk.ini", "; b\r\n"); },
+       Speicherpruefung::geaendert, T::NetzwerkIniGeaendert},
+      {"deleted", [](const TempDir& t) { fs::remove(t / "A/netzwerk.ini"); },
+       Speicherpruefung::geloescht, T::NetzwerkIniGeloescht},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TempDir t;
+    fs::create_directories(t / "A");
+    t.Schreibe("A/netzwerk.ini", ini);
     Einstellungen e;
-    ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
-    e.NetziniRecord.lzkVerzeichnis = "/neu";
-    e.NetziniRecord.passwort = "#FF#";
-    e.Vergleichen();
-    tmp.Schreibe("A/netzwerk.ini", fremd);
-
-    dialoge.WaehleKnopf(antwort);
-    const bool geschrieben = e.Speichern(platform, dialoge, e.NetziniRecord);
-    ASSERT_EQ(dialoge.Boxen().size(), 1u);
-    const AufgezeichneteBox& box = dialoge.Boxen()[0];
-    EXPECT_EQ(box.art, AufgezeichneteBox::Wahl);
-    EXPECT_EQ(box.text, MeldungAnsi(T::NetzwerkIniGeaendert, {e.LesePfad}));
-    EXPECT_EQ(box.knoepfe,
-              (std::vector<AnsiString>{Utf8ZuAnsi("&Überschreiben"), "Neu &laden", "Abbrechen"}));
-    EXPECT_EQ(box.vorgabeKnopf, kAbbrechen);
-    EXPECT_EQ(box.abbruchKnopf, kAbbrechen);
-    EXPECT_EQ(geschrieben, antwort == kUeberschreiben);
-    EXPECT_EQ(e.NeuGeladen(), antwort == kNeuLaden);
-    EXPECT_EQ(e.Abgebrochen(), antwort == kAbbrechen);
-    switch (antwort) {
-      case kAbbrechen:
-        EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
-        EXPECT_TRUE(e.geaendert);
-        EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, "/neu");
-        // Nothing happened: compared again, the edits are still changes.
-        EXPECT_EQ(e.NetziniRecordAlt.lzkVerzeichnis, "/alt");
-        e.Vergleichen();
-        EXPECT_TRUE(e.geaendert);
-        break;
-      case kNeuLaden:
-        EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
-        EXPECT_FALSE(e.geaendert);
-        EXPECT_EQ(e.NetziniRecord.lzkVerzeichnis, "/kollege");
-        break;
-      case kUeberschreiben: {
-        EXPECT_NE(tmp.Lies("A/netzwerk.ini").find("LZKVERZEICHNIS=/neu\r\n"), std::string::npos);
-        EXPECT_FALSE(e.geaendert);
-        // The colleague's version is kept, and the log names the values
-        // replaced (the password only as changed).
-        const std::vector<AnsiString> versionen = NetzwerkIniVersionen(platform, e.LesePfad);
-        ASSERT_FALSE(versionen.empty());
-        std::string alt;
-        platform.Echt().DateiLesen(versionen.back(), alt, Lesegrenze::kSchuelerdatei);
-        EXPECT_EQ(alt, fremd);
-        const Protokollzeile z = Protokoll::Lesen(platform).at(0);
-        EXPECT_EQ(z.pfad, e.LesePfad);
-        EXPECT_EQ(z.einzelheiten,
-                  "LZKVERZEICHNIS: \"/kollege\" -> \"/neu\"; PASSWORD: " + Utf8ZuAnsi("geändert"));
-        // Saved once, the file is what was written: the next save asks nothing.
-        dialoge.Zuruecksetzen();
-        e.NetziniRecord.audioPfad = "a";
-        EXPECT_TRUE(e.Speichern(platform, dialoge, e.NetziniRecord));
-        EXPECT_TRUE(dialoge.Boxen().empty());
-        break;
-      }
-    }
-  }
-}
-
-TEST_F(EinstellungenTest, SavingOverADeletedFileAsksAndOverwriteGivesTheUsualMessage) {
-  fs::create_directories(tmp / "A");
-  tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
-  Einstellungen e;
-  ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
-  e.EigeneDateienUmschalten();
-  fs::remove(tmp / "A/netzwerk.ini");
-  dialoge.WaehleKnopf(0);
-  EXPECT_FALSE(e.Speichern(platform, dialoge, e.NetziniRecord));
-  ASSERT_EQ(dialoge.Boxen().size(), 2u);
-  EXPECT_EQ(dialoge.Boxen()[0].text, MeldungAnsi(T::NetzwerkIniGeloescht, {e.LesePfad}));
-  EXPECT_EQ(dialoge.Boxen()[1].text.rfind(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt), 0), 0u);
-  EXPECT_FALSE(tmp.Existiert("A/netzwerk.ini"));
-}
-
-TEST_F(EinstellungenTest, ClosingWithChangesYesSavesNoForgetsCancelKeepsOpen) {
-  fs::create_directories(tmp / "A");
-  tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
-  for (const int knopf : {2, 1, 0}) {
-    SCOPED_TRACE(knopf);
-    Einstellungen e;
-    ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
-    EXPECT_TRUE(e.VorDemVerlassen(platform, dialoge));  // nothing to save: no question
+    ASSERT_EQ(e.Laden(platform, t / "A"), Ladeergebnis::Geladen);
     e.EigeneDateienUmschalten();
-    e.Vergleichen();
-    dialoge.Zuruecksetzen();
-    dialoge.WaehleKnopf(knopf);
-    EXPECT_EQ(e.VorDemVerlassen(platform, dialoge), knopf != 2);
-    EXPECT_EQ(dialoge.Boxen().size(), 1u);
-    EXPECT_EQ(e.geaendert, knopf != 0);
-    EXPECT_EQ(tmp.Lies("A/netzwerk.ini").find("=ON") != std::string::npos, knopf == 0);
+    f.danach(t);
+    EXPECT_EQ(e.SpeichernPruefen(platform), f.erwartet);
+    EXPECT_EQ(e.PruefungText(f.erwartet),
+              f.frage ? MeldungAnsi(*f.frage, {e.IniPfad()}) : AnsiString());
+    // The comparison base took the edits; a cancel gives the old one back.
+    EXPECT_EQ(e.Vergleichsbasis(), e.Werte());
+    e.SpeichernAbbrechen();
+    EXPECT_NE(e.Vergleichsbasis(), e.Werte());
+    EXPECT_EQ(t.Existiert("A/netzwerk.ini"), f.erwartet != Speicherpruefung::geloescht);
+    if (f.erwartet == Speicherpruefung::frei) EXPECT_EQ(t.Lies("A/netzwerk.ini"), ini);
   }
-}
-
-TEST_F(EinstellungenTest, YesBeforeLeavingThenCancelAtAFileChangedByAnotherStays) {
-  fs::create_directories(tmp / "A");
-  tmp.Schreibe("A/netzwerk.ini", "; a\r\n");
-  Einstellungen e;
-  ASSERT_EQ(e.Laden(platform, tmp / "A"), Ladeergebnis::Geladen);
-  e.EigeneDateienUmschalten();
-  e.Vergleichen();
-  tmp.Schreibe("A/netzwerk.ini", "; b\r\n");
-  dialoge.AntworteJa();
-  dialoge.WaehleKnopf(2);  // Abbrechen at the changed file
-  EXPECT_FALSE(e.VorDemVerlassen(platform, dialoge));
-  ASSERT_EQ(dialoge.Boxen().size(), 2u);
-  EXPECT_EQ(dialoge.Boxen()[1].text, MeldungAnsi(T::NetzwerkIniGeaendert, {e.LesePfad}));
-  EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), "; b\r\n");
-  EXPECT_TRUE(e.geaendert);
-  EXPECT_TRUE(e.NetziniRecord.benutzeEigeneDateien);
-  // Asked again, the same question comes.
-  dialoge.DrueckeEsc();
-  EXPECT_FALSE(e.VorDemVerlassen(platform, dialoge));
-  EXPECT_EQ(dialoge.Boxen().back().text, MeldungAnsi(M::EingabenSpeichern));
 }
 
 TEST_F(EinstellungenTest, StartDirectoryBeforeVistaIsTheFirstExistingFixedOne) {

@@ -15,7 +15,6 @@
 
 #include "common/Meldungen.h"
 #include "support/Fehlerpruefung.h"
-#include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -439,8 +438,15 @@ class NetzIniDatei : public ::testing::Test {
  protected:
   std::string Pfad() const { return dir / "netzwerk.ini"; }
   TempDir dir;
+  // Writes `z`; the message of a failure is kept in `meldungen`, as the
+  // window shows it.
+  bool Schreiben(const IniZeilen& z) {
+    const Inischreibung schreibung = NetziniSchreiben(platform, Pfad(), z);
+    if (!schreibung) meldungen.push_back(NetziniSchreibfehler(schreibung));
+    return static_cast<bool>(schreibung);
+  }
   TestPlatform platform;
-  ScriptedDialoge dialoge;
+  std::vector<AnsiString> meldungen;
 };
 
 struct Dateifall {
@@ -484,11 +490,11 @@ TEST_F(NetzIniDatei, FixturesComeBackWithOnlyTheKeyLinesChanged) {
     EXPECT_EQ(rec, f.gelesen);
     rec.lzkVerzeichnis = " N:\\Sch\xFCler\t ";
     NetziniEintragen(rec, z);
-    ASSERT_TRUE(NetziniSchreiben(platform, dialoge, Pfad(), z));
+    ASSERT_TRUE(Schreiben(z));
     EXPECT_EQ(dir.Lies("netzwerk.ini"), Fixture(f.gespeichert));
     EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"netzwerk.ini"});
   }
-  EXPECT_TRUE(dialoge.Boxen().empty());
+  EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(NetzIniDatei, ReadFailureLeavesTheLinesAndReportsTheReason) {
@@ -596,10 +602,10 @@ class NetzIniSchreibfehler : public NetzIniDatei {
   // The directory with its separator, as the failing step names it.
   AnsiString Verzeichnis() const { return dir.ansi(); }
   void ErwarteUnveraendert(const AnsiString& meldung) {
-    EXPECT_FALSE(NetziniSchreiben(platform, dialoge, Pfad(), zeilen));
+    EXPECT_FALSE(Schreiben(zeilen));
     EXPECT_EQ(dir.Lies("netzwerk.ini"), kAlt);
     EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"netzwerk.ini"}) << "temporary file left";
-    EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{meldung});
+    EXPECT_EQ(meldungen, std::vector<AnsiString>{meldung});
   }
   IniZeilen zeilen;
 };
@@ -619,7 +625,7 @@ TEST_F(NetzIniSchreibfehler, EveryFailingStepLeavesTheOldFile) {
   };
   for (const auto& s : schritte) {
     SCOPED_TRACE(s.name);
-    dialoge.Zuruecksetzen();
+    meldungen.clear();
     platform.FehlerZuruecksetzen();
     platform.FehlerBei(s.op, 1, EIO);
     ErwarteUnveraendert(Eintrag5Mit(EIO, s.verzeichnis ? Verzeichnis() : Pfad()));
@@ -633,7 +639,7 @@ TEST_F(NetzIniSchreibfehler, DirectoryRefusingTheTemporaryFileIsNamedWithTheReas
   ErwarteUnveraendert(MeldungAnsi(M::NetzwerkIniSchreibgeschuetzt) +
                       "\r\rGrund: " + Ergebnis{EACCES}.Grund() + "\r" + Verzeichnis());
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), 1);
-  EXPECT_EQ(dialoge.Boxen().size(), 1u);
+  EXPECT_EQ(meldungen.size(), 1u);
 }
 
 TEST_F(NetzIniSchreibfehler, DiskFullAfterAShortWrite) {
@@ -645,9 +651,9 @@ TEST_F(NetzIniSchreibfehler, DiskFullAfterAShortWrite) {
 TEST_F(NetzIniSchreibfehler, ShortWritesAloneStillWriteEverything) {
   platform.KurzSchreiben(1, 1);
   platform.KurzSchreiben(2, 7);
-  ASSERT_TRUE(NetziniSchreiben(platform, dialoge, Pfad(), zeilen));
+  ASSERT_TRUE(Schreiben(zeilen));
   EXPECT_EQ(dir.Lies("netzwerk.ini"), IniKodieren(zeilen));
-  EXPECT_TRUE(dialoge.Boxen().empty());
+  EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(NetzIniSchreibfehler, ReadOnlyFileWhoseAttributeCannotBeCleared) {
@@ -663,16 +669,16 @@ TEST_F(NetzIniSchreibfehler, ReadOnlyFileWhoseAttributeCannotBeCleared) {
 
 TEST_F(NetzIniSchreibfehler, FileDeletedMeanwhileIsNotCreatedAgain) {
   fs::remove(Pfad());
-  EXPECT_FALSE(NetziniSchreiben(platform, dialoge, Pfad(), zeilen));
+  EXPECT_FALSE(Schreiben(zeilen));
   EXPECT_TRUE(dir.Eintraege().empty());
-  EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Eintrag5Mit(ENOENT, Pfad())});
+  EXPECT_EQ(meldungen, std::vector<AnsiString>{Eintrag5Mit(ENOENT, Pfad())});
 }
 
 TEST_F(NetzIniSchreibfehler, ReadOnlyFileInAWritableDirectoryIsSavedAndStaysWritable) {
   fs::permissions(Pfad(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  ASSERT_TRUE(NetziniSchreiben(platform, dialoge, Pfad(), zeilen));
+  ASSERT_TRUE(Schreiben(zeilen));
   EXPECT_EQ(dir.Lies("netzwerk.ini"), IniKodieren(zeilen));
-  EXPECT_TRUE(dialoge.Boxen().empty());
+  EXPECT_TRUE(meldungen.empty());
   bool schreibgeschuetzt = true;
   ASSERT_TRUE(platform.IstSchreibgeschuetzt(Pfad(), schreibgeschuetzt).ok());
   EXPECT_FALSE(schreibgeschuetzt);
@@ -682,7 +688,7 @@ TEST_F(NetzIniSchreibfehler, ReadOnlyFileInAWritableDirectoryIsSavedAndStaysWrit
 
 TEST_F(NetzIniSchreibfehler, UnreadableAttributesAreClearedBeforeWriting) {
   platform.FehlerBei(Op::IstSchreibgeschuetzt, 1, EIO);
-  ASSERT_TRUE(NetziniSchreiben(platform, dialoge, Pfad(), zeilen));
+  ASSERT_TRUE(Schreiben(zeilen));
   EXPECT_EQ(platform.Aufrufe(Op::SchreibschutzEntfernen), 1);
   EXPECT_EQ(dir.Lies("netzwerk.ini"), IniKodieren(zeilen));
 }

@@ -437,6 +437,23 @@ TEST_F(PfadzuordnungenTest, AResolvedFolderIsSpeltAsOnDiskOrMarkedMissing) {
   }
 }
 
+TEST_F(PfadzuordnungenTest, EachMappingComesWithWhetherItsFolderIsMissing) {
+  dir.Schreibe("Schule/Anna.lzk", "");
+  const std::vector<Pfadzuordnung> liste = {
+      {"Q:", Pfad("Schule"), ""},
+      {"R:", Pfad("fehlt"), "smb.conf"},
+      {"S:", Pfad("Schule/Anna.lzk"), ""},  // a file is no folder
+      {"T:", "\\\\server\\lzk", ""},        // a workstations' path: never looked up
+  };
+  const std::vector<Zuordnungsstand> staende = MitOrdnerstand(platform, liste);
+  ASSERT_EQ(staende.size(), liste.size());
+  const bool fehlt[] = {false, true, true, false};
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    EXPECT_EQ(staende[i].zuordnung, liste[i]);
+    EXPECT_EQ(staende[i].ordnerFehlt, fehlt[i]) << liste[i].hier;
+  }
+}
+
 TEST_F(PfadzuordnungenTest, MapsLocalFoldersBackToTheWorkstationsPaths) {
   const Pfadzuordnungen z({{"\\\\schulserver\\lzk", "/srv/samba/lzk", ""},
                            {"//schulserver/lzk/Archiv", "/mnt/archiv/", ""},

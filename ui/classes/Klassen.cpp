@@ -18,7 +18,6 @@
 
 #include "classes/Klassenordner.h"
 #include "common/Meldungen.h"
-#include "common/Protokoll.h"
 #include "students/Schuelerverwaltung.h"
 #include "students/Verschieben.h"
 #include "ui/common/Fensterbau.h"
@@ -27,6 +26,7 @@
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Programmfenster.h"
 #include "ui/common/Readme.h"
+#include "ui/common/Rueckfragen.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
 #include "ui/common/Wiederherstellen.h"

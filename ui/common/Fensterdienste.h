@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "common/Dialoge.h"
+#include "ui/common/Dialoge.h"
 
 class QDialog;
 class QPrinter;

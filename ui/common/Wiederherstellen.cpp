@@ -10,10 +10,10 @@
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
-#include "common/Protokoll.h"
 #include "common/Werkzeugeinstellungen.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Rueckfragen.h"
 #include "ui/common/Texte.h"
 
 namespace {

@@ -124,9 +124,9 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   Laden();
 }
 
-QString TPfadzuordnungen::Ordner(const AnsiString& hier) {
-  if (IstArbeitsstationspfad(hier) || platform_.VerzeichnisExistiert(hier)) return VonAnsi(hier);
-  return VonAnsi(MeldungAnsi(T::ZuordnungOrdnerFehlt, {hier}));
+QString TPfadzuordnungen::Ordner(const Zuordnungsstand& stand) {
+  const AnsiString& hier = stand.zuordnung.hier;
+  return VonAnsi(stand.ordnerFehlt ? MeldungAnsi(T::ZuordnungOrdnerFehlt, {hier}) : hier);
 }
 
 void TPfadzuordnungen::Laden() {
@@ -140,8 +140,9 @@ void TPfadzuordnungen::Laden() {
       VonAnsi(MeldungAnsi(T::SambaZuordnungen, {SambaKonfiguration(einstellungen)})));
 
   std::vector<QStringList> zeilen;
-  for (const Pfadzuordnung& z : samba.zuordnungen)
-    zeilen.push_back({VonAnsi(z.arbeitsstationen), Ordner(z.hier), VonAnsi(z.quelle)});
+  for (const Zuordnungsstand& z : MitOrdnerstand(platform_, samba.zuordnungen))
+    zeilen.push_back(
+        {VonAnsi(z.zuordnung.arbeitsstationen), Ordner(z), VonAnsi(z.zuordnung.quelle)});
   Zeilen(SambaTabelle_, zeilen);
   QStringList hinweise;
   for (const AnsiString& h : samba.hinweise) hinweise << VonAnsi(h);
@@ -149,8 +150,8 @@ void TPfadzuordnungen::Laden() {
   Hinweise_->setVisible(!hinweise.isEmpty());
 
   zeilen.clear();
-  for (const Pfadzuordnung& z : eigene_)
-    zeilen.push_back({VonAnsi(z.arbeitsstationen), Ordner(z.hier)});
+  for (const Zuordnungsstand& z : MitOrdnerstand(platform_, eigene_))
+    zeilen.push_back({VonAnsi(z.zuordnung.arbeitsstationen), Ordner(z)});
   Zeilen(EigeneTabelle_, zeilen);
   const bool auswahl = !eigene_.empty();
   if (auswahl && EigeneTabelle_->currentRow() < 0) EigeneTabelle_->selectRow(0);

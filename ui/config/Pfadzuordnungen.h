@@ -41,7 +41,7 @@ class TPfadzuordnungen : public QDialog {
   // Says so when writing the settings file failed.
   void Gespeichert(const Ergebnis& e, const AnsiString& ort);
   // A local folder as shown in the tables: marked when it is missing.
-  QString Ordner(const AnsiString& hier);
+  static QString Ordner(const Zuordnungsstand& stand);
 
   Platform& platform_;
   Fensterdienste& dienste_;

@@ -8,10 +8,8 @@
 
 #include "classes/Ordnerscan.h"
 #include "common/Meldungen.h"
-#include "common/Protokoll.h"
 #include "common/Werkzeugeinstellungen.h"
 #include "common/Wiederherstellung.h"
-#include "config/Schreibtest.h"
 #include "config/Statuszeilen.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/Fensterdienste.h"
@@ -20,9 +18,11 @@
 #include "ui/common/Programmfenster.h"
 #include "ui/common/Protokollfenster.h"
 #include "ui/common/Readme.h"
+#include "ui/common/Rueckfragen.h"
 #include "ui/common/Texte.h"
 #include "ui/common/UmbruchLabel.h"
 #include "ui/config/Pfadzuordnungen.h"
+#include "ui/config/Speicherfragen.h"
 #include "ui/config/Verzeichnisliste.h"
 #include "ui/students/Schueler.h"
 
@@ -35,7 +35,7 @@ void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) {
 // ---- Creation, activation, closing ------------------------------------------
 
 void TQuenetz::StartzustandHerstellen() {
-  // The settings, NDatei, klassenordner_ and the effective directory start
+  // The settings, the lines read, klassenordner_ and the effective directory start
   // empty, at the defaults or unchanged as constructed.
   const AnsiString start = StartverzeichnisWaehlen(platform_);
   {
@@ -75,7 +75,7 @@ void TQuenetz::StarthinweiseZeigen() {
 
 void TQuenetz::closeEvent(QCloseEvent* e) {
   // Cancel (or Esc) at the save question keeps the program and the edits.
-  if (!einstellungen_.VorDemVerlassen(platform_, dienste_)) {
+  if (!Speicherfragen::VorDemVerlassen(platform_, dienste_, einstellungen_)) {
     e->ignore();
     return;
   }
@@ -89,9 +89,9 @@ void TQuenetz::Beenden() { close(); }
 void TQuenetz::PfadAenderung() {
   const AnsiString d = Verzeichnis();
 
-  // Pending changes: LesePfad still names the file of the directory left.
-  if (einstellungen_.geaendert) {
-    const bool weiter = einstellungen_.VorDemVerlassen(platform_, dienste_);
+  // Pending changes: IniPfad still names the file of the directory left.
+  if (einstellungen_.Geaendert()) {
+    const bool weiter = Speicherfragen::VorDemVerlassen(platform_, dienste_, einstellungen_);
     ProtokollfehlerMelden(dienste_);
     if (!weiter) {
       // Cancelled: the tree goes back to the directory whose settings are
@@ -143,23 +143,22 @@ void TQuenetz::PfadAenderung() {
 
   // The loaded settings are the comparison base already: the save button
   // ends up disabled. The student and class lines come with the labels.
-  EinstellungenZeigen(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.Werte());
 }
 
 // ---- Saving -----------------------------------------------------------------
 
-bool TQuenetz::Speichern(const TNetziniRecord& rec) {
-  const bool gespeichert = einstellungen_.Speichern(platform_, dienste_, rec);
+Speicherausgang TQuenetz::Speichern(const TNetziniRecord& rec) {
+  const Speicherausgang ausgang =
+      Speicherfragen::Speichern(platform_, dienste_, einstellungen_, rec);
   ProtokollfehlerMelden(dienste_);
-  if (!gespeichert) return false;
-  Button_Speichern_->setEnabled(false);
-  return true;
+  if (ausgang == Speicherausgang::gespeichert) Button_Speichern_->setEnabled(false);
+  return ausgang;
 }
 
 void TQuenetz::EinstellungenSpeichern() {
-  Speichern(einstellungen_.NetziniRecord);
   // The admin chose to drop the edits for the file as another changed it.
-  if (einstellungen_.NeuGeladen()) PfadAenderung();
+  if (Speichern(einstellungen_.Werte()) == Speicherausgang::neuGeladen) PfadAenderung();
 }
 
 // ---- Settings panel ---------------------------------------------------------
@@ -175,20 +174,20 @@ void TQuenetz::EinstellungenZeigen(const TNetziniRecord& rec) {
   LabelPassword_->setText(VonAnsi(PasswortAnzeige(rec.passwort)));
   PasswortBenennen(rec.passwort);
   einstellungen_.Vergleichen();
-  Button_Speichern_->setEnabled(einstellungen_.geaendert);
+  Button_Speichern_->setEnabled(einstellungen_.Geaendert());
   // KlassenzeileAuffrischen shows or hides KlassenordnerLabel_ by own-files mode.
   StatuszeilenZeigen();
 }
 
 void TQuenetz::EigeneDateienUmschalten() {
   einstellungen_.EigeneDateienUmschalten();
-  EinstellungenZeigen(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.Werte());
 }
 
 void TQuenetz::LzkVerzeichnisEingeben() {
   // The field shows the value of LZKVERZEICHNIS as it stands.
   const std::optional<AnsiString> antwort = dienste_.Eingabe(
-      "Pfad angeben", MeldungAnsi(M::LzkPfadEingeben), einstellungen_.NetziniRecord.lzkVerzeichnis);
+      "Pfad angeben", MeldungAnsi(M::LzkPfadEingeben), einstellungen_.Werte().lzkVerzeichnis);
   const LzkAntwort ergebnis = einstellungen_.LzkEingabe(platform_, antwort, Verzeichnis());
   if (ergebnis == LzkAntwort::Keine) return;
   LzkVerzeichnisUebernehmen();
@@ -197,9 +196,9 @@ void TQuenetz::LzkVerzeichnisEingeben() {
 }
 
 void TQuenetz::LzkVerzeichnisUebernehmen() {
-  LZK_Edit_->setText(VonAnsi(einstellungen_.NetziniRecord.lzkVerzeichnis));
+  LZK_Edit_->setText(VonAnsi(einstellungen_.Werte().lzkVerzeichnis));
   RedLabelZeigen();
-  Button_Speichern_->setEnabled(einstellungen_.geaendert);
+  Button_Speichern_->setEnabled(einstellungen_.Geaendert());
   KlassenzeileAuffrischen();
 }
 
@@ -212,7 +211,7 @@ void TQuenetz::LzkVerzeichnisAuswaehlen() {
       break;
     case LzkAntwort::Uebernommen:
       // Shows the path in LZK_Edit_ and recomputes the effective directory.
-      EinstellungenZeigen(einstellungen_.NetziniRecord);
+      EinstellungenZeigen(einstellungen_.Werte());
       break;
     case LzkAntwort::Keine:
       break;
@@ -226,7 +225,7 @@ void TQuenetz::EinstellungenKopieren() {
 
 void TQuenetz::EinstellungenEinfuegen() {
   einstellungen_.Einfuegen();
-  EinstellungenZeigen(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.Werte());
 }
 
 void TQuenetz::PasswortAendern() {
@@ -236,7 +235,7 @@ void TQuenetz::PasswortAendern() {
     einstellungen_.PasswortSetzen(platform_, ZuAnsi(dlg.Passwort()));
   // The plain password does not stay in the dialog once it is scrambled.
   dlg.Leeren();
-  EinstellungenZeigen(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.Werte());
 }
 
 // ---- Status panel -----------------------------------------------------------
@@ -318,7 +317,7 @@ void TQuenetz::KlassenVerwalten() {
   fenster_.Klassenmanager().Zeigen(einstellungen_.Arbeitsverzeichnis());
   // The reload asks the save question first while there are unsaved
   // changes (PfadAenderung), so no edit is replaced by the file's unasked.
-  EinstellungenZeigen(einstellungen_.NetziniRecord);
+  EinstellungenZeigen(einstellungen_.Werte());
   PfadAenderung();
   DirectoryListBox1_->Aktualisieren();
 }
@@ -341,7 +340,7 @@ void TQuenetz::SchuelerverwaltungZeigen(const AnsiString& pfad, Ordnerart art) {
 
 void TQuenetz::SchreibzugriffTesten() {
   if (!OhneOrdnerHier())
-    TesteSchreibzugriff(platform_, dienste_, einstellungen_.Arbeitsverzeichnis(), false);
+    ::SchreibzugriffTesten(platform_, dienste_, einstellungen_.Arbeitsverzeichnis(), false);
 }
 
 void TQuenetz::PfadzuordnungenZeigen() {

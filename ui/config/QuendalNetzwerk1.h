@@ -8,6 +8,7 @@
 #include "config/Einstellungen.h"
 #include "platform/Platform.h"
 #include "students/Verschieben.h"
+#include "ui/config/Speicherfragen.h"
 
 class Fensterdienste;
 class Programmfenster;
@@ -46,10 +47,10 @@ class TQuenetz : public QWidget {
   // the save question, the tree returns to the directory left and nothing
   // else changes.
   void PfadAenderung();
-  // Writes `rec` into the file at LesePfad. True when the file was written
-  // (the save button is then disabled).
-  bool Speichern(const TNetziniRecord& rec);
-  // Shows `rec`, recomputes `geaendert` and refreshes the status panel.
+  // Saves `rec` into the file at IniPfad with the questions and messages
+  // of Speicherfragen::Speichern; written, the save button is disabled.
+  Speicherausgang Speichern(const TNetziniRecord& rec);
+  // Shows `rec`, recomputes Geaendert and refreshes the status panel.
   void EinstellungenZeigen(const TNetziniRecord& rec);
   // Shows the LZKVERZEICHNIS value just set (the field, the effective
   // directory, the save button) and refreshes the class-folder line.

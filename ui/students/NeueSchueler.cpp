@@ -18,11 +18,10 @@
 #include <algorithm>
 
 #include "common/Meldungen.h"
-#include "common/Protokoll.h"
-#include "config/Schreibtest.h"
 #include "platform/Codec.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Rueckfragen.h"
 #include "ui/common/Texte.h"
 #include "ui/students/Namensimport.h"
 
@@ -236,8 +235,6 @@ void TFNeueSchueler::ListeSpeichern() {
                     " (Fehler-Nr. " + Dezimal(ergebnis.fehler) + ")");
     return;
   }
-  // Logged here, not in the writer, which also serves tools without a log.
-  Protokoll::KlasseTxtGespeichert(platform_, pfad_ + "klasse.txt");
   ProtokollfehlerMelden(dienste_);
   Btn_Liste_->setVisible(false);
 }
@@ -314,9 +311,8 @@ void TFNeueSchueler::ListeAnlegen() {
   }
   // The write test tells the user what is wrong; the files are attempted all
   // the same, and each one that cannot be created is counted.
-  TesteSchreibzugriff(platform_, dienste_, pfad_, true);
+  SchreibzugriffTesten(platform_, dienste_, pfad_, true);
   const AnlegeZaehler zaehler = SchuelerdateienAnlegen(platform_, pfad_, zeilen);
-  if (zaehler.angelegt > 0) Protokoll::SchuelerdateienAngelegt(platform_, pfad_, zaehler.angelegt);
   bestand_ = Verzeichnisbestand::Lesen(platform_, pfad_);
   VorschauAktualisieren();
   dienste_.Info(AnlegeMeldung(zaehler));

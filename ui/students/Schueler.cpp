@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "common/Meldungen.h"
-#include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
@@ -23,6 +22,7 @@
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Programmfenster.h"
 #include "ui/common/Readme.h"
+#include "ui/common/Rueckfragen.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
 #include "ui/common/Wiederherstellen.h"

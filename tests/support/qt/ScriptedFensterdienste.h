@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "support/ScriptedDialoge.h"
+#include "support/qt/ScriptedDialoge.h"
 #include "ui/common/Fensterdienste.h"
 
 class ScriptedFensterdienste : public ScriptedDialoge, public Fensterdienste {

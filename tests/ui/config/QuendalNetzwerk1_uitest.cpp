@@ -240,12 +240,11 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
   EXPECT_EQ(dienste.Boxen()[0].vorgabe, daten);
   EXPECT_EQ(Text("LZK_Edit"), "/srv/lzk/%USERNAME%/%USERNAME%");
   EXPECT_EQ(Text("RedLabel"), "/srv/lzk/lehrer/%USERNAME%");
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.lzkVerzeichnis,
-            "/srv/lzk/%USERNAME%/%USERNAME%");
+  EXPECT_EQ(quenetz->einstellungen().Werte().lzkVerzeichnis, "/srv/lzk/%USERNAME%/%USERNAME%");
   EXPECT_TRUE(Aktiv("Button_Speichern"));
 
   PasswortEingeben("geheim");
-  const AnsiString verschluesselt = quenetz->einstellungen().NetziniRecord.passwort;
+  const AnsiString verschluesselt = quenetz->einstellungen().Werte().passwort;
   EXPECT_EQ(verschluesselt.size(), 36u);
   EXPECT_EQ(PasswortEntschluesseln(verschluesselt), "geheim");
   EXPECT_EQ(Text("LabelPassword"), VonAnsi(verschluesselt));
@@ -259,7 +258,7 @@ TEST_F(QuenetzFenster, TypicalRunSelectToggleTypeUsernamePathSetPasswordSave) {
             "FARBE=blau\r\nPASSWORD=" +
                 verschluesselt + "\r\nNAMEN_SPERREN=ON\r\n");
   EXPECT_FALSE(Aktiv("Button_Speichern"));
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
   EXPECT_FALSE(tmp.Existiert("Lernprogramm/$quendtmp.tmp"));
 }
 
@@ -284,7 +283,7 @@ TEST_F(QuenetzFenster, LeavingWithChangesAsksAndYesSavesIntoTheFileLeft) {
   // B is shown as its file has it.
   EXPECT_EQ(Text("L3Pan1"), "ON");
   EXPECT_EQ(Text("LabelPassword"), "*");
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 }
 
@@ -301,7 +300,7 @@ TEST_F(QuenetzFenster, NoKeepsAskingThroughDirectoriesWithoutIniUntilAFileIsLoad
   Gehe(c);
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
   EXPECT_TRUE(Sichtbar("Label_Nixda"));
-  EXPECT_TRUE(quenetz->einstellungen().geaendert);
+  EXPECT_TRUE(quenetz->einstellungen().Geaendert());
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 
   dienste.AntworteNein();
@@ -309,7 +308,7 @@ TEST_F(QuenetzFenster, NoKeepsAskingThroughDirectoriesWithoutIniUntilAFileIsLoad
   dienste.AntworteNein();
   Gehe(b);
   EXPECT_EQ(dienste.Boxen().size(), 3u);
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
 
   // The changes are gone: closing asks nothing.
   quenetz->close();
@@ -366,7 +365,7 @@ TEST_F(QuenetzFenster, ClosingQuestionOffersCancelAndEscKeepsTheProgramAndTheEdi
     EXPECT_EQ(box.knoepfe, (std::vector<AnsiString>{"&Ja", "&Nein", "Abbrechen"}));
     EXPECT_EQ(box.vorgabeKnopf, 0);  // Enter saves, as before
     EXPECT_EQ(box.abbruchKnopf, 2);
-    EXPECT_TRUE(quenetz->einstellungen().geaendert);
+    EXPECT_TRUE(quenetz->einstellungen().Geaendert());
     EXPECT_TRUE(Aktiv("Button_Speichern"));
     EXPECT_EQ(Text("L3Pan1"), "ON");
   }
@@ -395,7 +394,7 @@ TEST_F(QuenetzFenster, LeavingQuestionCancelOrEscStaysOnTheDirectoryWithTheEdits
     EXPECT_EQ(Baum()->currentItem(), Baum()->Eintrag(a));
     EXPECT_EQ(Text("NetIniTopLabel"), kopf);
     EXPECT_EQ(Text("L3Pan1"), "ON");
-    EXPECT_TRUE(quenetz->einstellungen().geaendert);
+    EXPECT_TRUE(quenetz->einstellungen().Geaendert());
     EXPECT_TRUE(Aktiv("Button_Speichern"));
   }
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
@@ -435,7 +434,7 @@ TEST_F(QuenetzFenster, CancelAtAFileChangedByAnotherWhenLeavingOrClosingKeepsThe
   EXPECT_EQ(dienste.Boxen()[3].text, MeldungAnsi(T::NetzwerkIniGeaendert, {a + "/netzwerk.ini"}));
   EXPECT_TRUE(quenetz->isVisible());
   EXPECT_EQ(Text("L3Pan1"), "ON");
-  EXPECT_TRUE(quenetz->einstellungen().geaendert);
+  EXPECT_TRUE(quenetz->einstellungen().Geaendert());
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), fremd);
 
@@ -460,7 +459,7 @@ TEST_F(QuenetzFenster, SavingAFileChangedByAnotherAsksAndReloadShowsItsSettings)
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini("", false, "kollege") + "NEU=1\r\n");
   EXPECT_EQ(Text("L3Pan1"), "OFF");
   EXPECT_EQ(Text("LabelPassword"), "*******");
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
   EXPECT_FALSE(Aktiv("Button_Speichern"));
 }
 
@@ -480,7 +479,7 @@ TEST_F(QuenetzFenster, ReloadAfterTheClassManagerAsksToSaveAndYesKeepsTheEdits) 
   // Saved, then loaded again from the file.
   EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("LZKVERZEICHNIS=" + neu + "\r\n"), std::string::npos);
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(neu));
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
 }
 
 // ---- The directory tree ---------------------------------------------------------
@@ -585,7 +584,7 @@ TEST_F(QuenetzFenster, CopyInOneInstallationPasteIntoAnotherAndSave) {
   EXPECT_EQ(Text("LZK_Edit"), "/daten/b");
   EXPECT_TRUE(Aktiv("Button_Einfuegen"));
   Klick("Button_Einfuegen");
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord, quenetz->einstellungen().kopie);
+  EXPECT_EQ(quenetz->einstellungen().Werte(), quenetz->einstellungen().Kopie());
   EXPECT_EQ(Text("L3Pan1"), "ON");
   EXPECT_EQ(Text("LabelPassword"), "#AB#");
   EXPECT_TRUE(Aktiv("Button_Speichern"));
@@ -634,7 +633,7 @@ TEST_F(QuenetzFenster, TypedDirectoryCases) {
     f.eingabe ? dienste.GibEin(*f.eingabe) : dienste.BrichEingabeAb();
     Klick("LZK_Edit");
     EXPECT_EQ(Text("LZK_Edit"), f.feld);
-    EXPECT_EQ(quenetz->einstellungen().geaendert, f.geaendert);
+    EXPECT_EQ(quenetz->einstellungen().Geaendert(), f.geaendert);
     EXPECT_EQ(Aktiv("Button_Speichern"), f.geaendert);
     EXPECT_EQ(dienste.Boxen().size(), f.meldung3 ? 2u : 1u);
     if (f.meldung3) {
@@ -654,17 +653,17 @@ TEST_F(QuenetzFenster, FolderBrowserSetsAnExistingDirectoryRefusesTheRoot) {
   dienste.WaehleOrdner("/");
   Klick("LZKPfad_Button");
   EXPECT_EQ(LetzteBox(), Eintrag(M::StammverzeichnisVerboten));
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
   dienste.WaehleOrdner("");
   Klick("LZKPfad_Button");
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
   dienste.WaehleOrdner(QString::fromStdString(daten));
   Klick("LZKPfad_Button");
   EXPECT_EQ(dienste.OrdnerTitel(),
             std::vector<QString>(3, QStringLiteral("Verzeichnis auswählen...")));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(daten));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.lzkVerzeichnis, daten);
+  EXPECT_EQ(quenetz->einstellungen().Werte().lzkVerzeichnis, daten);
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   EXPECT_EQ(dienste.Boxen().size(), 1u);
 }
@@ -675,15 +674,15 @@ TEST_F(QuenetzFenster, PasswordCancelKeepsItEmptyOkRemovesIt) {
   const std::string prog = Installation("P", Ini("", false, "#0102#"));
   Start(prog);
   PasswortEingeben("neu", false);
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.passwort, "#0102#");
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_EQ(quenetz->einstellungen().Werte().passwort, "#0102#");
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
   PasswortEingeben("");
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.passwort, "");
+  EXPECT_EQ(quenetz->einstellungen().Werte().passwort, "");
   EXPECT_EQ(Text("LabelPassword"), "");
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   // Blanks are kept as typed and saved as an empty password.
   PasswortEingeben("   ");
-  EXPECT_EQ(quenetz->einstellungen().NetziniRecord.passwort, "   ");
+  EXPECT_EQ(quenetz->einstellungen().Werte().passwort, "   ");
   Klick("Button_Speichern");
   EXPECT_NE(tmp.Lies("P/netzwerk.ini").find("\r\nPASSWORD=\r\n"), std::string::npos);
 }
@@ -896,11 +895,11 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   Klick("Button1Pan1");  // unsaved, to be replaced by the file's
   Klick("Button1Pan1");
   Klick("Button1Pan1");
-  ASSERT_TRUE(quenetz->einstellungen().geaendert);
+  ASSERT_TRUE(quenetz->einstellungen().Geaendert());
   Klick("Button1Pan1");
   dienste.GibEin(tmp.ansi());
   Klick("LZK_Edit");
-  ASSERT_TRUE(quenetz->einstellungen().geaendert);
+  ASSERT_TRUE(quenetz->einstellungen().Geaendert());
   dienste.BeimNaechstenFenster([&](QDialog& fenster) {
     EXPECT_EQ(fenster.objectName(), "Klassenmanager");
     // Meanwhile: a class folder, and a folder beside it in the installation.
@@ -918,7 +917,7 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   EXPECT_EQ(dienste.Boxen()[1].art, AufgezeichneteBox::Wahl);
   EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(M::EingabenSpeichern));
   EXPECT_EQ(dienste.Boxen()[1].vorgabeKnopf, 0);
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
   EXPECT_FALSE(Aktiv("Button_Speichern"));
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(prog + "/%USERNAME%"));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog + "/lehrer"));
@@ -979,8 +978,8 @@ TEST_F(QuenetzFenster, UnreadableIniShowsTheReasonKeepsTheDisplayAndIsNeverOverw
   EXPECT_NE(text.find(Ergebnis{EACCES}.Grund()), std::string::npos);
   EXPECT_EQ(Text("LZK_Edit"), "/daten/a");
   EXPECT_EQ(Text("L3Pan1"), "OFF");
-  EXPECT_TRUE(quenetz->einstellungen().NDatei.Leer());
-  EXPECT_EQ(quenetz->einstellungen().LesePfad, b + "/netzwerk.ini");
+  EXPECT_TRUE(quenetz->einstellungen().Zeilen().Leer());
+  EXPECT_EQ(quenetz->einstellungen().IniPfad(), b + "/netzwerk.ini");
 
   // Saving what is shown would replace the lines of a file never read.
   Klick("Button1Pan1");
@@ -1000,7 +999,7 @@ TEST_F(QuenetzFenster, FailedSaveShowsEntry5AndLeavesTheFile) {
   Klick("Button_Speichern");
   EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EIO, a + "/netzwerk.ini")});
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
-  EXPECT_TRUE(quenetz->einstellungen().geaendert);
+  EXPECT_TRUE(quenetz->einstellungen().Geaendert());
   EXPECT_TRUE(Aktiv("Button_Speichern"));
   platform.FehlerZuruecksetzen();
   quenetz->AenderungenVerwerfen();
@@ -1019,7 +1018,7 @@ TEST_F(QuenetzFenster, SaveWhoseTemporaryFileIsRefusedNamesTheDirectory) {
   EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EACCES, a + "/")});
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), vorher + 2);
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
-  EXPECT_TRUE(quenetz->einstellungen().geaendert);
+  EXPECT_TRUE(quenetz->einstellungen().Geaendert());
   quenetz->AenderungenVerwerfen();
 }
 
@@ -1109,7 +1108,7 @@ TEST_F(QuenetzAufDemServer, UnmappedPathSaysSoAndTheMappingWindowMakesItResolve)
   EXPECT_FALSE(Sichtbar("ZuordnungLink"));
   EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
   EXPECT_TRUE(Aktiv("SchreibtestLabel"));
-  EXPECT_FALSE(quenetz->einstellungen().geaendert);
+  EXPECT_FALSE(quenetz->einstellungen().Geaendert());
   EXPECT_EQ(tmp.Lies("P/netzwerk.ini"), ini);
 
   // ".." never leads out of the mapped folder.

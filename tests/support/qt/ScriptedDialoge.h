@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Dialoge.h"
+#include "ui/common/Dialoge.h"
 
 struct AufgezeichneteBox {
   enum Art { Info, Fehler, Frage, Eingabe, Wahl } art;

@@ -1,4 +1,4 @@
-#include "support/ScriptedDialoge.h"
+#include "support/qt/ScriptedDialoge.h"
 
 #include <gtest/gtest.h>
 

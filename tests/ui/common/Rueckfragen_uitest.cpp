@@ -1,4 +1,7 @@
-#include "config/Schreibtest.h"
+// The write test as the windows ask and show it: the question before
+// creating a missing directory, the failure and success messages, with the
+// test file really created and deleted.
+#include "ui/common/Rueckfragen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +9,14 @@
 #include <filesystem>
 
 #include "common/Meldungen.h"
+#include "common/Protokoll.h"
+#include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
 #include "support/AlsNobody.h"
-#include "support/ScriptedDialoge.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/qt/ScriptedDialoge.h"
 
 namespace fs = std::filesystem;
 
@@ -47,13 +52,13 @@ class SchreibtestTest : public ::testing::Test {
 };
 
 TEST_F(SchreibtestTest, EmptyDirectoryText) {
-  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, "", false));
+  EXPECT_FALSE(SchreibzugriffTesten(platform, dialoge, "", false));
   EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(M::KeinVerzeichnisZumTesten)});
   EXPECT_TRUE(platform.geoeffnet.empty());
 }
 
 TEST_F(SchreibtestTest, WritableDirectoryShowsSuccessUnlessQuiet) {
-  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), false));
+  EXPECT_TRUE(SchreibzugriffTesten(platform, dialoge, Verzeichnis(), false));
   ASSERT_EQ(dialoge.Boxen().size(), 1u);
   EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Info);
   EXPECT_EQ(
@@ -63,7 +68,7 @@ TEST_F(SchreibtestTest, WritableDirectoryShowsSuccessUnlessQuiet) {
   EXPECT_TRUE(dir.Eintraege().empty()) << "test file left behind";
 
   dialoge.Zuruecksetzen();
-  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
+  EXPECT_TRUE(SchreibzugriffTesten(platform, dialoge, Verzeichnis(), true));
   EXPECT_TRUE(dialoge.Boxen().empty());
   EXPECT_TRUE(dir.Eintraege().empty());
   EXPECT_EQ(platform.arten,
@@ -71,8 +76,8 @@ TEST_F(SchreibtestTest, WritableDirectoryShowsSuccessUnlessQuiet) {
 }
 
 TEST_F(SchreibtestTest, TrailingSeparatorIsNotDoubled) {
-  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis() + kTrenner, true));
-  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
+  EXPECT_TRUE(SchreibzugriffTesten(platform, dialoge, Verzeichnis() + kTrenner, true));
+  EXPECT_TRUE(SchreibzugriffTesten(platform, dialoge, Verzeichnis(), true));
   const AnsiString erwartet = Verzeichnis() + kTrenner + "$quendtmp.tmp";
   EXPECT_EQ(platform.geoeffnet, (std::vector<AnsiString>{erwartet, erwartet}));
 }
@@ -80,7 +85,7 @@ TEST_F(SchreibtestTest, TrailingSeparatorIsNotDoubled) {
 TEST_F(SchreibtestTest, MissingDirectoryIsCreatedWithAllLevelsAfterYes) {
   const AnsiString tief = Verzeichnis("a/b/c");
   dialoge.AntworteJa();
-  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, tief, false));
+  EXPECT_TRUE(SchreibzugriffTesten(platform, dialoge, tief, false));
   ASSERT_EQ(dialoge.Boxen().size(), 2u);
   EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Frage);
   EXPECT_EQ(dialoge.Boxen()[0].text,
@@ -93,7 +98,7 @@ TEST_F(SchreibtestTest, MissingDirectoryIsCreatedWithAllLevelsAfterYes) {
 
 TEST_F(SchreibtestTest, MissingDirectoryDeclinedShowsOnlyTheQuestion) {
   dialoge.AntworteNein();
-  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis("a/b"), true));
+  EXPECT_FALSE(SchreibzugriffTesten(platform, dialoge, Verzeichnis("a/b"), true));
   EXPECT_EQ(dialoge.Texte(),
             std::vector<AnsiString>{MeldungAnsi(M::VerzeichnisAnlegenFrage, {Verzeichnis("a/b")})});
   EXPECT_TRUE(dir.Eintraege().empty());
@@ -103,7 +108,7 @@ TEST_F(SchreibtestTest, MissingDirectoryThatCannotBeCreated) {
   platform.FehlerBei(Op::VerzeichnisAnlegen, 1, EACCES);
   dialoge.AntworteStandard();
   const AnsiString neu = Verzeichnis("neu");
-  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, neu, true));
+  EXPECT_FALSE(SchreibzugriffTesten(platform, dialoge, neu, true));
   EXPECT_EQ(dialoge.Texte(),
             (std::vector<AnsiString>{
                 MeldungAnsi(M::VerzeichnisAnlegenFrage, {neu}),
@@ -114,7 +119,7 @@ TEST_F(SchreibtestTest, MissingDirectoryThatCannotBeCreated) {
 
 TEST_F(SchreibtestTest, TestFileThatCannotBeCreatedShowsTheErrorNumberAndTheDirectory) {
   platform.FehlerBei(Op::Oeffnen, 1, EROFS);
-  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), false));
+  EXPECT_FALSE(SchreibzugriffTesten(platform, dialoge, Verzeichnis(), false));
   EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Fehlertext(EROFS, Verzeichnis())});
 }
 
@@ -122,7 +127,7 @@ TEST_F(SchreibtestTest, TestFileThatCannotBeCreatedShowsTheErrorNumberAndTheDire
 TEST_F(SchreibtestTest, ReadOnlyTestFileFailsEvenForRoot) {
   dir.Schreibe("$quendtmp.tmp", "alt");
   fs::permissions(dir / "$quendtmp.tmp", fs::perms::owner_read);
-  EXPECT_FALSE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
+  EXPECT_FALSE(SchreibzugriffTesten(platform, dialoge, Verzeichnis(), true));
   const int verweigert = Ergebnis::Aus(Fehlerart::ZugriffVerweigert).fehler;
   EXPECT_EQ(verweigert, kSystempfade == Pfadart::Windows ? 5 : EACCES);
   EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{Fehlertext(verweigert, Verzeichnis())});
@@ -131,14 +136,14 @@ TEST_F(SchreibtestTest, ReadOnlyTestFileFailsEvenForRoot) {
 
 TEST_F(SchreibtestTest, WritableTestFileIsOverwrittenAndDeleted) {
   dir.Schreibe("$QUENDTMP.TMP", "alt");
-  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), true));
+  EXPECT_TRUE(SchreibzugriffTesten(platform, dialoge, Verzeichnis(), true));
   EXPECT_TRUE(dir.Eintraege().empty());
 }
 
 TEST_F(SchreibtestTest, CloseAndDeleteErrorsAreIgnored) {
   platform.FehlerBei(Op::Schliessen, 1, EIO);
   platform.FehlerBei(Op::Loeschen, 1, EBUSY);
-  EXPECT_TRUE(TesteSchreibzugriff(platform, dialoge, Verzeichnis(), false));
+  EXPECT_TRUE(SchreibzugriffTesten(platform, dialoge, Verzeichnis(), false));
   EXPECT_EQ(dialoge.Texte(), std::vector<AnsiString>{MeldungAnsi(M::SchreibzugriffOk)});
 }
 
@@ -162,7 +167,7 @@ TEST_F(SchreibtestTest, DirectoryWithoutWriteRightAsUnprivilegedUser) {
   const std::optional<std::string> gelesen = AlsNobody([&] {
     Systemplattform echt;
     ScriptedDialoge aufzeichnung;
-    std::string antwort = TesteSchreibzugriff(echt, aufzeichnung, gesperrt, false) ? "1" : "0";
+    std::string antwort = SchreibzugriffTesten(echt, aufzeichnung, gesperrt, false) ? "1" : "0";
     for (const auto& t : aufzeichnung.Texte()) antwort += t + '\x1e';
     return antwort;
   });
@@ -171,6 +176,32 @@ TEST_F(SchreibtestTest, DirectoryWithoutWriteRightAsUnprivilegedUser) {
   EXPECT_EQ(gelesen->substr(1), Fehlertext(EACCES, gesperrt) + '\x1e');
   EXPECT_TRUE(dir.Eintraege("gesperrt").empty());
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProtokollfehlerTest, AFailedLogIsShownOnceInAnErrorBox) {
+  TempDir tmp;
+  TestPlatform platform;
+  Protokoll::FehlerZuruecksetzen();
+  // The application-data folder is a file: nothing can be made below it.
+  tmp.Schreibe("appdata", "x");
+  platform.SetzeAnwendungsdaten(tmp.ansi() + "appdata");
+  Protokoll::KlassenordnerAngelegt(platform, "/x");
+  ScriptedDialoge dialoge;
+  ProtokollfehlerMelden(dialoge);
+  ProtokollfehlerMelden(dialoge);
+  ASSERT_EQ(dialoge.Boxen().size(), 1u);
+  EXPECT_EQ(dialoge.Boxen()[0].art, AufgezeichneteBox::Fehler);
+  EXPECT_EQ(
+      dialoge.Boxen()[0].text.rfind(MeldungAnsi(T::ProtokollNichtGeschrieben,
+                                                {tmp.ansi() + "appdata" + kTrenner +
+                                                 "QuendalNetzwerk" + kTrenner + "protokoll.txt"}),
+                                    0),
+      0u);
+  Protokoll::FehlerZuruecksetzen();
 }
 
 }  // namespace
