@@ -138,11 +138,12 @@ class TQuenetz : public QWidget {
   QPushButton* Button_Zuordnungen_;
   QPushButton* Button_Exit_;
 
-  // The panels, one per step; the panel's object name in brackets.
-  Verzeichnisspalte* Shape2_;             // step 1 (Shape2)
-  Einstellungsfeld* netzwerk_ini_panel_;  // step 2 (netzwerk_ini_panel)
-  UmbruchLabel* UAC_Label_;               // the program-files notice
-  Statusfeld* Pan_LZK_;                   // step 3 (Pan_LZK)
+  // The panels, one per step, and the program-files notice between the
+  // second and the third.
+  Verzeichnisspalte* Shape2_;
+  Einstellungsfeld* netzwerk_ini_panel_;
+  UmbruchLabel* UAC_Label_;
+  Statusfeld* Pan_LZK_;
 
   // The hint without netzwerk.ini, below the panels, which cover it.
   UmbruchLabel* Label_Nixda_;
