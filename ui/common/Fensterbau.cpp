@@ -7,6 +7,7 @@
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/UmbruchLabel.h"
+#include "ui/common/Zugang.h"
 
 void Beschriftung(QLabel* l, const char* name, const QString& text, const QColor& farbe) {
   l->setObjectName(name);
@@ -49,6 +50,13 @@ LinkLabel* HilfeLink(QWidget* eltern, const char* name) {
   l->setAutoFillBackground(true);
   Faerben(l, QPalette::Window, QColor(215, 228, 242));
   return l;
+}
+
+void HilfeAnbinden(LinkLabel* link, const QString& thema,
+                   const std::function<void(const QString&)>& zeigen) {
+  QObject::connect(link, &LinkLabel::clicked, link, [zeigen, thema] { zeigen(thema); });
+  link->setAccessibleDescription(HilfeBeschreibung(thema));
+  link->setProperty("hilfethema", thema);
 }
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool fett) {

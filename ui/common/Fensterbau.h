@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 
 class LinkLabel;
 class QDialog;
@@ -34,4 +35,9 @@ UmbruchLabel* Hinweis(QWidget* eltern, const char* name);
 LinkLabel* Link(QWidget* eltern, const char* name, const QString& text);
 // The "Hilfe" link on its light blue ground.
 LinkLabel* HilfeLink(QWidget* eltern, const char* name);
+// Gives a "Hilfe" link its topic: a click calls `zeigen` with it,
+// assistive technology hears which help it opens, and F1 on the link opens
+// the same topic.
+void HilfeAnbinden(LinkLabel* link, const QString& thema,
+                   const std::function<void(const QString&)>& zeigen);
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool fett = false);

@@ -1,10 +1,9 @@
 #include "ui/config/QuendalNetzwerk1.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSignalBlocker>
+#include <algorithm>
 
 #include "classes/Ordnerscan.h"
 #include "common/Meldungen.h"
@@ -21,29 +20,25 @@
 #include "ui/common/Rueckfragen.h"
 #include "ui/common/Texte.h"
 #include "ui/common/UmbruchLabel.h"
+#include "ui/config/Einstellungsfeld.h"
+#include "ui/config/Feldanordnung.h"
 #include "ui/config/Pfadzuordnungen.h"
 #include "ui/config/Speicherfragen.h"
-#include "ui/config/Verzeichnisliste.h"
+#include "ui/config/Statusfeld.h"
+#include "ui/config/Verzeichnisspalte.h"
 #include "ui/students/Schueler.h"
 
-AnsiString TQuenetz::Verzeichnis() const { return DirectoryListBox1_->Verzeichnis(); }
+AnsiString TQuenetz::Verzeichnis() const { return Shape2_->Verzeichnis(); }
 
-void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) {
-  DirectoryListBox1_->SetzeVerzeichnis(pfad);
-}
+void TQuenetz::SetzeVerzeichnis(const AnsiString& pfad) { Shape2_->SetzeVerzeichnis(pfad); }
 
 // ---- Creation, activation, closing ------------------------------------------
 
 void TQuenetz::StartzustandHerstellen() {
   // The settings, the lines read, klassenordner_ and the effective directory start
   // empty, at the defaults or unchanged as constructed.
-  const AnsiString start = StartverzeichnisWaehlen(platform_);
-  {
-    // The first load follows explicitly below.
-    const QSignalBlocker stumm(DirectoryListBox1_);
-    DirectoryListBox1_->SetzeVerzeichnis(start);
-  }
-  LaufwerkAnzeigen();
+  // The first load follows explicitly below.
+  Shape2_->Zeigen(StartverzeichnisWaehlen(platform_));
   Label_Nixda_->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::VerzeichnisOhneNetzwerkIni))));
   einstellungen_.ZuordnungenSetzen(Pfadzuordnungen::Laden(platform_));
   PfadAenderung();
@@ -96,11 +91,7 @@ void TQuenetz::PfadAenderung() {
     if (!weiter) {
       // Cancelled: the tree goes back to the directory whose settings are
       // shown, and they stay as edited.
-      {
-        const QSignalBlocker stumm(DirectoryListBox1_);
-        DirectoryListBox1_->SetzeVerzeichnis(verlassen_);
-      }
-      LaufwerkAnzeigen();
+      Shape2_->Zeigen(verlassen_);
       return;
     }
     Button_Speichern_->setEnabled(false);
@@ -109,9 +100,7 @@ void TQuenetz::PfadAenderung() {
 
   const AnsiString sperre = Programmordnersperre(platform_, d);
   const bool gesperrt = !sperre.empty();
-  QWidget* const bearbeiten[] = {Password_Button_, LZKPfad_Button_, Button1Pan1_, LZK_Edit_,
-                                 netzwerk_ini_panel_};
-  for (QWidget* w : bearbeiten) w->setEnabled(!gesperrt);
+  netzwerk_ini_panel_->Bearbeitbar(!gesperrt);
   UAC_Label_->setText(VonAnsi(sperre));
   UAC_Label_->setVisible(gesperrt);
 
@@ -124,10 +113,9 @@ void TQuenetz::PfadAenderung() {
   }
 
   const bool brauchbar = geladen == Ladeergebnis::Geladen;
-  QWidget* const mitDatei[] = {netzwerk_ini_panel_, Pan_LZK_,          RedLabel_,
-                               LBL_LZK_ist_jetzt_,  SchreibtestLabel_, Button_Kopieren_,
-                               Button_Einfuegen_};
+  QWidget* const mitDatei[] = {netzwerk_ini_panel_, Button_Kopieren_, Button_Einfuegen_};
   for (QWidget* w : mitDatei) w->setVisible(brauchbar);
+  Pan_LZK_->MitDatei(brauchbar);
   Label_Nixda_->setVisible(!brauchbar);
   // The status panel covers the hint but not its place in the tab order.
   Nix_Label_Schueler2_->setEnabled(!brauchbar);
@@ -144,6 +132,33 @@ void TQuenetz::PfadAenderung() {
   // The loaded settings are the comparison base already: the save button
   // ends up disabled. The student and class lines come with the labels.
   EinstellungenZeigen(einstellungen_.Werte());
+}
+
+// ---- Layout ---------------------------------------------------------------
+
+void TQuenetz::Anordnen() {
+  const int hPanel = netzwerk_ini_panel_->ZeilenAnordnen();
+  netzwerk_ini_panel_->setGeometry(257, 39, 525, hPanel);
+  int unten = hPanel - 194;
+
+  const int hUac = std::max(57, feldanordnung::Bedarf(UAC_Label_, 521) + 4);
+  UAC_Label_->setGeometry(257, 248 + unten, 525, hUac);
+  unten += hUac - 57;
+
+  Pan_LZK_->setGeometry(257, 311 + unten, 525, Pan_LZK_->ZeilenAnordnen());
+
+  // The hint without netzwerk.ini.
+  Label_Nixda_->setGeometry(312, 52, 385, std::max(170, feldanordnung::Bedarf(Label_Nixda_, 385)));
+  const int zHinweis = feldanordnung::Bedarf(Nix_Label_Schueler1_, 385);
+  Nix_Label_Schueler1_->setGeometry(312, 336, 385, std::max(62, zHinweis));
+  Nix_Label_Schueler2_->setGeometry(312, std::max(401, 336 + zHinweis + 3), 385, 27);
+
+  // The window keeps its size unless a very long text needs more room.
+  const int bedarfFenster =
+      std::max({Pan_LZK_->isHidden() ? 0 : Pan_LZK_->geometry().bottom(),
+                Nix_Label_Schueler2_->isHidden() ? 0 : Nix_Label_Schueler2_->geometry().bottom()}) +
+      8;
+  setFixedSize(796, std::max(586, bedarfFenster));
 }
 
 // ---- Saving -----------------------------------------------------------------
@@ -164,15 +179,8 @@ void TQuenetz::EinstellungenSpeichern() {
 // ---- Settings panel ---------------------------------------------------------
 
 void TQuenetz::EinstellungenZeigen(const TNetziniRecord& rec) {
-  L3Pan1_->setText(rec.benutzeEigeneDateien ? QStringLiteral("ON") : QStringLiteral("OFF"));
-  LZK_Edit_->setText(VonAnsi(rec.lzkVerzeichnis));
-  const bool lzkZeile = !rec.benutzeEigeneDateien;
-  LZK_Edit_->setVisible(lzkZeile);
-  LZKPfad_Button_->setVisible(lzkZeile);
-  L2Pan2_->setVisible(lzkZeile);
+  netzwerk_ini_panel_->Zeigen(rec);
   DatenverzeichnisBestimmen();
-  LabelPassword_->setText(VonAnsi(PasswortAnzeige(rec.passwort)));
-  PasswortBenennen(rec.passwort);
   einstellungen_.Vergleichen();
   Button_Speichern_->setEnabled(einstellungen_.Geaendert());
   // KlassenzeileAuffrischen shows or hides KlassenordnerLabel_ by own-files mode.
@@ -196,7 +204,7 @@ void TQuenetz::LzkVerzeichnisEingeben() {
 }
 
 void TQuenetz::LzkVerzeichnisUebernehmen() {
-  LZK_Edit_->setText(VonAnsi(einstellungen_.Werte().lzkVerzeichnis));
+  netzwerk_ini_panel_->LzkZeigen(einstellungen_.Werte().lzkVerzeichnis);
   RedLabelZeigen();
   Button_Speichern_->setEnabled(einstellungen_.Geaendert());
   KlassenzeileAuffrischen();
@@ -246,12 +254,10 @@ void TQuenetz::DatenverzeichnisBestimmen() {
 }
 
 void TQuenetz::RedLabelZeigen() {
-  RedLabel_->setText(VonAnsi(einstellungen_.Datenverzeichnis()));
-  SchreibtestLabel_->setEnabled(!einstellungen_.Arbeitsverzeichnis().empty());
   const Einstellungen::Zuordnungshinweis hinweis = einstellungen_.Hinweis(platform_);
-  ZuordnungLabel_->setText(VonAnsi(hinweis.text));
-  ZuordnungLabel_->setVisible(!hinweis.text.empty());
-  ZuordnungLink_->setVisible(hinweis.zuordnen);
+  Pan_LZK_->Datenverzeichnis(einstellungen_.Datenverzeichnis(),
+                             !einstellungen_.Arbeitsverzeichnis().empty(), hinweis.text,
+                             hinweis.zuordnen);
 }
 
 bool TQuenetz::OhneOrdnerHier() {
@@ -267,8 +273,7 @@ void TQuenetz::SchuelerzeileAuffrischen() {
 }
 
 void TQuenetz::SchuelerTextZeigen(int anzahl) {
-  SchuelerText_->setText(VonAnsi(SchuelerZeile(anzahl)));
-  SchuelerLabel_->show();
+  Pan_LZK_->Schuelerzeile(SchuelerZeile(anzahl));
   Anordnen();
 }
 
@@ -288,21 +293,19 @@ void TQuenetz::KlassenzeileAuffrischen() { KlassenTextZeigen(true); }
 
 void TQuenetz::KlassenTextZeigen(bool lesen) {
   const bool zeigen = !einstellungen_.EigeneDateien();
-  Kls_label_->setVisible(zeigen);
-  KlassenordnerLabel_->setVisible(zeigen);
   if (zeigen) {
-    NetIniTopLabel_->setText(VonAnsi(MeldungAnsi(M::NetzwerkIniEinsehen, {Verzeichnis()})));
+    netzwerk_ini_panel_->Kopf(VonAnsi(MeldungAnsi(M::NetzwerkIniEinsehen, {Verzeichnis()})));
     if (lesen) {
       // A workstations' path that leads nowhere here has no class folders.
       if (einstellungen_.Arbeitsverzeichnis().empty() && !einstellungen_.Datenverzeichnis().empty())
         klassenordner_.Leeren();
       KlassenordnerLesen(einstellungen_.Arbeitsverzeichnis());
     }
-    Kls_label_->setText(VonAnsi(KlassenZeile(klassenordner_)));
   } else {
     // In own-files mode the heading must not name a directory shown before.
-    NetIniTopLabel_->setText(QString::fromUtf8(kKopfSchritt2));
+    netzwerk_ini_panel_->Kopf(QString::fromUtf8(Einstellungsfeld::kKopfSchritt2));
   }
+  Pan_LZK_->Klassenzeile(zeigen, zeigen ? KlassenZeile(klassenordner_) : AnsiString());
   Anordnen();
 }
 
@@ -319,7 +322,7 @@ void TQuenetz::KlassenVerwalten() {
   // changes (PfadAenderung), so no edit is replaced by the file's unasked.
   EinstellungenZeigen(einstellungen_.Werte());
   PfadAenderung();
-  DirectoryListBox1_->Aktualisieren();
+  Shape2_->Aktualisieren();
 }
 
 void TQuenetz::SchuelerVerwalten() {

@@ -1,6 +1,8 @@
 #pragma once
-// The main window: the directory tree, the settings of the selected
-// directory's netzwerk.ini and the status of its student-data directory.
+// The main window: a frame with the top bar around three panels, one per
+// step (the directory column, the settings of the selected directory's
+// netzwerk.ini, the status of its student-data directory). The frame holds
+// the state of a run and the handlers behind the panels' actions.
 
 #include <QWidget>
 
@@ -10,14 +12,14 @@
 #include "students/Verschieben.h"
 #include "ui/config/Speicherfragen.h"
 
+class Einstellungsfeld;
 class Fensterdienste;
-class Programmfenster;
 class LinkLabel;
-class QComboBox;
-class QLabel;
+class Programmfenster;
 class QPushButton;
+class Statusfeld;
 class UmbruchLabel;
-class Verzeichnisliste;
+class Verzeichnisspalte;
 
 class TQuenetz : public QWidget {
   Q_OBJECT
@@ -40,7 +42,23 @@ class TQuenetz : public QWidget {
   // Makes `pfad` the tree's directory (which runs PfadAenderung on a change).
   void SetzeVerzeichnis(const AnsiString& pfad);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // ---- Creation (QuendalNetzwerk1Aufbau.cpp) -----------------------------
+  void ObenleisteAnlegen();
+  void SteuerelementeAnlegen();
+  // The order the keyboard walks: the top bar, the column, the panels.
+  void TabfolgeSetzen();
+  // The panels' and the top bar's actions to their handlers.
+  void Verbinden();
+  // Names and keys of the frame for assistive technology and the keyboard.
+  void ZugangEinrichten();
+
   // ---- Operations -------------------------------------------------------
+  void StartzustandHerstellen();
   // Runs on every change of the tree's directory: offers to save pending
   // changes, applies the program-files rule, loads the directory's
   // netzwerk.ini and shows it (or the hint that there is none). Cancelled at
@@ -55,7 +73,7 @@ class TQuenetz : public QWidget {
   // Shows the LZKVERZEICHNIS value just set (the field, the effective
   // directory, the save button) and refreshes the class-folder line.
   void LzkVerzeichnisUebernehmen();
-  // Computes the effective student-data directory and shows it in RedLabel_.
+  // Computes the effective student-data directory and shows it.
   void DatenverzeichnisBestimmen();
   // Both lay the window out anew: callers that end with one need not.
   void SchuelerzeileAuffrischen();
@@ -67,6 +85,18 @@ class TQuenetz : public QWidget {
   void KlassenTextZeigen(bool lesen);
   // Fills Klassenordnerliste with the class folders of `pfad`; "" changes nothing.
   void KlassenordnerLesen(const AnsiString& pfad);
+  // Places the panels below each other by the heights they need, the
+  // program-files notice between them and the hint without netzwerk.ini.
+  void Anordnen();
+  // True when the effective directory is a workstations' path that leads to
+  // no folder here; then the reason has been shown.
+  bool OhneOrdnerHier();
+  // Opens the student manager on `pfad`, a directory of the kind `art`
+  // (nothing when it is empty).
+  void SchuelerverwaltungZeigen(const AnsiString& pfad, Ordnerart art);
+  // Shows the effective student-data directory and where it lies on this
+  // machine; the write test is offered only for a folder found here.
+  void RedLabelZeigen();
 
   // ---- Event handlers ---------------------------------------------------
   // First activation: warns a non-administrator, then shows the help window.
@@ -91,35 +121,6 @@ class TQuenetz : public QWidget {
   // The "Hilfe" links: loads `thema` into the help window and shows it.
   void HilfeZeigen(const QString& thema);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  void StartzustandHerstellen();
-  void SteuerelementeAnlegen();
-  // Names, descriptions and keys for assistive technology and the keyboard.
-  void ZugangEinrichten();
-  // Names the password's value for assistive technology by what it holds.
-  void PasswortBenennen(const AnsiString& wert);
-  // Selects the drive the tree's directory lies on.
-  void LaufwerkAnzeigen();
-  // Places the word-wrapped labels by the height their texts need, so that
-  // no text is cut off; rows below a taller text move down.
-  void Anordnen();
-  // True when the effective directory is a workstations' path that leads to
-  // no folder here; then the reason has been shown.
-  bool OhneOrdnerHier();
-  // Opens the student manager on `pfad`, a directory of the kind `art`
-  // (nothing when it is empty).
-  void SchuelerverwaltungZeigen(const AnsiString& pfad, Ordnerart art);
-  // Shows the effective student-data directory in RedLabel_ and where it lies
-  // on this machine; the write test is offered only for a folder found here.
-  void RedLabelZeigen();
-
-  // The settings panel's heading while it names no directory.
-  static constexpr const char* kKopfSchritt2 = "2. Inhalt der Datei \"netzwerk.ini\":";
-
   Platform& platform_;
   Fensterdienste& dienste_;
   Einstellungen einstellungen_;
@@ -137,48 +138,15 @@ class TQuenetz : public QWidget {
   QPushButton* Button_Protokoll_;
   QPushButton* Button_Zuordnungen_;
   QPushButton* Button_Exit_;
-  QWidget* Shape2_;
-  QLabel* Label1_;
-  LinkLabel* Label12_;
-  QComboBox* DriveComboBox1_;
-  Verzeichnisliste* DirectoryListBox1_;
 
-  QWidget* netzwerk_ini_panel_;
-  UmbruchLabel* NetIniTopLabel_;
-  QLabel* L1Pan1_;
-  QLabel* L2Pan1_;
-  QLabel* L3Pan1_;
-  QPushButton* Button1Pan1_;
-  LinkLabel* Label5_;
-  QLabel* L1Pan2_;
-  QLabel* L2Pan2_;
-  LinkLabel* LZK_Edit_;
-  QPushButton* LZKPfad_Button_;
-  LinkLabel* Label8_;
-  QLabel* Label2_;
-  QLabel* L1Pan4_;
-  UmbruchLabel* LabelPassword_;
-  QPushButton* Password_Button_;
-  LinkLabel* Label10_;
-
+  // The panels, one per step, and the program-files notice between the
+  // second and the third.
+  Verzeichnisspalte* Shape2_;
+  Einstellungsfeld* netzwerk_ini_panel_;
   UmbruchLabel* UAC_Label_;
+  Statusfeld* Pan_LZK_;
 
-  QWidget* Pan_LZK_;
-  UmbruchLabel* Label6_;
-  QLabel* LBL_LZK_ist_jetzt_;
-  LinkLabel* SchreibtestLabel_;
-  UmbruchLabel* RedLabel_;
-  UmbruchLabel* ZuordnungLabel_;
-  LinkLabel* ZuordnungLink_;
-  QLabel* Label9_;
-  LinkLabel* Label3_;
-  UmbruchLabel* Kls_label_;
-  LinkLabel* KlassenordnerLabel_;
-  QLabel* Label13_;
-  LinkLabel* Label14_;
-  UmbruchLabel* SchuelerText_;
-  LinkLabel* SchuelerLabel_;
-
+  // The hint without netzwerk.ini, below the panels, which cover it.
   UmbruchLabel* Label_Nixda_;
   UmbruchLabel* Nix_Label_Schueler1_;
   LinkLabel* Nix_Label_Schueler2_;
