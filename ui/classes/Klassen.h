@@ -79,6 +79,17 @@ class TKlassenmanager : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The tallest the drop-down of matches gets.
+  static constexpr int kTrefferHoehe = 240;
+
+  // The controls from the top of the window down, then their wiring, names
+  // and tab order (KlassenAufbau.cpp).
+  void WerkzeugleisteAnlegen();
+  void KopfAnlegen();
+  void KlassenlisteAnlegen();
+  void BearbeitungAnlegen();
+  void Verbinden();
+  void ZugangEinrichten();
   // Scans `pfad` into the counters, the status label and Btn_LZK_ (shown
   // while there are student files to open); answers the scan.
   Scanergebnis Scannen(const AnsiString& pfad);

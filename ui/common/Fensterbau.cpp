@@ -13,7 +13,7 @@ void Beschriftung(QLabel* l, const char* name, const QString& text, const QColor
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   l->setText(text);
-  Faerben(l, QPalette::WindowText, farbe);
+  if (farbe.isValid()) Faerben(l, QPalette::WindowText, farbe);
 }
 
 QLabel* Text(QWidget* eltern, const char* name, const QString& text, const QColor& farbe) {
@@ -37,8 +37,8 @@ UmbruchLabel* Hinweis(QWidget* eltern, const char* name) {
   return l;
 }
 
-LinkLabel* Link(QWidget* eltern, const char* name, const QString& text) {
-  auto* l = new LinkLabel(text, eltern, true, true);
+LinkLabel* Link(QWidget* eltern, const char* name, const QString& text, bool fett) {
+  auto* l = new LinkLabel(text, eltern, true, fett);
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   return l;
@@ -63,6 +63,12 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool 
   auto* b = new QPushButton(text, eltern);
   b->setObjectName(name);
   if (fett) Fett(b);
+  return b;
+}
+
+QPushButton* Dialogknopf(QWidget* eltern, const char* name, const QString& text) {
+  QPushButton* b = Knopf(eltern, name, text);
+  b->setAutoDefault(false);
   return b;
 }
 

@@ -14,9 +14,7 @@ TKlassenwahl::TKlassenwahl(const AnsiString& frage, const std::vector<AnsiString
                            QWidget* parent)
     : QDialog(parent) {
   FesterDialog(this, QStringLiteral("Klassenwahl"), VonUtf8(Meldung(T::ZielklasseTitel)));
-  Label1_ = new QLabel(MitZeilenumbruechen(VonAnsi(frage)), this);
-  Label1_->setObjectName(QStringLiteral("Label1"));
-  Label1_->setTextFormat(Qt::PlainText);
+  Label1_ = Text(this, "Label1", MitZeilenumbruechen(VonAnsi(frage)), kPalettenfarbe);
   Label1_->setWordWrap(true);
   Liste_ = new QListWidget(this);
   Liste_->setObjectName(QStringLiteral("Liste"));
@@ -25,12 +23,9 @@ TKlassenwahl::TKlassenwahl(const AnsiString& frage, const std::vector<AnsiString
   if (!namen.empty()) Liste_->setCurrentRow(0);
   Label1_->setBuddy(Liste_);
 
-  Btn_OK_ = new QPushButton(QStringLiteral("OK"), this);
-  Btn_OK_->setObjectName(QStringLiteral("Btn_OK"));
+  Btn_OK_ = Knopf(this, "Btn_OK", QStringLiteral("OK"));
   Btn_OK_->setDefault(true);
-  Btn_Abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
-  Btn_Abbrechen_->setObjectName(QStringLiteral("Btn_Abbrechen"));
-  Btn_Abbrechen_->setAutoDefault(false);
+  Btn_Abbrechen_ = Dialogknopf(this, "Btn_Abbrechen", QStringLiteral("Abbrechen"));
 
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch(1);

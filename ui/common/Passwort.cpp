@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/common/Fensterbau.h"
 #include "ui/common/Schriften.h"
 
 TPasswordDlg::TPasswordDlg(QWidget* parent)
@@ -15,9 +16,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
   setFont(Schrift(QStringLiteral("Tahoma"), 11));
   setFixedSize(300, 132);
 
-  Label1_ = new QLabel(QStringLiteral("Bitte neues Passwort eingeben:"), this);
-  Label1_->setObjectName("Label1");
-  Label1_->setTextFormat(Qt::PlainText);
+  Label1_ = Text(this, "Label1", QStringLiteral("Bitte neues Passwort eingeben:"), kPalettenfarbe);
   Label1_->setAutoFillBackground(true);
   Label1_->setContentsMargins(4, 0, 4, 0);
   QPalette farben = Label1_->palette();
@@ -40,12 +39,10 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
     Edit1_->setEchoMode(zeigen ? QLineEdit::Normal : QLineEdit::Password);
   });
 
-  OKBtn_ = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn_->setObjectName("OKBtn");
+  OKBtn_ = Knopf(this, "OKBtn", QStringLiteral("OK"));
   OKBtn_->setGeometry(126, 96, 80, 26);
   OKBtn_->setDefault(true);
-  CancelBtn_ = new QPushButton(QStringLiteral("Abbrechen"), this);
-  CancelBtn_->setObjectName("CancelBtn");
+  CancelBtn_ = Knopf(this, "CancelBtn", QStringLiteral("Abbrechen"));
   CancelBtn_->setGeometry(212, 96, 80, 26);
   connect(OKBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn_, &QPushButton::clicked, this, &QDialog::reject);

@@ -25,6 +25,31 @@ TProtokoll::TProtokoll(Platform& platform, QWidget* parent) : QDialog(parent) {
   Filter_->setAccessibleName(QStringLiteral("Suchen"));
   Label_Filter_->setBuddy(Filter_);
 
+  ListeAnlegen();
+
+  const AnsiString datei = Protokoll::Datei(platform);
+  Label_Datei_ =
+      Text(this, "Label_Datei", QStringLiteral("Datei: ") + VonAnsi(datei), kPalettenfarbe);
+  Label_Datei_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  Label_Fehler_ =
+      Text(this, "Label_Fehler", VonAnsi(MeldungAnsi(T::ProtokollNichtLesbar, {gelesen.Grund()})),
+           kPalettenfarbe);
+  Label_Fehler_->setWordWrap(true);
+  Label_Fehler_->setVisible(!gelesen);
+
+  Btn_Schliessen_ = Dialogknopf(this, "Btn_Schliessen", QStringLiteral("Schließen"));
+
+  Anordnen();
+  connect(Filter_, &QLineEdit::textChanged, this, &TProtokoll::Filtern);
+  connect(Btn_Schliessen_, &QPushButton::clicked, this, &QDialog::reject);
+
+  setFixedSize(900, 480);
+  Filtern();
+  Filter_->setFocus();
+}
+
+void TProtokoll::ListeAnlegen() {
   Liste_ = new QTableWidget(0, 5, this);
   Liste_->setObjectName(QStringLiteral("Liste"));
   Liste_->setHorizontalHeaderLabels({QStringLiteral("Zeit"), QStringLiteral("Benutzer"),
@@ -39,25 +64,9 @@ TProtokoll::TProtokoll(Platform& platform, QWidget* parent) : QDialog(parent) {
   Liste_->setTabKeyNavigation(false);
   Liste_->setWordWrap(false);
   Liste_->setAccessibleName(QStringLiteral("Änderungen"));
+}
 
-  const AnsiString datei = Protokoll::Datei(platform);
-  Label_Datei_ = new QLabel(this);
-  Label_Datei_->setObjectName(QStringLiteral("Label_Datei"));
-  Label_Datei_->setTextFormat(Qt::PlainText);
-  Label_Datei_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Label_Datei_->setText(QStringLiteral("Datei: ") + VonAnsi(datei));
-
-  Label_Fehler_ = new QLabel(this);
-  Label_Fehler_->setObjectName(QStringLiteral("Label_Fehler"));
-  Label_Fehler_->setTextFormat(Qt::PlainText);
-  Label_Fehler_->setWordWrap(true);
-  Label_Fehler_->setText(VonAnsi(MeldungAnsi(T::ProtokollNichtLesbar, {gelesen.Grund()})));
-  Label_Fehler_->setVisible(!gelesen);
-
-  Btn_Schliessen_ = new QPushButton(QStringLiteral("Schließen"), this);
-  Btn_Schliessen_->setObjectName(QStringLiteral("Btn_Schliessen"));
-  Btn_Schliessen_->setAutoDefault(false);
-
+void TProtokoll::Anordnen() {
   auto* oben = new QHBoxLayout;
   oben->addWidget(Label_Filter_);
   oben->addWidget(Filter_, 1);
@@ -70,13 +79,6 @@ TProtokoll::TProtokoll(Platform& platform, QWidget* parent) : QDialog(parent) {
   layout->addWidget(Label_Fehler_);
   layout->addWidget(Liste_, 1);
   layout->addLayout(unten);
-
-  connect(Filter_, &QLineEdit::textChanged, this, &TProtokoll::Filtern);
-  connect(Btn_Schliessen_, &QPushButton::clicked, this, &QDialog::reject);
-
-  setFixedSize(900, 480);
-  Filtern();
-  Filter_->setFocus();
 }
 
 void TProtokoll::Filtern() {

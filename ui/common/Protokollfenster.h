@@ -21,6 +21,8 @@ class TProtokoll : public QDialog {
   void Filtern();
 
  private:
+  void ListeAnlegen();
+  void Anordnen();
   std::vector<Protokollzeile> zeilen_;
 
   QLabel* Label_Filter_;

@@ -13,11 +13,26 @@
 
 #include "common/Hilfethemen.h"
 #include "common/Meldungen.h"
+#include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/Texte.h"
 #include "ui/common/Zugang.h"
+
+namespace {
+
+// Why the printer `drucker` could not be started.
+QString Druckerfehler(const QPrinter& drucker) {
+  if (!drucker.outputFileName().isEmpty())
+    return QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden.")
+        .arg(drucker.outputFileName());
+  if (drucker.printerName().isEmpty()) return QStringLiteral("Es ist kein Drucker eingerichtet.");
+  return QStringLiteral("Der Drucker \"%1\" kann nicht angesprochen werden.")
+      .arg(drucker.printerName());
+}
+
+}  // namespace
 
 TLiesmich::TLiesmich(Fensterdienste& dienste, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,23 +57,18 @@ TLiesmich::TLiesmich(Fensterdienste& dienste, QWidget* parent)
   Panel1_ = new QFrame(this);
   Panel1_->setObjectName("Panel1");
   Panel1_->setGeometry(0, 377, 592, 30);
-  Label1_ = new QLabel(QStringLiteral("Hinweise:"), Panel1_);
-  Label1_->setObjectName("Label1");
+  Label1_ = Text(Panel1_, "Label1", QStringLiteral("Hinweise:"), kPalettenfarbe);
   Label1_->setGeometry(8, 7, 70, 16);
-  Label2_ = new LinkLabel(QStringLiteral("Allgemein"), Panel1_);
-  Label2_->setObjectName("Label2");
+  Label2_ = Link(Panel1_, "Label2", QStringLiteral("Allgemein"), false);
   Label2_->setGeometry(80, 7, 70, 16);
-  Label3_ = new LinkLabel(QStringLiteral("Sicherheit"), Panel1_);
-  Label3_->setObjectName("Label3");
+  Label3_ = Link(Panel1_, "Label3", QStringLiteral("Sicherheit"), false);
   Label3_->setGeometry(156, 7, 76, 16);
 
   const QFont knopfSchrift = Schrift(QStringLiteral("Arial"), 11, true);
-  Button1_ = new QPushButton(QStringLiteral("Drucken"), Panel1_);
-  Button1_->setObjectName("Button1");
+  Button1_ = Knopf(Panel1_, "Button1", QStringLiteral("Drucken"));
   Button1_->setFont(knopfSchrift);
   Button1_->setGeometry(392, 3, 95, 24);
-  Button2_ = new QPushButton(QStringLiteral("Schließen"), Panel1_);
-  Button2_->setObjectName("Button2");
+  Button2_ = Knopf(Panel1_, "Button2", QStringLiteral("Schließen"));
   Button2_->setFont(knopfSchrift);
   Button2_->setGeometry(491, 3, 95, 24);
   // Enter and Esc both close the window.
@@ -146,16 +156,7 @@ void TLiesmich::ThemaDrucken() {
 bool TLiesmich::Drucken(QPrinter& drucker) {
   QPainter maler;
   if (!maler.begin(&drucker)) {
-    QString grund;
-    if (!drucker.outputFileName().isEmpty())
-      grund = QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden.")
-                  .arg(drucker.outputFileName());
-    else if (drucker.printerName().isEmpty())
-      grund = QStringLiteral("Es ist kein Drucker eingerichtet.");
-    else
-      grund = QStringLiteral("Der Drucker \"%1\" kann nicht angesprochen werden.")
-                  .arg(drucker.printerName());
-    dienste_.Fehler(ZuAnsi(QStringLiteral("Kein Drucker verfügbar! ") + grund));
+    dienste_.Fehler(ZuAnsi(QStringLiteral("Kein Drucker verfügbar! ") + Druckerfehler(drucker)));
     return false;
   }
 

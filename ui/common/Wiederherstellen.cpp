@@ -35,12 +35,11 @@ TWiederherstellen::TWiederherstellen(Platform& platform, Fensterdienste& dienste
   FesterDialog(this, QStringLiteral("Wiederherstellen"),
                QStringLiteral("Gelöschte Schülerdaten wiederherstellen"));
 
-  Hinweis_ = new QLabel(this);
-  Hinweis_->setObjectName(QStringLiteral("Hinweis"));
-  Hinweis_->setTextFormat(Qt::PlainText);
+  Hinweis_ = Text(
+      this, "Hinweis",
+      VonAnsi(MeldungAnsi(T::WiederherstellenHinweis, {Dezimal(Aufbewahrungstage(platform_))})),
+      kPalettenfarbe);
   Hinweis_->setWordWrap(true);
-  Hinweis_->setText(
-      VonAnsi(MeldungAnsi(T::WiederherstellenHinweis, {Dezimal(Aufbewahrungstage(platform_))})));
 
   Liste_ = new QTableWidget(0, 4, this);
   Liste_->setObjectName(QStringLiteral("Liste"));
@@ -58,12 +57,9 @@ TWiederherstellen::TWiederherstellen(Platform& platform, Fensterdienste& dienste
   Liste_->setWordWrap(false);
   Liste_->setAccessibleName(QStringLiteral("Gelöschte Dateien"));
 
-  Btn_Wiederherstellen_ = new QPushButton(QStringLiteral("Wiederherstellen"), this);
-  Btn_Wiederherstellen_->setObjectName(QStringLiteral("Btn_Wiederherstellen"));
-  Btn_Wiederherstellen_->setAutoDefault(false);
-  Btn_Schliessen_ = new QPushButton(QStringLiteral("Schließen"), this);
-  Btn_Schliessen_->setObjectName(QStringLiteral("Btn_Schliessen"));
-  Btn_Schliessen_->setAutoDefault(false);
+  Btn_Wiederherstellen_ =
+      Dialogknopf(this, "Btn_Wiederherstellen", QStringLiteral("Wiederherstellen"));
+  Btn_Schliessen_ = Dialogknopf(this, "Btn_Schliessen", QStringLiteral("Schließen"));
 
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addWidget(Btn_Wiederherstellen_);

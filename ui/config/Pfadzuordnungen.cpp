@@ -38,18 +38,15 @@ void Zeilen(QTableWidget* t, const std::vector<QStringList>& zeilen) {
   t->resizeColumnsToContents();
 }
 
+// A wrapping label, empty at first; paths are shown as they are.
 QLabel* Beschriftung(QWidget* eltern, const char* name) {
-  auto* l = new QLabel(eltern);
-  l->setObjectName(name);
-  l->setTextFormat(Qt::PlainText);
+  QLabel* l = Text(eltern, name, QString(), kPalettenfarbe);
   l->setWordWrap(true);
   return l;
 }
 
 QPushButton* Knopf(QWidget* eltern, const char* name, std::string_view text) {
-  auto* b = new QPushButton(VonUtf8(text), eltern);
-  b->setObjectName(name);
-  return b;
+  return Knopf(eltern, name, VonUtf8(text));
 }
 
 }  // namespace
@@ -60,7 +57,17 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   setFont(Schrift(QStringLiteral("Tahoma"), 11));
   const QStringList spalten = {VonUtf8(Meldung(T::SpalteArbeitsstationen)),
                                VonUtf8(Meldung(T::SpalteHier))};
+  QHBoxLayout* kopf = SambaAnlegen(spalten);
+  QHBoxLayout* knoepfe = EigeneAnlegen(spalten);
+  TestAnlegen();
+  BTN_Close_ = Knopf(this, "BTN_Close", Meldung(T::ZuordnungenSchliessen));
+  Anordnen(kopf, knoepfe);
+  setFixedSize(680, 600);
+  Verbinden();
+  Laden();
+}
 
+QHBoxLayout* TPfadzuordnungen::SambaAnlegen(const QStringList& spalten) {
   SambaLabel_ = Beschriftung(this, "SambaLabel");
   Fett(SambaLabel_);
   Btn_Samba_ = Knopf(this, "Btn_Samba", Meldung(T::SambaAendern));
@@ -73,7 +80,10 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   Hinweise_->setObjectName("Hinweise");
   Hinweise_->setReadOnly(true);
   Hinweise_->setFixedHeight(64);
+  return kopf;
+}
 
+QHBoxLayout* TPfadzuordnungen::EigeneAnlegen(const QStringList& spalten) {
   EigeneLabel_ = Beschriftung(this, "EigeneLabel");
   EigeneLabel_->setText(VonUtf8(Meldung(T::EigeneZuordnungen)));
   Fett(EigeneLabel_);
@@ -86,7 +96,10 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   knoepfe->addWidget(Btn_Bearbeiten_);
   knoepfe->addWidget(Btn_Entfernen_);
   knoepfe->addStretch();
+  return knoepfe;
+}
 
+void TPfadzuordnungen::TestAnlegen() {
   TestLabel_ = Beschriftung(this, "TestLabel");
   TestLabel_->setText(VonUtf8(Meldung(T::PfadTesten)));
   Fett(TestLabel_);
@@ -95,8 +108,9 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   TestLabel_->setBuddy(TestEdit_);
   TestErgebnis_ = Beschriftung(this, "TestErgebnis");
   TestErgebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
-  BTN_Close_ = Knopf(this, "BTN_Close", Meldung(T::ZuordnungenSchliessen));
+void TPfadzuordnungen::Anordnen(QHBoxLayout* kopf, QHBoxLayout* knoepfe) {
   auto* unten = new QHBoxLayout;
   unten->addStretch();
   unten->addWidget(BTN_Close_);
@@ -112,8 +126,9 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   spalte->addWidget(TestEdit_);
   spalte->addWidget(TestErgebnis_);
   spalte->addLayout(unten);
-  setFixedSize(680, 600);
+}
 
+void TPfadzuordnungen::Verbinden() {
   connect(Btn_Samba_, &QPushButton::clicked, this, [this] { SambaDateiWaehlen(); });
   connect(Btn_Hinzufuegen_, &QPushButton::clicked, this, [this] { Hinzufuegen(); });
   connect(Btn_Bearbeiten_, &QPushButton::clicked, this, [this] { Bearbeiten(); });
@@ -121,7 +136,6 @@ TPfadzuordnungen::TPfadzuordnungen(Platform& platform, Fensterdienste& dienste, 
   connect(EigeneTabelle_, &QTableWidget::cellDoubleClicked, this, [this] { Bearbeiten(); });
   connect(TestEdit_, &QLineEdit::textChanged, this, [this] { Testen(); });
   connect(BTN_Close_, &QPushButton::clicked, this, &QDialog::accept);
-  Laden();
 }
 
 QString TPfadzuordnungen::Ordner(const Zuordnungsstand& stand) {

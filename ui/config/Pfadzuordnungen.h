@@ -6,11 +6,13 @@
 // path leads.
 
 #include <QDialog>
+#include <QStringList>
 
 #include "config/Pfadzuordnungen.h"
 #include "platform/Platform.h"
 
 class Fensterdienste;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +35,13 @@ class TPfadzuordnungen : public QDialog {
   void SambaDateiWaehlen();
 
  private:
+  // The controls from the top of the window down (answering the rows of
+  // buttons to be laid out), their layout and wiring.
+  QHBoxLayout* SambaAnlegen(const QStringList& spalten);
+  QHBoxLayout* EigeneAnlegen(const QStringList& spalten);
+  void TestAnlegen();
+  void Anordnen(QHBoxLayout* kopf, QHBoxLayout* knoepfe);
+  void Verbinden();
   // Asks for both sides of a pair, preset with `vorlage`; nullopt when a box
   // is cancelled or left blank, or the first side is no workstations' path.
   std::optional<Pfadzuordnung> Erfragen(const Pfadzuordnung& vorlage);

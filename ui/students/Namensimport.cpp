@@ -40,10 +40,17 @@ QComboBox* Auswahlfeld(QWidget* eltern, const char* name) {
 TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
     : QDialog(parent), tabelle_(std::move(tabelle)) {
   FesterDialog(this, QStringLiteral("Namensimport"), VonUtf8(Meldung(T::ImportTitel)));
-  Label1_ = new QLabel(VonUtf8(Meldung(T::ImportAnleitung)), this);
-  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_ = Text(this, "Label1", VonUtf8(Meldung(T::ImportAnleitung)), kPalettenfarbe);
   Label1_->setWordWrap(true);
+  TabelleAnlegen();
+  QLabel* lblKlasse = WahlAnlegen();
+  Anordnen(lblKlasse);
+  VorschlagZeigen();
+  Verbinden();
+  setFixedSize(620, 460);
+}
 
+void TNamensimport::TabelleAnlegen() {
   const int spalten =
       static_cast<int>(std::min(tabelle_.Breite(), static_cast<std::size_t>(kHoechstensSpalten)));
   const int zeilen = std::min<int>(kGezeigteZeilen, static_cast<int>(tabelle_.Zeilenzahl()));
@@ -63,7 +70,9 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
       text.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' '));
       Tabelle_->setItem(z, s, new QTableWidgetItem(text));
     }
+}
 
+QLabel* TNamensimport::WahlAnlegen() {
   CbKopfzeile_ = new QCheckBox(VonUtf8(Meldung(T::ImportKopfzeile)), this);
   CbKopfzeile_->setObjectName(QStringLiteral("CbKopfzeile"));
   RbEineSpalte_ = new QRadioButton(VonUtf8(Meldung(T::ImportNameEineSpalte)), this);
@@ -76,24 +85,23 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
   CbVorname_->setAccessibleName(QStringLiteral("Vorname"));
   CbNachname_->setAccessibleName(QStringLiteral("Nachname"));
   CbName_->setAccessibleName(QStringLiteral("Name"));
-  auto* lblKlasse = new QLabel(VonUtf8(Meldung(T::ImportKlassenspalte)), this);
-  lblKlasse->setObjectName(QStringLiteral("LblKlassenspalte"));
+  QLabel* lblKlasse =
+      Text(this, "LblKlassenspalte", VonUtf8(Meldung(T::ImportKlassenspalte)), kPalettenfarbe);
   CbKlassenspalte_ = Auswahlfeld(this, "CbKlassenspalte");
   CbKlassenspalte_->setAccessibleName(QStringLiteral("Klassenspalte"));
   lblKlasse->setBuddy(CbKlassenspalte_);
   CbKlasse_ = Auswahlfeld(this, "CbKlasse");
   CbKlasse_->setAccessibleName(QStringLiteral("Klasse"));
-  LblAnzahl_ = new QLabel(this);
-  LblAnzahl_->setObjectName(QStringLiteral("LblAnzahl"));
+  LblAnzahl_ = Text(this, "LblAnzahl", QString(), kPalettenfarbe);
   Fett(LblAnzahl_);
 
-  Btn_OK_ = new QPushButton(VonUtf8(Meldung(T::ImportUebernehmen)), this);
-  Btn_OK_->setObjectName(QStringLiteral("Btn_OK"));
+  Btn_OK_ = Knopf(this, "Btn_OK", VonUtf8(Meldung(T::ImportUebernehmen)));
   Btn_OK_->setDefault(true);
-  Btn_Abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
-  Btn_Abbrechen_->setObjectName(QStringLiteral("Btn_Abbrechen"));
-  Btn_Abbrechen_->setAutoDefault(false);
+  Btn_Abbrechen_ = Dialogknopf(this, "Btn_Abbrechen", QStringLiteral("Abbrechen"));
+  return lblKlasse;
+}
 
+void TNamensimport::Anordnen(QLabel* lblKlasse) {
   auto* wahl = new QGridLayout;
   wahl->addWidget(RbEineSpalte_, 0, 0);
   wahl->addWidget(CbName_, 0, 1);
@@ -115,8 +123,11 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
   layout->addWidget(CbKopfzeile_);
   layout->addLayout(wahl);
   layout->addLayout(knoepfe);
+}
 
+void TNamensimport::VorschlagZeigen() {
   // The proposal from the headings.
+  const int spalten = Tabelle_->columnCount();
   const Importwahl vorschlag = ImportVorschlag(tabelle_);
   CbKopfzeile_->setChecked(vorschlag.kopfzeile);
   SpaltenFuellen();
@@ -129,7 +140,9 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
   CbKlassenspalte_->setCurrentIndex(vorschlag.klasse + 1);  // 0 is "(keine)"
   KlassenFuellen();
   AuswahlGeaendert();
+}
 
+void TNamensimport::Verbinden() {
   connect(Btn_OK_, &QPushButton::clicked, this, &QDialog::accept);
   connect(Btn_Abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
   connect(CbKopfzeile_, &QCheckBox::toggled, this, [this] {
@@ -145,8 +158,6 @@ TNamensimport::TNamensimport(Importtabelle tabelle, QWidget* parent)
     connect(feld, &QComboBox::currentIndexChanged, this, &TNamensimport::AuswahlGeaendert);
   for (QRadioButton* knopf : {RbEineSpalte_, RbZweiSpalten_})
     connect(knopf, &QRadioButton::toggled, this, &TNamensimport::AuswahlGeaendert);
-
-  setFixedSize(620, 460);
 }
 
 void TNamensimport::SpaltenFuellen() {

@@ -31,6 +31,14 @@ class TNamensimport : public QDialog {
   void AuswahlGeaendert();
 
  private:
+  // The table of the file's first rows, the choice of columns (answers the
+  // label of the class column, to be laid out), their layout, the proposal
+  // from the headings and the wiring.
+  void TabelleAnlegen();
+  QLabel* WahlAnlegen();
+  void Anordnen(QLabel* lblKlasse);
+  void VorschlagZeigen();
+  void Verbinden();
   void SpaltenFuellen();
   void KlassenFuellen();
 

@@ -89,16 +89,32 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
     : QDialog(parent), platform_(platform), dienste_(dienste) {
   FesterDialog(this, QStringLiteral("FNeueSchueler"),
                QStringLiteral("Neue Schülerdateien anlegen"));
+  QWidget* band = BandAnlegen();
+  EingabeAnlegen();
+  QGridLayout* raster = EingabeAnordnen();
+  VorschauAnlegen(raster);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(band);
+  layout->addLayout(raster, 1);
+
+  Verbinden();
+  setFixedSize(960, 480);
+}
+
+QWidget* TFNeueSchueler::BandAnlegen() {
   QWidget* band = Flaeche(this, QStringLiteral("Band"), QColor(255, 248, 220));
-  Label1_ = new QLabel(band);
-  Label1_->setObjectName(QStringLiteral("Label1"));
-  Label1_->setTextFormat(Qt::PlainText);
+  Label1_ = Text(band, "Label1", QString(), kPalettenfarbe);
   Label1_->setWordWrap(true);
   auto* bandLayout = new QVBoxLayout(band);
   bandLayout->setContentsMargins(12, 8, 12, 8);
   bandLayout->addWidget(Label1_);
+  return band;
+}
 
+void TFNeueSchueler::EingabeAnlegen() {
   Memo1_ = new QPlainTextEdit(this);
   Memo1_->setObjectName(QStringLiteral("Memo1"));
   Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -108,24 +124,20 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   Memo1_->installEventFilter(this);
   Memo1_->setAccessibleName(QStringLiteral("Namen der Schüler"));
 
-  Btn_Neu_ = new QPushButton(QStringLiteral("Neue Schülerdateien jetzt anlegen"), this);
-  Btn_Neu_->setObjectName(QStringLiteral("Btn_Neu"));
-  Btn_Liste_ = new QPushButton(QStringLiteral("Liste speichern"), this);
-  Btn_Liste_->setObjectName(QStringLiteral("Btn_Liste"));
+  Btn_Neu_ = Dialogknopf(this, "Btn_Neu", QStringLiteral("Neue Schülerdateien jetzt anlegen"));
+  Btn_Liste_ = Knopf(this, "Btn_Liste", QStringLiteral("Liste speichern"));
   // Hiding the button must not move the others.
   QSizePolicy listePolitik = Btn_Liste_->sizePolicy();
   listePolitik.setRetainSizeWhenHidden(true);
   Btn_Liste_->setSizePolicy(listePolitik);
-  Btn_Close_ = new QPushButton(QStringLiteral("Schließen"), this);
-  Btn_Close_->setObjectName(QStringLiteral("Btn_Close"));
-  Btn_Close_->setAutoDefault(false);
+  Btn_Close_ = Dialogknopf(this, "Btn_Close", QStringLiteral("Schließen"));
+  // As wide as "Liste speichern" is measured before it stops being pressed by Enter.
   Btn_Close_->setMinimumWidth(Btn_Liste_->sizeHint().width());
-  Btn_Neu_->setAutoDefault(false);
   Btn_Liste_->setAutoDefault(false);
-  Btn_Import_ = new QPushButton(VonUtf8(Meldung(T::AusDateiEinlesen)), this);
-  Btn_Import_->setObjectName(QStringLiteral("Btn_Import"));
-  Btn_Import_->setAutoDefault(false);
+  Btn_Import_ = Dialogknopf(this, "Btn_Import", VonUtf8(Meldung(T::AusDateiEinlesen)));
+}
 
+QGridLayout* TFNeueSchueler::EingabeAnordnen() {
   auto* raster = new QGridLayout;
   raster->setContentsMargins(12, 10, 12, 12);
   raster->setHorizontalSpacing(16);
@@ -137,10 +149,12 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   raster->addWidget(Btn_Close_, 2, 1, Qt::AlignRight | Qt::AlignBottom);
   raster->setRowStretch(0, 1);
   raster->setColumnStretch(0, 1);
+  return raster;
+}
 
+void TFNeueSchueler::VorschauAnlegen(QGridLayout* raster) {
   // The preview on the right: one row per line of the list.
-  LblVorschau_ = new QLabel(VonUtf8(Meldung(T::VorschauTitel)), this);
-  LblVorschau_->setObjectName(QStringLiteral("LblVorschau"));
+  LblVorschau_ = Text(this, "LblVorschau", VonUtf8(Meldung(T::VorschauTitel)), kPalettenfarbe);
   Vorschau_ = new QTableWidget(0, 2, this);
   Vorschau_->setObjectName(QStringLiteral("Vorschau"));
   Vorschau_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Zustand")});
@@ -161,9 +175,7 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   Vorschau_->verticalHeader()->setDefaultSectionSize(Vorschau_->fontMetrics().height() + 4);
   Vorschau_->setAccessibleName(QStringLiteral("Vorschau"));
   LblVorschau_->setBuddy(Vorschau_);
-  VorschauZaehler_ = new QLabel(this);
-  VorschauZaehler_->setObjectName(QStringLiteral("VorschauZaehler"));
-  VorschauZaehler_->setTextFormat(Qt::PlainText);
+  VorschauZaehler_ = Text(this, "VorschauZaehler", QString(), kPalettenfarbe);
   VorschauZaehler_->setWordWrap(true);
   auto* vorschauSpalte = new QVBoxLayout;
   vorschauSpalte->setSpacing(4);
@@ -175,13 +187,9 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   vorschauTakt_ = new QTimer(this);
   vorschauTakt_->setSingleShot(true);
   vorschauTakt_->setInterval(150);
+}
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(band);
-  layout->addLayout(raster, 1);
-
+void TFNeueSchueler::Verbinden() {
   connect(Memo1_, &QPlainTextEdit::textChanged, this, &TFNeueSchueler::ListeGeaendert);
   connect(Btn_Liste_, &QPushButton::clicked, this, &TFNeueSchueler::ListeSpeichern);
   connect(Btn_Neu_, &QPushButton::clicked, this, &TFNeueSchueler::ListeAnlegen);
@@ -189,8 +197,6 @@ TFNeueSchueler::TFNeueSchueler(Platform& platform, Fensterdienste& dienste, QWid
   connect(Btn_Import_, &QPushButton::clicked, this, &TFNeueSchueler::AusDateiEinlesen);
   connect(Memo1_, &QPlainTextEdit::textChanged, vorschauTakt_, qOverload<>(&QTimer::start));
   connect(vorschauTakt_, &QTimer::timeout, this, &TFNeueSchueler::VorschauAktualisieren);
-
-  setFixedSize(960, 480);
 }
 
 void TFNeueSchueler::ZielordnerSetzen(const AnsiString& pfad) {

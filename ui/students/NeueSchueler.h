@@ -9,6 +9,7 @@
 #include "students/Vorschau.h"
 
 class Fensterdienste;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -50,6 +51,14 @@ class TFNeueSchueler : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
+  // The controls from the top of the window down (the band comes back to
+  // be laid out, the list and its buttons in a grid the preview joins),
+  // then their wiring.
+  QWidget* BandAnlegen();
+  void EingabeAnlegen();
+  QGridLayout* EingabeAnordnen();
+  void VorschauAnlegen(QGridLayout* raster);
+  void Verbinden();
   // Sizes the name column of the preview to its names, leaving the state room.
   void NamensspalteAnpassen();
 

@@ -53,17 +53,25 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   FesterDialog(this, QStringLiteral("FSchueler"), QStringLiteral("Schülerdaten verwalten"));
   setAutoFillBackground(true);
   Faerben(this, QPalette::Window, QColor(192, 220, 192));
+  QWidget* leiste = LeisteAnlegen();
+  QWidget* band = BandAnlegen();
+  ListeAnlegen();
+  AuskunftAnlegen();
+  Anordnen(leiste, band);
+  Verbinden();
+  setFixedSize(720, 500);
+  // The list takes the keyboard first: arrows choose a student at once.
+  SListe_->setFocus();
+}
 
+QWidget* TFSchueler::LeisteAnlegen() {
   // The bar across the top: closing on the left, help on the right.
   QWidget* leiste = Flaeche(this, QStringLiteral("Leiste"), QColor(176, 206, 176));
-  Button1_ = new QPushButton(QStringLiteral("Schließen"), leiste);
-  Button1_->setObjectName(QStringLiteral("Button1"));
-  Button1_->setAutoDefault(false);
-  Label14_ = new LinkLabel(QStringLiteral("Hilfe"), leiste);
-  Label14_->setObjectName(QStringLiteral("Label14"));
+  Button1_ = Dialogknopf(leiste, "Button1", QStringLiteral("Schließen"));
+  Label14_ = Link(leiste, "Label14", QStringLiteral("Hilfe"), false);
   Label_Wiederherstellen_ =
-      new LinkLabel(QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."), leiste);
-  Label_Wiederherstellen_->setObjectName(QStringLiteral("Label_Wiederherstellen"));
+      Link(leiste, "Label_Wiederherstellen",
+           QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."), false);
   auto* leistenLayout = new QHBoxLayout(leiste);
   leistenLayout->setContentsMargins(10, 6, 14, 6);
   leistenLayout->addWidget(Button1_);
@@ -71,19 +79,23 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   leistenLayout->addWidget(Label_Wiederherstellen_);
   leistenLayout->addSpacing(16);
   leistenLayout->addWidget(Label14_);
+  return leiste;
+}
 
+QWidget* TFSchueler::BandAnlegen() {
   // The band that names the directory.
   QWidget* band = Flaeche(this, QStringLiteral("Band"), QColor(232, 244, 232));
-  Label1_ = new QLabel(QStringLiteral("Schülerverwaltung"), band);
-  Label1_->setObjectName(QStringLiteral("Label1"));
-  Label1_->setTextFormat(Qt::PlainText);
+  Label1_ = Text(band, "Label1", QStringLiteral("Schülerverwaltung"), kPalettenfarbe);
   Label1_->setWordWrap(true);
   Label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Fett(Label1_);
   auto* bandLayout = new QVBoxLayout(band);
   bandLayout->setContentsMargins(10, 6, 10, 6);
   bandLayout->addWidget(Label1_);
+  return band;
+}
 
+void TFSchueler::ListeAnlegen() {
   SListe_ = new QTableWidget(1, 1, this);
   SListe_->setObjectName(QStringLiteral("SListe"));
   SListe_->setHorizontalHeaderLabels({QStringLiteral("Name")});
@@ -102,12 +114,12 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   SListe_->setItem(0, 0, new QTableWidgetItem);
   SListe_->setAccessibleName(QStringLiteral("Schüler"));
 
-  S_Neu_ = new QPushButton(QStringLiteral("Jetzt neue Schülerdateien anlegen ..."), this);
-  S_Neu_->setObjectName(QStringLiteral("S_Neu"));
-  S_Neu_->setAutoDefault(false);
+  S_Neu_ = Dialogknopf(this, "S_Neu", QStringLiteral("Jetzt neue Schülerdateien anlegen ..."));
+}
 
-  Label2_ = new QLabel(QStringLiteral("Informationen zum ausgewählten Schüler:"), this);
-  Label2_->setObjectName(QStringLiteral("Label2"));
+void TFSchueler::AuskunftAnlegen() {
+  Label2_ = Text(this, "Label2", QStringLiteral("Informationen zum ausgewählten Schüler:"),
+                 kPalettenfarbe);
   SchuelerInfo_ = new QPlainTextEdit(this);
   SchuelerInfo_->setObjectName(QStringLiteral("SchuelerInfo"));
   SchuelerInfo_->setReadOnly(true);
@@ -117,17 +129,13 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   SchuelerInfo_->setAccessibleName(Label2_->text());
   Label2_->setBuddy(SchuelerInfo_);
 
-  S_Umbenennen_ = new QPushButton(QStringLiteral("Umbenennen"), this);
-  S_Umbenennen_->setObjectName(QStringLiteral("S_Umbenennen"));
-  S_Umbenennen_->setAutoDefault(false);
-  S_Loeschen_ = new QPushButton(QStringLiteral("Löschen"), this);
-  S_Loeschen_->setObjectName(QStringLiteral("S_Loeschen"));
-  S_Loeschen_->setAutoDefault(false);
+  S_Umbenennen_ = Dialogknopf(this, "S_Umbenennen", QStringLiteral("Umbenennen"));
+  S_Loeschen_ = Dialogknopf(this, "S_Loeschen", QStringLiteral("Löschen"));
   Faerben(S_Loeschen_, QPalette::ButtonText, QColor(200, 0, 0));
-  S_Verschieben_ = new QPushButton(VonUtf8(Meldung(T::VerschiebenNach)), this);
-  S_Verschieben_->setObjectName(QStringLiteral("S_Verschieben"));
-  S_Verschieben_->setAutoDefault(false);
+  S_Verschieben_ = Dialogknopf(this, "S_Verschieben", VonUtf8(Meldung(T::VerschiebenNach)));
+}
 
+void TFSchueler::Anordnen(QWidget* leiste, QWidget* band) {
   auto* links = new QVBoxLayout;
   links->setSpacing(8);
   links->addWidget(SListe_, 1);
@@ -152,7 +160,9 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   layout->addWidget(leiste);
   layout->addWidget(band);
   layout->addLayout(inhalt, 1);
+}
 
+void TFSchueler::Verbinden() {
   connect(Button1_, &QPushButton::clicked, this, &QDialog::reject);
   connect(Label14_, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
   connect(Label_Wiederherstellen_, &LinkLabel::clicked, this, &TFSchueler::WiederherstellenOeffnen);
@@ -168,10 +178,6 @@ TFSchueler::TFSchueler(Platform& platform, Fensterdienste& dienste, Programmfens
   connect(S_Umbenennen_, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenUmbenennen);
   connect(S_Loeschen_, &QPushButton::clicked, this, &TFSchueler::AusgewaehltenLoeschen);
   connect(S_Verschieben_, &QPushButton::clicked, this, &TFSchueler::AusgewaehlteVerschieben);
-
-  setFixedSize(720, 500);
-  // The list takes the keyboard first: arrows choose a student at once.
-  SListe_->setFocus();
 }
 
 void TFSchueler::SchuelerLaden(const AnsiString& pfad) {

@@ -61,6 +61,14 @@ class TFSchueler : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The controls from the top of the window down (the bar and the band
+  // come back to be laid out), then their layout and wiring.
+  QWidget* LeisteAnlegen();
+  QWidget* BandAnlegen();
+  void ListeAnlegen();
+  void AuskunftAnlegen();
+  void Anordnen(QWidget* leiste, QWidget* band);
+  void Verbinden();
   bool SchuelerGewaehlt() const;
   int GewaehlteZeile() const;
   // The names of the selected rows in list order; with no row or one row
