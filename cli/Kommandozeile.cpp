@@ -604,6 +604,9 @@ void Schreibtest(Lauf& lauf) {
   Befehlsdialoge dialoge(lauf);
   const bool schreibbar = TesteSchreibzugriff(lauf.platform, dialoge, basis, false);
   lauf.json.Feld("verzeichnis", Anzeige(basis)).Feld("schreibbar", schreibbar);
+  // The question whether to create a missing directory, answered no.
+  if (!schreibbar && dialoge.texte.empty())
+    dialoge.texte.push_back(Mit(B::kNichtAngelegt, {Anzeige(basis)}));
   for (const std::string& text : dialoge.texte) {
     if (schreibbar)
       lauf.Zeile(text);

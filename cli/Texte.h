@@ -92,6 +92,8 @@ inline constexpr std::string_view kKeineNetzwerkIni =
     "--installation oder das Schülerdatenverzeichnis mit --daten an.";
 inline constexpr std::string_view kNichtHier =
     "Das Schülerdatenverzeichnis # ist auf diesem Rechner nicht erreichbar: ";
+inline constexpr std::string_view kNichtAngelegt =
+    "Das Verzeichnis # gibt es nicht; es wurde nicht angelegt (mit --ja ohne Frage).";
 inline constexpr std::string_view kDatenFehlt =
     "Das Schülerdatenverzeichnis # gibt es auf diesem Rechner nicht.";
 inline constexpr std::string_view kKlasseFehlt = "Den Klassenordner „#“ gibt es nicht.";

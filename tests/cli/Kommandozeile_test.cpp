@@ -245,6 +245,21 @@ const Fall kFaelle[] = {
      {},
      {},
      {"daten/$quendtmp.tmp"}},
+    {"schreibtest of a missing directory",
+     {"schreibtest", "--installation", "{T}/leer"},
+     "",
+     1,
+     {},
+     {"es wurde nicht angelegt"},
+     {},
+     {"leer/daten"}},
+    {"schreibtest creates it with --ja",
+     {"schreibtest", "--ja", "--installation", "{T}/leer"},
+     "",
+     0,
+     {"Alles OK!"},
+     {},
+     {"leer/daten"}},
 
     // Changing.
     {"klasse-anlegen",
@@ -442,6 +457,8 @@ TEST_F(Kommandozeile, TableOfCalls) {
     TearDown();
     tmp_.Leeren();
     SetUp();
+    // An installation whose student-data directory does not exist yet.
+    tmp_.Schreibe("leer/netzwerk.ini", "LZKVERZEICHNIS=" + (tmp_ / "leer") + "/daten\r\n");
     tmp_.Schreibe("liste.csv", "Vorname;Nachname;Klasse\r\nIda;Nord;6b\r\nMax;Süd;7a\r\n");
     const Antwort antwort = Aufrufen(fall.argumente, fall.eingabe);
     EXPECT_EQ(antwort.code, fall.code) << antwort.aus << antwort.fehler;
