@@ -454,6 +454,13 @@ const Fall kFaelle[] = {
 TEST_F(Kommandozeile, TableOfCalls) {
   for (const Fall& fall : kFaelle) {
     SCOPED_TRACE(fall.was);
+#ifdef _WIN32
+    // cmd ends a command at a line break; the test process checks that case
+    // (ValueWithALineBreakIsAWrongCall).
+    bool umbruch = false;
+    for (const std::string& arg : fall.argumente) umbruch |= arg.find('\n') != std::string::npos;
+    if (umbruch) continue;
+#endif
     TearDown();
     tmp_.Leeren();
     SetUp();
@@ -581,6 +588,16 @@ TEST_F(KommandozeileAmTerminal, DeletingAsksAndOnlyYesDeletes) {
   EXPECT_EQ(fehler_.str(),
             "Möchten Sie die 2 ausgewählten Schülerdateien wirklich löschen? [j/N] ");
   EXPECT_FALSE(tmp_.Existiert("daten/5a/Anna Muster.lzk"));
+}
+
+TEST_F(KommandozeileAmTerminal, ValueWithALineBreakIsAWrongCall) {
+  Skriptkonsole keine(false, "");
+  EXPECT_EQ(Ausfuehren({"klasse-anlegen", "--daten", "{D}", "7\nc"}, keine), 2);
+  EXPECT_EQ(fehler_.str(),
+            "quendal-netzwerk: „7\nc“ enthält einen Zeilenumbruch; das ist hier nicht erlaubt.\n"
+            "Hilfe: quendal-netzwerk klasse-anlegen --help\n");
+  EXPECT_EQ(Ausfuehren({"schueler", "--daten={D}\r", "5a"}, keine), 2);
+  EXPECT_EQ(tmp_.Eintraege("daten"), (std::vector<std::string>{"5a", "6b"}));
 }
 
 TEST_F(KommandozeileAmTerminal, ForeignFilesKeepTheClassFolder) {
