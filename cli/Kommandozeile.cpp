@@ -147,6 +147,13 @@ struct Lauf {
     if (!AlsJson()) aus << utf8 << '\n';
   }
   void Problem(std::string utf8) { probleme.push_back(std::move(utf8)); }
+  // The final message of an operation: a problem when something failed.
+  void Melden(std::string utf8, bool problem) {
+    if (problem)
+      Problem(std::move(utf8));
+    else
+      Zeile(utf8);
+  }
 };
 
 // ---- Arguments --------------------------------------------------------------
@@ -295,6 +302,11 @@ AnsiString Klasse(Lauf& lauf, const AnsiString& basis, const std::string& utf8) 
   const std::optional<AnsiString> name = Finden(klassen.Namen(), VorhandenerName(utf8));
   if (!name) throw Aufruffehler{Mit(B::kKlasseFehlt, {utf8})};
   return *name;
+}
+
+// The same as a directory, with a separator at its end.
+AnsiString Klassenpfad(Lauf& lauf, const AnsiString& basis, const std::string& utf8) {
+  return MitTrenner(basis + Klasse(lauf, basis, utf8));
 }
 
 // The student files named by `argumente` in `pfad`, as spelt on disk; each
@@ -607,12 +619,7 @@ void Schreibtest(Lauf& lauf) {
   // The question whether to create a missing directory, answered no.
   if (!schreibbar && dialoge.texte.empty())
     dialoge.texte.push_back(Mit(B::kNichtAngelegt, {Anzeige(basis)}));
-  for (const std::string& text : dialoge.texte) {
-    if (schreibbar)
-      lauf.Zeile(text);
-    else
-      lauf.Problem(text);
-  }
+  for (const std::string& text : dialoge.texte) lauf.Melden(text, !schreibbar);
 }
 
 // ---- Class folders -----------------------------------------------------------
@@ -714,11 +721,8 @@ void KlasseLoeschen(Lauf& lauf) {
   if (ergebnis.dateien) {
     j.Feld("dateienGefunden", ergebnis.dateien->gefunden)
         .Feld("dateienGeloescht", ergebnis.dateien->geloescht);
-    const std::string meldung = Anzeige(LoeschMeldung(*ergebnis.dateien));
-    if (ergebnis.dateien->geloescht < ergebnis.dateien->gefunden)
-      lauf.Problem(meldung);
-    else
-      lauf.Zeile(meldung);
+    lauf.Melden(Anzeige(LoeschMeldung(*ergebnis.dateien)),
+                ergebnis.dateien->geloescht < ergebnis.dateien->gefunden);
   }
   j.Feld("ordnerEntfernt", ergebnis.ordnerEntfernt);
   if (ergebnis.ordnerEntfernt)
@@ -843,17 +847,13 @@ void SchuelerAnlegen(Lauf& lauf) {
   if (ergebnis.angelegt > 0)
     Protokoll::SchuelerdateienAngelegt(lauf.platform, pfad, ergebnis.angelegt);
   j.Feld("angelegt", ergebnis.angelegt).Feld("fehlgeschlagen", ergebnis.fehlgeschlagen);
-  const std::string meldung = Anzeige(AnlegeMeldung(ergebnis));
-  if (ergebnis.fehlgeschlagen > 0)
-    lauf.Problem(meldung);
-  else
-    lauf.Zeile(meldung);
+  lauf.Melden(Anzeige(AnlegeMeldung(ergebnis)), ergebnis.fehlgeschlagen > 0);
   ProtokollfehlerMelden(lauf);
 }
 
 void SchuelerUmbenennen(Lauf& lauf) {
   const AnsiString basis = Datenverzeichnis(lauf);
-  const AnsiString pfad = MitTrenner(basis + Klasse(lauf, basis, lauf.argumente[0]));
+  const AnsiString pfad = Klassenpfad(lauf, basis, lauf.argumente[0]);
   const AnsiString alt = Schueler(lauf, pfad, {lauf.argumente[1]})[0];
   const AnsiString neu = UmbenennEingabeBereinigen(NeuerName(lauf.argumente[2]));
   if (neu.empty()) throw Aufruffehler{Mit(B::kLeererName, {lauf.argumente[2]})};
@@ -901,7 +901,7 @@ void SchuelerUmbenennen(Lauf& lauf) {
 
 void SchuelerVerschieben(Lauf& lauf) {
   const AnsiString basis = Datenverzeichnis(lauf);
-  const AnsiString von = MitTrenner(basis + Klasse(lauf, basis, lauf.argumente[0]));
+  const AnsiString von = Klassenpfad(lauf, basis, lauf.argumente[0]);
   const AnsiString zielklasse = Klasse(lauf, basis, lauf.argumente[1]);
   const AnsiString nach = MitTrenner(basis + zielklasse);
   const std::vector<AnsiString> namen =
@@ -936,17 +936,14 @@ void SchuelerVerschieben(Lauf& lauf) {
         .Feld("grund", i < bericht.gruende.size() ? Anzeige(bericht.gruende[i]) : std::string())
         .Ende();
   j.Ende();
-  const std::string meldung = Anzeige(VerschiebeMeldung(bericht, zielklasse));
-  if (bericht.vorhanden.empty() && bericht.fehlgeschlagen.empty())
-    lauf.Zeile(meldung);
-  else
-    lauf.Problem(meldung);
+  lauf.Melden(Anzeige(VerschiebeMeldung(bericht, zielklasse)),
+              !bericht.vorhanden.empty() || !bericht.fehlgeschlagen.empty());
   ProtokollfehlerMelden(lauf);
 }
 
 void SchuelerLoeschen(Lauf& lauf) {
   const AnsiString basis = Datenverzeichnis(lauf);
-  const AnsiString pfad = MitTrenner(basis + Klasse(lauf, basis, lauf.argumente[0]));
+  const AnsiString pfad = Klassenpfad(lauf, basis, lauf.argumente[0]);
   const std::vector<AnsiString> namen =
       Schueler(lauf, pfad, {lauf.argumente.begin() + 1, lauf.argumente.end()});
   Json& j = lauf.json;
