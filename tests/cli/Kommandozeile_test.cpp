@@ -555,6 +555,32 @@ TEST_F(Kommandozeile, UnreadableNetzwerkIniIsAProblem) {
 }
 #endif
 
+#ifndef _WIN32
+// On the school's server: netzwerk.ini and --daten name the student data as
+// the workstations reach it; the administrator's mapping leads to the folder.
+TEST_F(Kommandozeile, WorkstationsPathIsResolvedThroughTheMappings) {
+  tmp_.Schreibe("konfig/QuendalNetzwerk/einstellungen.ini",
+                "[Samba]\r\nKonfiguration=" + (tmp_ / "keine-smb.conf") +
+                    "\r\n[Pfadzuordnungen]\r\nArbeitsstationen1=P:\r\nDieserRechner1=" +
+                    tmp_.path().string() + "\r\n");
+  tmp_.Schreibe("inst/netzwerk.ini", "LZKVERZEICHNIS=P:\\daten\r\n");
+  const Antwort zeigen = Aufrufen({"zeigen", "{I}", "--json"});
+  EXPECT_EQ(zeigen.code, 0) << zeigen.fehler;
+  EXPECT_NE(zeigen.aus.find("\"datenverzeichnis\":\"P:\\\\daten\",\"hier\":\"" + Daten() + "\""),
+            std::string::npos)
+      << zeigen.aus;
+  EXPECT_NE(zeigen.aus.find("\"klassen\":2"), std::string::npos);
+  const Antwort klassen = Aufrufen({"klassen", "--daten", "p:\\DATEN"});
+  EXPECT_EQ(klassen.aus, "5a\t2\n6b\t1\n") << klassen.fehler;
+  // A path no mapping covers: named, nothing listed.
+  tmp_.Schreibe("inst/netzwerk.ini", "LZKVERZEICHNIS=\\\\andere\\lzk\r\n");
+  const Antwort ohne = Aufrufen({"klassen", "--installation", "{I}"});
+  EXPECT_EQ(ohne.code, 1);
+  EXPECT_NE(ohne.fehler.find("hier nicht zugeordnet"), std::string::npos) << ohne.fehler;
+}
+
+#endif  // Windows reaches the workstations' paths itself
+
 // ---- In the test process: the terminal answers -----------------------------
 
 class KommandozeileAmTerminal : public Kommandozeile {
