@@ -737,9 +737,10 @@ void KlasseLoeschen(Lauf& lauf) {
 constexpr const char* kVorschauzustaende[] = {"keinName", "neu", "vorhanden", "doppelt",
                                               "wirdLeer"};
 
-// The names to create, from the arguments or from an export of the school
-// office's software, as the new-students window takes them.
-Namensliste NamenHolen(Lauf& lauf) {
+// The names to create (UTF-8, one line each), from the arguments or from an
+// export of the school office's software, as the new-students window takes
+// them.
+std::vector<std::string> NamenHolen(Lauf& lauf) {
   const std::vector<std::string> namen(lauf.argumente.begin() + 1, lauf.argumente.end());
   const std::optional<std::string> datei = lauf.Wert("--aus");
   if (datei && !namen.empty()) throw Aufruffehler{std::string(B::kNamenOderDatei)};
@@ -749,14 +750,12 @@ Namensliste NamenHolen(Lauf& lauf) {
           B::kOptionNichtHier,
           {lauf.gesetzt & kOptSpalte ? "--spalte" : "--klasse", "schueler-anlegen ohne --aus"})};
     if (namen.empty()) throw Aufruffehler{Mit(B::kZuWenig, {std::string(lauf.befehl->name)})};
-    std::string text;
     for (const std::string& name : namen) {
       if (!GueltigesUtf8(name)) throw Aufruffehler{Mit(B::kKeinUtf8, {name})};
       if (SchuelerNameBereinigen(Utf8ZuAnsi(name)).empty())
         throw Aufruffehler{Mit(B::kLeererName, {name})};
-      text += name + "\n";
     }
-    return NamenslisteLesen(text);
+    return namen;
   }
   const AnsiString pfad = Pfad(lauf, *datei);
   if (!lauf.platform.DateiExistiert(pfad)) throw Aufruffehler{Mit(B::kDateiFehlt, {Anzeige(pfad)})};
@@ -790,18 +789,23 @@ Namensliste NamenHolen(Lauf& lauf) {
     if (wahl.klasse < 0) throw Aufruffehler{std::string(B::kKeineKlassenspalte)};
     wahl.klassenwert = *klasse;
   }
-  std::string text;
-  for (const std::string& name : ImportNamen(tabelle, wahl)) text += name + "\n";
-  Namensliste liste = NamenslisteLesen(text);
-  if (liste.zeilen.empty()) throw Abbruch{std::string(B::kKeineNamen)};
-  return liste;
+  std::vector<std::string> gelesen = ImportNamen(tabelle, wahl);
+  if (gelesen.empty()) throw Abbruch{std::string(B::kKeineNamen)};
+  // A quoted field may hold a line break: one name stays one line.
+  for (std::string& name : gelesen)
+    for (char& c : name)
+      if (c == '\r' || c == '\n') c = ' ';
+  return gelesen;
 }
 
 void SchuelerAnlegen(Lauf& lauf) {
   const AnsiString basis = Datenverzeichnis(lauf);
   const AnsiString klasse = Klasse(lauf, basis, lauf.argumente[0]);
   const AnsiString pfad = MitTrenner(basis + klasse);
-  const Namensliste liste = NamenHolen(lauf);
+  const std::vector<std::string> eingaben = NamenHolen(lauf);
+  std::string text;
+  for (const std::string& name : eingaben) text += name + "\n";
+  const Namensliste liste = NamenslisteLesen(text);
   const std::vector<Vorschauzeile> vorschau =
       NamenVorschau(Verzeichnisbestand::Lesen(lauf.platform, pfad), liste.zeilen, liste.angepasst);
   const Vorschauzaehler zaehler = VorschauZaehlen(vorschau);
@@ -814,14 +818,14 @@ void SchuelerAnlegen(Lauf& lauf) {
     const Vorschauzeile& z = vorschau[i];
     if (z.zustand == Vorschauzustand::keinName) continue;
     j.Objekt()
-        .Feld("eingabe", Anzeige(liste.zeilen[i]))
+        .Feld("eingabe", i < eingaben.size() ? eingaben[i] : std::string())
         .Feld("name", Anzeige(z.name))
         .Feld("zustand", kVorschauzustaende[static_cast<int>(z.zustand)])
         .Feld("text", Anzeige(VorschauZustandText(z)))
         .Feld("gekuerzt", z.gekuerzt)
         .Feld("angepasst", z.angepasst)
         .Ende();
-    lauf.Zeile((z.name.empty() ? Anzeige(liste.zeilen[i]) : Anzeige(z.name)) + "\t" +
+    lauf.Zeile((i < eingaben.size() ? eingaben[i] : Anzeige(z.name)) + "\t" +
                Anzeige(VorschauZustandText(z)));
   }
   j.Ende();
