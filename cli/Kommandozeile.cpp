@@ -578,8 +578,7 @@ void WiederherstellenBefehl(Lauf& lauf) {
         case Wiederherstellung::wiederhergestellt:
           ergebnis = "wiederhergestellt";
           ++zurueck;
-          lauf.Zeile(Anzeige(W::kDateiWiederhergestellt.data() + std::string(": ")) +
-                     Anzeige(ziel));
+          lauf.Zeile(std::string(W::kDateiWiederhergestellt) + ": " + Anzeige(ziel));
           break;
         case Wiederherstellung::vorhanden:
           ergebnis = "vorhanden";
