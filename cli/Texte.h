@@ -138,7 +138,6 @@ inline constexpr std::string_view kWuerdeOrdner =
 inline constexpr std::string_view kGeloescht = "gelöscht: #";
 inline constexpr std::string_view kPfeil = "# → #";
 inline constexpr std::string_view kUnveraendert = "Der Name bleibt, wie er ist: nichts zu tun.";
-inline constexpr std::string_view kNichtGefunden = "nicht vorhanden";
 inline constexpr std::string_view kWirdVerschoben = "wird verschoben";
 inline constexpr std::string_view kWirdGeloescht =
     "wird gelöscht (in den Wiederherstellungsbereich)";
@@ -156,8 +155,5 @@ inline constexpr std::string_view kPasswortGesetzt = "gesetzt";
 inline constexpr std::string_view kPasswortNicht = "nicht gesetzt";
 inline constexpr std::string_view kDatenverzeichnis = "Schülerdatenverzeichnis: #";
 inline constexpr std::string_view kHierVerzeichnis = "Auf diesem Rechner: #";
-inline constexpr std::string_view kKlassenZahl = "Klassenordner: #";
-inline constexpr std::string_view kSchuelerZahl = "Schülerdateien: #";
-inline constexpr std::string_view kProgrammordner = "#";
 
 }  // namespace Befehlstexte
