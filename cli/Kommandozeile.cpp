@@ -15,6 +15,7 @@
 #include "common/Dialoge.h"
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
+#include "common/Werkzeugeinstellungen.h"
 #include "common/Wiederherstellung.h"
 #include "config/Einstellungen.h"
 #include "config/Pfadzuordnungen.h"
@@ -540,6 +541,9 @@ void WiederherstellenBefehl(Lauf& lauf) {
     throw Aufruffehler{Mit(B::kZuWenig, {std::string(lauf.befehl->name)})};
   if (liste && lauf.Probe())
     throw Aufruffehler{Mit(B::kOptionNichtHier, {"--probe", "wiederherstellen --liste"})};
+  // As the main window at its start: copies past their days go first, so
+  // the numbers listed are the ones a restore finds.
+  if (!lauf.Probe()) AlteSicherungenEntfernen(lauf.platform, Aufbewahrungstage(lauf.platform));
   const std::vector<Sicherung> sicherungen = SicherungenLesen(lauf.platform);
   if (liste) {
     WiederherstellenListe(lauf, sicherungen);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -539,6 +540,21 @@ TEST_F(Kommandozeile, DeletedStudentComesBackByNumberAndEveryChangeIsLogged) {
   EXPECT_NE(protokoll.aus.find("Anzahl: 1"), std::string::npos);
   EXPECT_EQ(Aufrufen({"protokoll", "--seit", "2999-01-01"}).aus,
             "Das Protokoll enthält keine Einträge.\n");
+}
+
+// Copies past their days leave the recovery area before it is listed or
+// restored from, as at the main window's start; a probe removes nothing.
+TEST_F(Kommandozeile, ExpiredCopiesGoBeforeTheListIsShown) {
+  ASSERT_EQ(Aufrufen({"schueler-loeschen", "--ja", "--daten", "{D}", "6b", "Lea Berg"}).code, 0);
+  const std::string bereich = "app/QuendalNetzwerk/Wiederherstellung";
+  const std::vector<std::string> eintraege = tmp_.Eintraege(bereich);
+  ASSERT_EQ(eintraege.size(), 1u);
+  std::filesystem::rename(tmp_.path() / bereich / eintraege[0],
+                          tmp_.path() / bereich / "20000101-000000-1");
+  EXPECT_EQ(Aufrufen({"wiederherstellen", "1", "--probe"}).code, 0);
+  EXPECT_EQ(tmp_.Eintraege(bereich), std::vector<std::string>{"20000101-000000-1"});
+  EXPECT_EQ(Aufrufen({"wiederherstellen", "--liste"}).aus, "Keine gelöschten Dateien vorhanden.\n");
+  EXPECT_TRUE(tmp_.Eintraege(bereich).empty());
 }
 
 #ifndef _WIN32
