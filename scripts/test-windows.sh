@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the operations and their tests for Windows (mingw-w64, static)
-# and runs the tests under Wine as an unprivileged user: Wine run as root
+# Cross-builds the operations and their tests, and the command-line program
+# with its table of calls, for Windows (mingw-w64, static) and runs the tests
+# under Wine as an unprivileged user: Wine run as root
 # neither reports nor enforces the read-only attribute. Prints how many
 # tests passed; fails when one fails.
 #
@@ -17,7 +18,7 @@ scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DQN_WITH_GUI=OFF -DQN_WITH_BENCH=OFF >/dev/null
 if ! nice -n 10 cmake --build "$build" -j "$(nproc)" --target quendal_ops_tests \
-  >"$build/bau.log" 2>&1; then
+  quendal-netzwerk quendal_cli_tests >"$build/bau.log" 2>&1; then
   tail -n 40 "$build/bau.log"
   exit 1
 fi
@@ -34,11 +35,16 @@ if [ "$(id -u)" -eq 0 ]; then
   als=(runuser -u "$benutzer" --)
 fi
 chmod 700 "$arbeit"
-install -m 755 "$build/quendal_ops_tests.exe" "$arbeit/quendal_ops_tests.exe"
-[ "$(id -u)" -eq 0 ] && chown "$benutzer" "$arbeit/quendal_ops_tests.exe"
+for exe in quendal_ops_tests.exe tests/quendal_cli_tests.exe cli/quendal-netzwerk.exe; do
+  install -m 755 "$build/$exe" "$arbeit/${exe##*/}"
+  [ "$(id -u)" -eq 0 ] && chown "$benutzer" "$arbeit/${exe##*/}"
+done
 
+# The command-line tests run the program copied beside them, by its path on
+# Wine's drive Z: (the Linux root).
 wine_umgebung=(env HOME="$arbeit" WINEPREFIX="$arbeit/prefix" WINEDEBUG=-all
-  WINEDLLOVERRIDES="mscoree=;mshtml=" LANG=C.UTF-8)
+  WINEDLLOVERRIDES="mscoree=;mshtml=" LANG=C.UTF-8
+  QN_CLI_PROGRAMM="Z:${arbeit//\//\\}\\quendal-netzwerk.exe")
 beenden() {
   (cd "$arbeit" && "${als[@]}" "${wine_umgebung[@]}" wineserver -k) >/dev/null 2>&1 || true
   rm -rf "$arbeit"
@@ -58,8 +64,19 @@ rc=0
 # A bound on the whole run, so that a test that hangs fails the command.
 timeout -k 10 1200 "${als[@]}" "${wine_umgebung[@]}" wine ./quendal_ops_tests.exe \
   </dev/null >"$arbeit/tests.log" 2>&1 || rc=$?
+cli_rc=0
+timeout -k 10 600 "${als[@]}" "${wine_umgebung[@]}" wine ./quendal_cli_tests.exe \
+  </dev/null >"$arbeit/cli-tests.log" 2>&1 || cli_rc=$?
 cd - >/dev/null
 cp "$arbeit/tests.log" "$build/wine-tests.log"
+cp "$arbeit/cli-tests.log" "$build/wine-cli-tests.log"
+cli_bestanden="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\./\1/p' "$build/wine-cli-tests.log" | tail -n1)"
+if [ "$cli_rc" -ne 0 ] || [ -z "$cli_bestanden" ]; then
+  grep -E -A8 '^\[  FAILED  \]|Failure$' "$build/wine-cli-tests.log" | head -n 80 || true
+  tail -n 5 "$build/wine-cli-tests.log"
+  echo "Windows command-line tests under Wine: FAILED (exit $cli_rc), log: $build/wine-cli-tests.log"
+  cli_rc=1
+fi
 
 bestanden="$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\./\1/p' "$build/wine-tests.log" | tail -n1)"
 uebersprungen="$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}.*/\1/p' "$build/wine-tests.log" | tail -n1)"
@@ -72,5 +89,7 @@ fi
 grep -E '^\[  SKIPPED \] [A-Za-z]' "$build/wine-tests.log" | sed 's/ (.*//; s/[[:space:]]*$//' | sort -u || true
 echo "Windows operation tests under Wine (as $(
   [ "$(id -u)" -eq 0 ] && echo "$benutzer" || id -un
-)): ${bestanden} passed, ${uebersprungen:-0} skipped on Windows" \
+)): ${bestanden} passed, ${uebersprungen:-0} skipped on Windows;" \
+  "command line: ${cli_bestanden} passed" \
   "(build $((gebaut - start)) s, Wine start $((bereit - gebaut)) s, tests $((SECONDS - bereit)) s)"
+[ "$cli_rc" -eq 0 ] && [ -n "$cli_bestanden" ]

@@ -1,0 +1,39 @@
+#pragma once
+// What the command line asks the person at the terminal: behind this seam,
+// so tests can script the answers. The program passes the real standard
+// input; a test passes lines and says whether a terminal is there.
+
+#include <optional>
+#include <string>
+
+class Konsole {
+ public:
+  virtual ~Konsole() = default;
+  // True when a person can answer: standard input and standard error are
+  // both a terminal.
+  virtual bool Terminal() = 0;
+  // The next line of standard input (UTF-8, without its line end); nullopt
+  // at its end.
+  virtual std::optional<std::string> Zeile() = 0;
+};
+
+// Standard input of this process.
+class Standardkonsole : public Konsole {
+ public:
+  bool Terminal() override;
+  std::optional<std::string> Zeile() override;
+};
+
+// Scripted answers for tests.
+class Skriptkonsole : public Konsole {
+ public:
+  Skriptkonsole(bool terminal, std::string eingabe)
+      : terminal_(terminal), eingabe_(std::move(eingabe)) {}
+  bool Terminal() override { return terminal_; }
+  std::optional<std::string> Zeile() override;
+
+ private:
+  bool terminal_;
+  std::string eingabe_;
+  std::size_t pos_ = 0;
+};

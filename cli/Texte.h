@@ -1,0 +1,159 @@
+#pragma once
+// The texts of the command-line program that the windows do not show (UTF-8;
+// "#" marks where a value is put in). Where the program shows what a window
+// shows, it takes the catalogue's text (common/Meldungen.h) instead.
+
+#include <string_view>
+
+namespace Befehlstexte {
+
+inline constexpr std::string_view kProgramm = "quendal-netzwerk";
+
+inline constexpr std::string_view kHilfe =
+    "Aufruf: quendal-netzwerk BEFEHL [OPTIONEN] [ARGUMENTE]\n"
+    "\n"
+    "Verwaltet ohne Fenster die Einstellungen (netzwerk.ini) eines Quendal-Lernprogramms und das\n"
+    "Schülerdatenverzeichnis mit seinen Klassenordnern und Schülerdateien.\n"
+    "\n"
+    "Befehle zum Ansehen:\n"
+    "  zeigen [VERZEICHNIS]          Einstellungen der netzwerk.ini, Schülerdatenverzeichnis,\n"
+    "                                Zahl der Klassen und Schüler, Probleme\n"
+    "  klassen                       die Klassenordner mit der Zahl ihrer Schüler\n"
+    "  schueler KLASSE               die Schüler einer Klasse mit den Angaben ihrer Datei\n"
+    "  suchen TEXT                   Schüler in allen Klassen suchen\n"
+    "  protokoll [--seit DATUM]      das Änderungsprotokoll\n"
+    "  wiederherstellen --liste      die gelöschten Dateien, die wiederhergestellt werden können\n"
+    "  schreibtest                   prüft, ob in das Schülerdatenverzeichnis geschrieben werden "
+    "kann\n"
+    "\n"
+    "Befehle zum Ändern (jeder mit --probe: zeigt nur, was geschähe):\n"
+    "  klasse-anlegen NAME\n"
+    "  klasse-umbenennen ALT NEU\n"
+    "  klasse-loeschen NAME\n"
+    "  schueler-anlegen KLASSE NAME...\n"
+    "  schueler-anlegen KLASSE --aus DATEI [--spalte N[,M]] [--klasse WERT]\n"
+    "  schueler-umbenennen KLASSE ALT NEU\n"
+    "  schueler-verschieben KLASSE ZIELKLASSE NAME...\n"
+    "  schueler-loeschen KLASSE NAME...\n"
+    "  wiederherstellen NR...\n"
+    "\n"
+    "Wo die Schülerdaten liegen:\n"
+    "  --daten PFAD                  dieses Schülerdatenverzeichnis (auf einem Server auch ein\n"
+    "                                Pfad der Arbeitsstationen, der über die Pfadzuordnungen\n"
+    "                                aufgelöst wird)\n"
+    "  --installation VERZEICHNIS    das Verzeichnis aus der netzwerk.ini dieses\n"
+    "                                Installationsverzeichnisses\n"
+    "  Ohne beide gilt die netzwerk.ini im aktuellen Verzeichnis.\n"
+    "\n"
+    "Optionen für alle Befehle:\n"
+    "  --json                        die Ausgabe als ein JSON-Dokument (UTF-8)\n"
+    "  --help, -h                    Hilfe zum Programm oder zum Befehl\n"
+    "  --version                     die Version\n"
+    "\n"
+    "Löschen fragt am Terminal nach; ohne Terminal wird nur mit --ja gelöscht.\n"
+    "\n"
+    "Rückgabewert: 0 erledigt, 1 erledigt mit Problemen (jedes auf der Fehlerausgabe genannt),\n"
+    "2 falscher Aufruf.\n"
+    "\n"
+    "Hilfe zu einem Befehl: quendal-netzwerk BEFEHL --help\n";
+
+inline constexpr std::string_view kDatenoptionen =
+    "  --daten PFAD                  das Schülerdatenverzeichnis\n"
+    "  --installation VERZEICHNIS    das Schülerdatenverzeichnis aus der netzwerk.ini dieses\n"
+    "                                Verzeichnisses (ohne beide: aus dem aktuellen Verzeichnis)\n";
+inline constexpr std::string_view kJsonOption =
+    "  --json                        die Ausgabe als ein JSON-Dokument\n";
+inline constexpr std::string_view kProbeOption =
+    "  --probe                       zeigt nur, was geschähe; ändert nichts\n";
+inline constexpr std::string_view kJaOption =
+    "  --ja                          ohne Rückfrage löschen (nötig ohne Terminal)\n";
+
+// Wrong calls.
+inline constexpr std::string_view kUnbekannterBefehl = "Unbekannter Befehl „#“.";
+inline constexpr std::string_view kKeinBefehl = "Es fehlt ein Befehl.";
+inline constexpr std::string_view kUnbekannteOption = "Unbekannte Option „#“.";
+inline constexpr std::string_view kOptionNichtHier = "Die Option „#“ gibt es für „#“ nicht.";
+inline constexpr std::string_view kWertFehlt = "Zur Option „#“ fehlt der Wert.";
+inline constexpr std::string_view kZuWenig = "Zu „#“ fehlt ein Argument.";
+inline constexpr std::string_view kZuViel = "Zu viele Argumente für „#“: „#“.";
+inline constexpr std::string_view kZeilenumbruch =
+    "„#“ enthält einen Zeilenumbruch; das ist hier nicht erlaubt.";
+inline constexpr std::string_view kNichtAnsi =
+    "„#“ enthält Zeichen, die es in Windows-1252 nicht gibt; so kann der Name nicht gespeichert "
+    "werden.";
+inline constexpr std::string_view kKeinUtf8 = "„#“ ist kein gültiger UTF-8-Text.";
+inline constexpr std::string_view kHilfeVerweis = "Hilfe: quendal-netzwerk --help";
+inline constexpr std::string_view kBefehlHilfeVerweis = "Hilfe: quendal-netzwerk # --help";
+inline constexpr std::string_view kDatenUndInstallation =
+    "--daten und --installation schließen einander aus.";
+inline constexpr std::string_view kVerzeichnisFehlt = "Das Verzeichnis # gibt es nicht.";
+inline constexpr std::string_view kKeineNetzwerkIni =
+    "Im Verzeichnis # gibt es keine netzwerk.ini. Geben Sie das Installationsverzeichnis mit "
+    "--installation oder das Schülerdatenverzeichnis mit --daten an.";
+inline constexpr std::string_view kNichtHier =
+    "Das Schülerdatenverzeichnis # ist auf diesem Rechner nicht erreichbar: ";
+inline constexpr std::string_view kNichtAngelegt =
+    "Das Verzeichnis # gibt es nicht; es wurde nicht angelegt (mit --ja ohne Frage).";
+inline constexpr std::string_view kDatenFehlt =
+    "Das Schülerdatenverzeichnis # gibt es auf diesem Rechner nicht.";
+inline constexpr std::string_view kKlasseFehlt = "Den Klassenordner „#“ gibt es nicht.";
+inline constexpr std::string_view kSchuelerFehlt = "Die Schülerdatei „#“ gibt es nicht.";
+inline constexpr std::string_view kSeitFalsch =
+    "„#“ ist kein Datum der Form JJJJ-MM-TT (oder JJJJ-MM-TT hh:mm:ss).";
+inline constexpr std::string_view kNummerFalsch =
+    "„#“ ist keine Nummer aus der Liste (quendal-netzwerk wiederherstellen --liste).";
+inline constexpr std::string_view kListeOderNummern =
+    "Geben Sie --liste oder die Nummern der Dateien an, nicht beides.";
+inline constexpr std::string_view kNamenOderDatei =
+    "Geben Sie die Namen oder --aus DATEI an, nicht beides.";
+inline constexpr std::string_view kSpalteFalsch =
+    "„#“ ist keine Spaltenangabe: eine Nummer (ab 1) oder zwei durch Komma (Vorname,Nachname).";
+inline constexpr std::string_view kSpalteZuGross = "Die Datei hat keine Spalte #.";
+inline constexpr std::string_view kKeineKlassenspalte =
+    "Die Datei hat keine Spalte „Klasse“; --klasse kann nicht gelten.";
+inline constexpr std::string_view kOhneTerminal =
+    "Ohne Terminal wird nur mit --ja gelöscht (oder mit --probe nur gezeigt, was geschähe).";
+
+inline constexpr std::string_view kLeererName =
+    "Der Name „#“ ist leer oder wird beim Bereinigen leer.";
+inline constexpr std::string_view kDateiFehlt = "Die Datei # gibt es nicht.";
+inline constexpr std::string_view kKeineNamen =
+    "Die Datei enthält in der gewählten Spalte keine Namen.";
+
+// Questions on the terminal and answers.
+// The student manager's question before one file is deleted.
+inline constexpr std::string_view kLoeschenFrageEins =
+    "Möchten Sie die Schülerdatei \"#\" wirklich löschen?";
+inline constexpr std::string_view kJaNein = " [j/N] ";
+inline constexpr std::string_view kNichtGeloescht = "Nichts gelöscht.";
+
+// What the changing commands report.
+inline constexpr std::string_view kProbe = "Probe, nichts geändert:";
+inline constexpr std::string_view kWuerdeAngelegt = "Der Klassenordner # würde angelegt.";
+inline constexpr std::string_view kWuerdeUmbenannt = "# würde in „#“ umbenannt.";
+inline constexpr std::string_view kWuerdeNurDateien =
+    "Es würden # Quendal-Datei(en) gelöscht; der Klassenordner # bleibt.";
+inline constexpr std::string_view kWuerdeOrdner =
+    "Der Klassenordner # würde mit # Quendal-Datei(en) gelöscht.";
+inline constexpr std::string_view kGeloescht = "gelöscht: #";
+inline constexpr std::string_view kPfeil = "# → #";
+inline constexpr std::string_view kUnveraendert = "Der Name bleibt, wie er ist: nichts zu tun.";
+inline constexpr std::string_view kWirdVerschoben = "wird verschoben";
+inline constexpr std::string_view kWirdGeloescht =
+    "wird gelöscht (in den Wiederherstellungsbereich)";
+inline constexpr std::string_view kWirdWiederhergestellt = "wird wiederhergestellt nach #";
+inline constexpr std::string_view kZielVorhanden =
+    "Die Datei # gibt es schon; sie wird nicht überschrieben.";
+inline constexpr std::string_view kKeineGeloeschten = "Keine gelöschten Dateien vorhanden.";
+inline constexpr std::string_view kProtokollLeer = "Das Protokoll enthält keine Einträge.";
+
+// zeigen
+inline constexpr std::string_view kVerzeichnis = "Verzeichnis: #";
+inline constexpr std::string_view kNetzwerkIni = "netzwerk.ini: #";
+inline constexpr std::string_view kKeine = "(keine)";
+inline constexpr std::string_view kPasswortGesetzt = "gesetzt";
+inline constexpr std::string_view kPasswortNicht = "nicht gesetzt";
+inline constexpr std::string_view kDatenverzeichnis = "Schülerdatenverzeichnis: #";
+inline constexpr std::string_view kHierVerzeichnis = "Auf diesem Rechner: #";
+
+}  // namespace Befehlstexte

@@ -1,0 +1,681 @@
+// The command-line program: the real binary through a table of calls
+// (arguments, standard input, exit code, what it writes, files on disk
+// after), and in the test process where a terminal has to answer.
+
+#include "cli/Kommandozeile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/Json.h"
+#include "platform/Codec.h"
+#include "platform/Systemplattform.h"
+#include "students/Schuelerdatei.h"
+#include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace {
+
+void UmgebungSetzen(const std::string& name, const std::string& wert) {
+#ifdef _WIN32
+  _putenv_s(name.c_str(), wert.c_str());
+#else
+  setenv(name.c_str(), wert.c_str(), 1);
+#endif
+}
+
+std::string Programm() {
+  std::string pfad = QN_CLI_PROGRAMM;
+  if (const char* wert = std::getenv("QN_CLI_PROGRAMM"); wert && *wert) pfad = wert;
+#ifdef _WIN32
+  // Under Wine the build tree's path is a Linux path: drive Z: is the root.
+  if (!pfad.empty() && pfad[0] == '/') {
+    for (char& c : pfad)
+      if (c == '/') c = '\\';
+    pfad = "Z:" + pfad;
+  }
+#endif
+  return pfad;
+}
+
+std::string Quoten(const std::string& arg) {
+#ifdef _WIN32
+  return "\"" + arg + "\"";
+#else
+  std::string aus = "'";
+  for (const char c : arg) aus += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return aus + "'";
+#endif
+}
+
+struct Antwort {
+  int code = -1;
+  std::string aus, fehler;
+};
+
+std::string Datei(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The student data of a small school: an installation whose netzwerk.ini
+// names the student-data directory, two classes, three students.
+class Kommandozeile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The tool's own data (log, recovery area, settings) stay in the test's
+    // directory; no Samba configuration of the machine is read.
+    UmgebungSetzen("APPDATA", tmp_ / "app");
+    UmgebungSetzen("XDG_DATA_HOME", tmp_ / "app");
+    UmgebungSetzen("XDG_CONFIG_HOME", tmp_ / "konfig");
+    tmp_.Schreibe("konfig/QuendalNetzwerk/einstellungen.ini",
+                  "[Samba]\r\nKonfiguration=" + (tmp_ / "keine-smb.conf") + "\r\n");
+    tmp_.Schreibe("daten/5a/.bleibt", "");
+    tmp_.Schreibe("daten/6b/.bleibt", "");
+    platform_.Loeschen(tmp_.ansi() + "daten/5a/.bleibt");
+    platform_.Loeschen(tmp_.ansi() + "daten/6b/.bleibt");
+    for (const char* name : {"Anna Muster", "Jonas Müller"})
+      ASSERT_EQ(SchuelerdateiAnlegen(platform_, Klasse("5a"), Utf8ZuAnsi(name)),
+                Anlegeergebnis::angelegt);
+    ASSERT_EQ(SchuelerdateiAnlegen(platform_, Klasse("6b"), "Lea Berg"), Anlegeergebnis::angelegt);
+    tmp_.Schreibe("inst/netzwerk.ini",
+                  "[Einstellungen]\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\n"
+                  "LZKVERZEICHNIS=" +
+                      Daten() + "\r\nPASSWORD=abc#def\r\n");
+  }
+
+  AnsiString Klasse(const std::string& name) {
+    return MitTrenner(tmp_.ansi() + "daten" + std::string(1, '/') + name);
+  }
+  std::string Daten() { return tmp_ / "daten"; }
+
+  // Runs the program with `argumente` ({D}: the student-data directory,
+  // {I}: the installation, {T}: the test's directory) and `eingabe` as
+  // standard input, which is no terminal.
+  Antwort Aufrufen(std::vector<std::string> argumente, const std::string& eingabe = "") {
+    tmp_.Schreibe("ein.txt", eingabe);
+    std::string befehl = Quoten(Programm());
+    for (std::string& arg : argumente) {
+      for (const auto& [platzhalter, wert] : {std::pair<std::string, std::string>{"{D}", Daten()},
+                                              {"{I}", tmp_ / "inst"},
+                                              {"{T}", tmp_.path().string()}})
+        for (std::size_t pos; (pos = arg.find(platzhalter)) != std::string::npos;)
+          arg.replace(pos, platzhalter.size(), wert);
+      befehl += " " + Quoten(arg);
+    }
+    befehl += " <" + Quoten(tmp_ / "ein.txt") + " >" + Quoten(tmp_ / "aus.txt") + " 2>" +
+              Quoten(tmp_ / "fehler.txt");
+    Antwort antwort;
+#ifdef _WIN32
+    // cmd takes the whole line in quotes; the arguments as UTF-16.
+    const std::string zeile = "\"" + befehl + "\"";
+    const std::string einheiten = Utf16Kodieren(Utf8Dekodieren(zeile), false);
+    std::wstring breit(einheiten.size() / 2, L'\0');
+    for (std::size_t i = 0; i < breit.size(); ++i)
+      breit[i] = static_cast<wchar_t>(static_cast<unsigned char>(einheiten[2 * i]) |
+                                      static_cast<unsigned char>(einheiten[2 * i + 1]) << 8);
+    antwort.code = _wsystem(breit.c_str());
+#else
+    const int status = std::system(befehl.c_str());
+    antwort.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    antwort.aus = Datei(tmp_ / "aus.txt");
+    antwort.fehler = Datei(tmp_ / "fehler.txt");
+    return antwort;
+  }
+
+  TempDir tmp_;
+  Systemplattform platform_;
+};
+
+struct Fall {
+  const char* was;
+  std::vector<std::string> argumente;
+  std::string eingabe;
+  int code;
+  std::vector<std::string> aus = {};     // each in standard output
+  std::vector<std::string> fehler = {};  // each in standard error
+  std::vector<std::string> da = {};      // entries below the test's directory afterwards
+  std::vector<std::string> weg = {};     // entries that are gone (or never came)
+};
+
+const Fall kFaelle[] = {
+    // The frame.
+    {"help", {"--help"}, "", 0, {"Aufruf: quendal-netzwerk BEFEHL", "schueler-anlegen KLASSE"}},
+    {"command help", {"klasse-loeschen", "--help"}, "", 0, {"--ja", "--probe", "--daten PFAD"}},
+    {"version", {"--version"}, "", 0, {"quendal-netzwerk 1."}},
+    {"no command", {}, "", 2, {}, {"Es fehlt ein Befehl.", "Hilfe: quendal-netzwerk --help"}},
+    {"unknown command", {"zeige"}, "", 2, {}, {"quendal-netzwerk: Unbekannter Befehl „zeige“."}},
+    {"unknown option",
+     {"klassen", "--daten={D}", "--bunt"},
+     "",
+     2,
+     {},
+     {"Unbekannte Option „--bunt“."}},
+    {"option of another command",
+     {"klassen", "--seit", "2026-01-01"},
+     "",
+     2,
+     {},
+     {"Die Option „--seit“ gibt es für „klassen“ nicht."}},
+    {"missing value", {"klassen", "--daten"}, "", 2, {}, {"Zur Option „--daten“ fehlt der Wert."}},
+    {"missing argument",
+     {"schueler", "--daten", "{D}"},
+     "",
+     2,
+     {},
+     {"Zu „schueler“ fehlt ein Argument."}},
+    {"extra argument",
+     {"klassen", "--daten", "{D}", "5a"},
+     "",
+     2,
+     {},
+     {"Zu viele Argumente für „klassen“: „5a“."}},
+    {"wrong call as JSON",
+     {"--json", "klassen", "--bunt"},
+     "",
+     2,
+     {"{\"befehl\":null,\"aufruffehler\":\"Unbekannte Option „--bunt“.\",\"code\":2"}},
+    {"missing directory", {"klassen", "--daten", "{T}/nirgends"}, "", 2, {}, {"gibt es nicht."}},
+    {"missing installation", {"zeigen", "{T}/nirgends"}, "", 2, {}, {"gibt es nicht."}},
+
+    // Reading.
+    {"zeigen",
+     {"zeigen", "{I}"},
+     "",
+     0,
+     {"LZKVERZEICHNIS=", "PASSWORD: gesetzt", "befinden sich keine Schülerdateien.",
+      "befinden sich 2 Klassenverzeichnisse"}},
+    {"zeigen never shows the password",
+     {"--json", "zeigen", "--installation", "{I}"},
+     "",
+     0,
+     {"\"passwortGesetzt\":true", "\"klassen\":2", "\"schueler\":0", "\"probleme\":[]}\n"}},
+    {"zeigen without netzwerk.ini",
+     {"zeigen", "{D}"},
+     "",
+     1,
+     {"netzwerk.ini: (keine)"},
+     {"gibt es keine netzwerk.ini"}},
+    {"klassen", {"klassen", "--installation", "{I}"}, "", 0, {"5a\t2\n6b\t1\n"}},
+    {"klassen as JSON",
+     {"klassen", "--daten", "{D}", "--json"},
+     "",
+     0,
+     {"\"klassen\":[{\"name\":\"5a\",\"schueler\":2},{\"name\":\"6b\",\"schueler\":1}]"}},
+    {"schueler",
+     {"schueler", "--daten", "{D}", "5A"},
+     "",
+     0,
+     {"Anna Muster\n", "Jonas Müller\n", "  Ursprünglicher Name:"}},
+    {"schueler of a missing class",
+     {"schueler", "--daten", "{D}", "9z"},
+     "",
+     2,
+     {},
+     {"Den Klassenordner „9z“ gibt es nicht."}},
+    {"suchen", {"suchen", "--daten", "{D}", "mueller"}, "", 0, {"5a / Jonas Müller\n"}},
+    {"suchen finds no one",
+     {"suchen", "--daten", "{D}", "Xaver"},
+     "",
+     0,
+     {"Kein Schüler gefunden"}},
+    {"protokoll of a wrong date",
+     {"protokoll", "--seit", "gestern"},
+     "",
+     2,
+     {},
+     {"„gestern“ ist kein Datum"}},
+    {"empty recovery area", {"wiederherstellen", "--liste"}, "", 0, {"Keine gelöschten Dateien"}},
+    {"schreibtest",
+     {"schreibtest", "--daten", "{D}"},
+     "",
+     0,
+     {"Alles OK!"},
+     {},
+     {},
+     {"daten/$quendtmp.tmp"}},
+    {"schreibtest of a missing directory",
+     {"schreibtest", "--installation", "{T}/leer"},
+     "",
+     1,
+     {},
+     {"es wurde nicht angelegt"},
+     {},
+     {"leer/daten"}},
+    {"schreibtest creates it with --ja",
+     {"schreibtest", "--ja", "--installation", "{T}/leer"},
+     "",
+     0,
+     {"Alles OK!"},
+     {},
+     {"leer/daten"}},
+
+    // Changing.
+    {"klasse-anlegen",
+     {"klasse-anlegen", "--daten", "{D}", "7c"},
+     "",
+     0,
+     {"Klassenordner angelegt: "},
+     {},
+     {"daten/7c"}},
+    {"klasse-anlegen probe",
+     {"klasse-anlegen", "--daten", "{D}", "7c", "--probe"},
+     "",
+     0,
+     {"würde angelegt"},
+     {},
+     {},
+     {"daten/7c"}},
+    {"klasse-anlegen existing in other case",
+     {"klasse-anlegen", "--daten", "{D}", "5A"},
+     "",
+     1,
+     {},
+     {"schon vorhanden"}},
+    {"klasse-anlegen with a path",
+     {"klasse-anlegen", "--daten", "{D}", "x/y"},
+     "",
+     2,
+     {},
+     {"gültigen Verzeichnisnamen"},
+     {},
+     {"daten/x"}},
+    {"klasse-anlegen blank", {"klasse-anlegen", "--daten", "{D}", "  "}, "", 2, {}, {"ist leer"}},
+    {"klasse-anlegen outside Windows-1252",
+     {"klasse-anlegen", "--daten", "{D}", "Klasse ğ"},
+     "",
+     2,
+     {},
+     {"Windows-1252"}},
+    {"klasse-anlegen with a line break",
+     {"klasse-anlegen", "--daten", "{D}", "7\nc"},
+     "",
+     2,
+     {},
+     {"Zeilenumbruch"}},
+    {"klasse-umbenennen",
+     {"klasse-umbenennen", "--daten", "{D}", "6b", "7b"},
+     "",
+     0,
+     {"Klassenordner umbenannt: "},
+     {},
+     {"daten/7b/Lea Berg.lzk"},
+     {"daten/6b"}},
+    {"klasse-umbenennen onto another",
+     {"klasse-umbenennen", "--daten", "{D}", "6b", "5A", "--json"},
+     "",
+     1,
+     {"\"ergebnis\":\"vorhanden\""},
+     {},
+     {"daten/6b"}},
+    {"klasse-loeschen without terminal",
+     {"klasse-loeschen", "--daten", "{D}", "6b"},
+     "j\n",
+     2,
+     {},
+     {"Ohne Terminal wird nur mit --ja gelöscht"},
+     {"daten/6b/Lea Berg.lzk"}},
+    {"klasse-loeschen probe",
+     {"klasse-loeschen", "--daten", "{D}", "6b", "--probe"},
+     "",
+     0,
+     {"würde mit 1 Quendal-Datei(en) gelöscht"},
+     {},
+     {"daten/6b/Lea Berg.lzk"}},
+    {"klasse-loeschen",
+     {"klasse-loeschen", "--daten", "{D}", "6b", "--ja"},
+     "",
+     0,
+     {"1 von 1 Quendal-Dateien gelöscht!", "Klassenordner gelöscht: "},
+     {},
+     {},
+     {"daten/6b"}},
+    {"schueler-anlegen",
+     {"schueler-anlegen", "--daten", "{D}", "6b", "Tim Ost", "lea berg", "Tim Ost"},
+     "",
+     0,
+     {"Tim Ost\tneu\n", "existiert bereits", "doppelt in der Liste", "1 neue Schülerdatei(en)"},
+     {},
+     {"daten/6b/Tim Ost.lzk"}},
+    {"schueler-anlegen probe",
+     {"--json", "schueler-anlegen", "--probe", "--daten", "{D}", "6b", "Tim Ost"},
+     "",
+     0,
+     {"\"probe\":true", "\"zustand\":\"neu\"", "\"zaehler\":{\"neu\":1"},
+     {},
+     {},
+     {"daten/6b/Tim Ost.lzk"}},
+    {"schueler-anlegen name that cleans to nothing",
+     {"schueler-anlegen", "--daten", "{D}", "6b", "Tim", "?!"},
+     "",
+     2,
+     {},
+     {"„?!“ ist leer"},
+     {},
+     {"daten/6b/Tim.lzk"}},
+    {"schueler-anlegen names and file",
+     {"schueler-anlegen", "--daten", "{D}", "6b", "Tim", "--aus", "x.csv"},
+     "",
+     2,
+     {},
+     {"nicht beides"}},
+    {"schueler-anlegen from a CSV",
+     {"schueler-anlegen", "--daten", "{D}", "6b", "--aus", "{T}/liste.csv", "--klasse", "6b"},
+     "",
+     0,
+     {"Ida Nord\tneu", "1 neue"},
+     {},
+     {"daten/6b/Ida Nord.lzk"},
+     {"daten/6b/Max Süd.lzk"}},
+    {"schueler-anlegen from a CSV, columns",
+     {"schueler-anlegen", "--daten", "{D}", "6b", "--aus", "{T}/liste.csv", "--spalte", "2,1"},
+     "",
+     0,
+     {"Nord Ida\tneu", "Süd Max\tneu"},
+     {},
+     {"daten/6b/Süd Max.lzk"}},
+    {"schueler-anlegen from a CSV, column too far",
+     {"schueler-anlegen", "--daten", "{D}", "6b", "--aus", "{T}/liste.csv", "--spalte", "9"},
+     "",
+     2,
+     {},
+     {"keine Spalte 9"}},
+    {"schueler-umbenennen",
+     {"schueler-umbenennen", "--daten", "{D}", "6b", "lea berg", "Lea  Bergmann "},
+     "",
+     0,
+     {"Schülerdatei umbenannt: Lea Berg → Lea Bergmann"},
+     {},
+     {"daten/6b/Lea Bergmann.LZK"},
+     {"daten/6b/Lea Berg.lzk"}},
+    {"schueler-umbenennen onto another",
+     {"schueler-umbenennen", "--daten", "{D}", "5a", "Anna Muster", "jonas müller"},
+     "",
+     1,
+     {},
+     {"existiert schon"},
+     {"daten/5a/Anna Muster.lzk"}},
+    {"schueler-umbenennen of no one",
+     {"schueler-umbenennen", "--daten", "{D}", "5a", "Niemand", "X"},
+     "",
+     2,
+     {},
+     {"Die Schülerdatei „Niemand“ gibt es nicht."}},
+    {"schueler-verschieben",
+     {"schueler-verschieben", "--daten", "{D}", "5a", "6b", "Anna Muster"},
+     "",
+     0,
+     {"1 Schülerdatei(en) nach \"6b\" verschoben."},
+     {},
+     {"daten/6b/Anna Muster.lzk"},
+     {"daten/5a/Anna Muster.lzk"}},
+    {"schueler-verschieben probe",
+     {"schueler-verschieben", "--probe", "--daten", "{D}", "5a", "6b", "Anna Muster"},
+     "",
+     0,
+     {"Anna Muster\twird verschoben"},
+     {},
+     {"daten/5a/Anna Muster.lzk"},
+     {"daten/6b/Anna Muster.lzk"}},
+    {"schueler-loeschen without terminal",
+     {"schueler-loeschen", "--daten", "{D}", "5a", "Anna Muster"},
+     "j\n",
+     2,
+     {},
+     {"Ohne Terminal"},
+     {"daten/5a/Anna Muster.lzk"}},
+    {"schueler-loeschen",
+     {"schueler-loeschen", "--ja", "--daten", "{D}", "5a", "anna muster", "Jonas Müller"},
+     "",
+     0,
+     {"gelöscht: Anna Muster", "gelöscht: Jonas Müller"},
+     {},
+     {"daten/5a"},
+     {"daten/5a/Anna Muster.lzk", "daten/5a/Jonas Müller.lzk"}},
+    {"wiederherstellen of a wrong number",
+     {"wiederherstellen", "1"},
+     "",
+     2,
+     {},
+     {"„1“ ist keine Nummer aus der Liste"}},
+};
+
+TEST_F(Kommandozeile, TableOfCalls) {
+  for (const Fall& fall : kFaelle) {
+    SCOPED_TRACE(fall.was);
+#ifdef _WIN32
+    // cmd ends a command at a line break; the test process checks that case
+    // (ValueWithALineBreakIsAWrongCall).
+    bool umbruch = false;
+    for (const std::string& arg : fall.argumente) umbruch |= arg.find('\n') != std::string::npos;
+    if (umbruch) continue;
+#endif
+    TearDown();
+    tmp_.Leeren();
+    SetUp();
+    // An installation whose student-data directory does not exist yet.
+    tmp_.Schreibe("leer/netzwerk.ini", "LZKVERZEICHNIS=" + (tmp_ / "leer") + "/daten\r\n");
+    tmp_.Schreibe("liste.csv", "Vorname;Nachname;Klasse\r\nIda;Nord;6b\r\nMax;Süd;7a\r\n");
+    const Antwort antwort = Aufrufen(fall.argumente, fall.eingabe);
+    EXPECT_EQ(antwort.code, fall.code) << antwort.aus << antwort.fehler;
+    for (const std::string& text : fall.aus)
+      EXPECT_NE(antwort.aus.find(text), std::string::npos) << "stdout: " << antwort.aus;
+    for (const std::string& text : fall.fehler)
+      EXPECT_NE(antwort.fehler.find(text), std::string::npos) << "stderr: " << antwort.fehler;
+    // Done means nothing on stderr; a problem or a wrong call is named there.
+    EXPECT_EQ(antwort.fehler.empty(), fall.code == 0) << antwort.fehler;
+    for (const std::string& name : fall.da) EXPECT_TRUE(tmp_.Existiert(name)) << name;
+    for (const std::string& name : fall.weg) EXPECT_FALSE(tmp_.Existiert(name)) << name;
+  }
+}
+
+// Every call with --json writes one document: an object that ends the
+// output, with the command's name, the exit code and the problems.
+TEST_F(Kommandozeile, JsonIsOneDocumentWithStableKeys) {
+  for (const std::vector<std::string>& argumente :
+       std::vector<std::vector<std::string>>{{"zeigen", "{I}"},
+                                             {"zeigen", "{D}"},
+                                             {"klassen", "--daten", "{D}"},
+                                             {"schueler", "--daten", "{D}", "5a"},
+                                             {"suchen", "--daten", "{D}", "a"},
+                                             {"protokoll"},
+                                             {"wiederherstellen", "--liste"},
+                                             {"schreibtest", "--daten", "{D}"},
+                                             {"klasse-loeschen", "--daten", "{D}", "5a"}}) {
+    std::vector<std::string> mitJson = argumente;
+    mitJson.push_back("--json");
+    const Antwort antwort = Aufrufen(mitJson);
+    SCOPED_TRACE(argumente[0]);
+    ASSERT_FALSE(antwort.aus.empty());
+    EXPECT_EQ(antwort.aus.front(), '{');
+    EXPECT_EQ(antwort.aus.substr(antwort.aus.size() - 2), "}\n");
+    EXPECT_EQ(antwort.aus.find('\n'), antwort.aus.size() - 1);
+    EXPECT_NE(antwort.aus.find("{\"befehl\":\"" + argumente[0] + "\""), std::string::npos);
+    EXPECT_NE(antwort.aus.find(",\"code\":" + std::to_string(antwort.code) + ",\"probleme\":["),
+              std::string::npos)
+        << antwort.aus;
+  }
+}
+
+// A deletion, then the list of the recovery area, then the restore by its
+// number: the file is back, and the log holds a line of each change.
+TEST_F(Kommandozeile, DeletedStudentComesBackByNumberAndEveryChangeIsLogged) {
+  ASSERT_EQ(Aufrufen({"schueler-loeschen", "--ja", "--daten", "{D}", "6b", "Lea Berg"}).code, 0);
+  ASSERT_FALSE(tmp_.Existiert("daten/6b/Lea Berg.lzk"));
+  const Antwort liste = Aufrufen({"wiederherstellen", "--liste", "--json"});
+  EXPECT_NE(liste.aus.find("{\"nr\":1,\"name\":\"Lea Berg\",\"klasse\":\"6b\""), std::string::npos)
+      << liste.aus;
+  const Antwort probe = Aufrufen({"wiederherstellen", "1", "--probe"});
+  EXPECT_EQ(probe.code, 0);
+  EXPECT_FALSE(tmp_.Existiert("daten/6b/Lea Berg.lzk"));
+  const Antwort zurueck = Aufrufen({"wiederherstellen", "1"});
+  EXPECT_EQ(zurueck.code, 0) << zurueck.fehler;
+  EXPECT_NE(zurueck.aus.find("1 Datei(en) wurden wiederhergestellt."), std::string::npos);
+  EXPECT_TRUE(tmp_.Existiert("daten/6b/Lea Berg.lzk"));
+
+  ASSERT_EQ(Aufrufen({"schueler-anlegen", "--daten", "{D}", "6b", "Tim Ost"}).code, 0);
+  const Antwort protokoll = Aufrufen({"protokoll", "--seit", "2000-01-01"});
+  EXPECT_EQ(protokoll.code, 0);
+  const std::size_t geloescht = protokoll.aus.find("\tDatei gelöscht\t");
+  const std::size_t wieder = protokoll.aus.find("\tDatei wiederhergestellt\t");
+  const std::size_t angelegt = protokoll.aus.find("\tSchülerdateien angelegt\t");
+  ASSERT_NE(geloescht, std::string::npos) << protokoll.aus;
+  ASSERT_NE(wieder, std::string::npos);
+  ASSERT_NE(angelegt, std::string::npos);
+  // Oldest first.
+  EXPECT_LT(geloescht, wieder);
+  EXPECT_LT(wieder, angelegt);
+  EXPECT_NE(protokoll.aus.find("Anzahl: 1"), std::string::npos);
+  EXPECT_EQ(Aufrufen({"protokoll", "--seit", "2999-01-01"}).aus,
+            "Das Protokoll enthält keine Einträge.\n");
+}
+
+// Copies past their days leave the recovery area before it is listed or
+// restored from, as at the main window's start; a probe removes nothing.
+TEST_F(Kommandozeile, ExpiredCopiesGoBeforeTheListIsShown) {
+  ASSERT_EQ(Aufrufen({"schueler-loeschen", "--ja", "--daten", "{D}", "6b", "Lea Berg"}).code, 0);
+  const std::string bereich = "app/QuendalNetzwerk/Wiederherstellung";
+  const std::vector<std::string> eintraege = tmp_.Eintraege(bereich);
+  ASSERT_EQ(eintraege.size(), 1u);
+  std::filesystem::rename(tmp_.path() / bereich / eintraege[0],
+                          tmp_.path() / bereich / "20000101-000000-1");
+  EXPECT_EQ(Aufrufen({"wiederherstellen", "1", "--probe"}).code, 0);
+  EXPECT_EQ(tmp_.Eintraege(bereich), std::vector<std::string>{"20000101-000000-1"});
+  EXPECT_EQ(Aufrufen({"wiederherstellen", "--liste"}).aus, "Keine gelöschten Dateien vorhanden.\n");
+  EXPECT_TRUE(tmp_.Eintraege(bereich).empty());
+}
+
+#ifndef _WIN32
+TEST_F(Kommandozeile, UnreadableNetzwerkIniIsAProblem) {
+  // A directory in the place of the file cannot be read, root or not.
+  platform_.Loeschen(tmp_.ansi() + "inst/netzwerk.ini");
+  tmp_.Schreibe("inst/netzwerk.ini/x", "");
+  const Antwort zeigen = Aufrufen({"zeigen", "{I}"});
+  EXPECT_EQ(zeigen.code, 1);
+  EXPECT_NE(zeigen.fehler.find("quendal-netzwerk: "), std::string::npos);
+  const Antwort klassen = Aufrufen({"klassen", "--installation", "{I}"});
+  EXPECT_NE(klassen.code, 0);
+  EXPECT_TRUE(klassen.aus.empty());
+}
+#endif
+
+#ifndef _WIN32
+// On the school's server: netzwerk.ini and --daten name the student data as
+// the workstations reach it; the administrator's mapping leads to the folder.
+TEST_F(Kommandozeile, WorkstationsPathIsResolvedThroughTheMappings) {
+  tmp_.Schreibe("konfig/QuendalNetzwerk/einstellungen.ini",
+                "[Samba]\r\nKonfiguration=" + (tmp_ / "keine-smb.conf") +
+                    "\r\n[Pfadzuordnungen]\r\nArbeitsstationen1=P:\r\nDieserRechner1=" +
+                    tmp_.path().string() + "\r\n");
+  tmp_.Schreibe("inst/netzwerk.ini", "LZKVERZEICHNIS=P:\\daten\r\n");
+  const Antwort zeigen = Aufrufen({"zeigen", "{I}", "--json"});
+  EXPECT_EQ(zeigen.code, 0) << zeigen.fehler;
+  EXPECT_NE(zeigen.aus.find("\"datenverzeichnis\":\"P:\\\\daten\",\"hier\":\"" + Daten() + "\""),
+            std::string::npos)
+      << zeigen.aus;
+  EXPECT_NE(zeigen.aus.find("\"klassen\":2"), std::string::npos);
+  const Antwort klassen = Aufrufen({"klassen", "--daten", "p:\\DATEN"});
+  EXPECT_EQ(klassen.aus, "5a\t2\n6b\t1\n") << klassen.fehler;
+  // A path no mapping covers: named, nothing listed.
+  tmp_.Schreibe("inst/netzwerk.ini", "LZKVERZEICHNIS=\\\\andere\\lzk\r\n");
+  const Antwort ohne = Aufrufen({"klassen", "--installation", "{I}"});
+  EXPECT_EQ(ohne.code, 1);
+  EXPECT_NE(ohne.fehler.find("hier nicht zugeordnet"), std::string::npos) << ohne.fehler;
+}
+
+#endif  // Windows reaches the workstations' paths itself
+
+// ---- In the test process: the terminal answers -----------------------------
+
+class KommandozeileAmTerminal : public Kommandozeile {
+ protected:
+  int Ausfuehren(std::vector<std::string> argumente, Konsole& konsole) {
+    aus_.str("");
+    fehler_.str("");
+    for (std::string& arg : argumente)
+      if (arg == "{D}") arg = Daten();
+    return KommandozeileAusfuehren(argumente, platform_, konsole, aus_, fehler_);
+  }
+  std::ostringstream aus_, fehler_;
+};
+
+TEST_F(KommandozeileAmTerminal, DeletingAsksAndOnlyYesDeletes) {
+  Skriptkonsole nein(true, "\n");
+  EXPECT_EQ(Ausfuehren({"schueler-loeschen", "--daten", "{D}", "6b", "Lea Berg"}, nein), 0);
+  EXPECT_EQ(fehler_.str(), "Möchten Sie die Schülerdatei \"Lea Berg\" wirklich löschen? [j/N] ");
+  EXPECT_EQ(aus_.str(), "Nichts gelöscht.\n");
+  EXPECT_TRUE(tmp_.Existiert("daten/6b/Lea Berg.lzk"));
+
+  Skriptkonsole ja(true, "j\n");
+  EXPECT_EQ(Ausfuehren({"klasse-loeschen", "--daten", "{D}", "6b"}, ja), 0);
+  EXPECT_NE(fehler_.str().find("[j/N] "), std::string::npos);
+  EXPECT_FALSE(tmp_.Existiert("daten/6b"));
+
+  Skriptkonsole mehrere(true, "ja\n");
+  EXPECT_EQ(Ausfuehren({"schueler-loeschen", "--daten", "{D}", "5a", "Anna Muster", "Jonas Müller"},
+                       mehrere),
+            0);
+  EXPECT_EQ(fehler_.str(),
+            "Möchten Sie die 2 ausgewählten Schülerdateien wirklich löschen? [j/N] ");
+  EXPECT_FALSE(tmp_.Existiert("daten/5a/Anna Muster.lzk"));
+}
+
+TEST_F(KommandozeileAmTerminal, ValueWithALineBreakIsAWrongCall) {
+  Skriptkonsole keine(false, "");
+  EXPECT_EQ(Ausfuehren({"klasse-anlegen", "--daten", "{D}", "7\nc"}, keine), 2);
+  EXPECT_EQ(fehler_.str(),
+            "quendal-netzwerk: „7\nc“ enthält einen Zeilenumbruch; das ist hier nicht erlaubt.\n"
+            "Hilfe: quendal-netzwerk klasse-anlegen --help\n");
+  EXPECT_EQ(Ausfuehren({"schueler", "--daten={D}\r", "5a"}, keine), 2);
+  EXPECT_EQ(tmp_.Eintraege("daten"), (std::vector<std::string>{"5a", "6b"}));
+}
+
+TEST_F(KommandozeileAmTerminal, ForeignFilesKeepTheClassFolder) {
+  tmp_.Schreibe("daten/6b/notizen.doc", "x");
+  Skriptkonsole ja(true, "j\n");
+  EXPECT_EQ(Ausfuehren({"klasse-loeschen", "--daten", "{D}", "6b"}, ja), 0);
+  EXPECT_TRUE(tmp_.Existiert("daten/6b/notizen.doc"));
+  EXPECT_FALSE(tmp_.Existiert("daten/6b/Lea Berg.lzk"));
+  // Only foreign files: a problem, nothing asked, nothing deleted.
+  Skriptkonsole keine(true, "");
+  EXPECT_EQ(Ausfuehren({"klasse-loeschen", "--daten", "{D}", "6b"}, keine), 1);
+  EXPECT_EQ(fehler_.str().find("[j/N]"), std::string::npos);
+  EXPECT_TRUE(tmp_.Existiert("daten/6b/notizen.doc"));
+}
+
+TEST(Json, EscapesAndNesting) {
+  Json j;
+  j.Objekt()
+      .Feld("text", "a\"b\\c\nd\te\x01")
+      .Schluessel("liste")
+      .Liste()
+      .Zahl(-3)
+      .Wahrheit(false)
+      .Nichts()
+      .Objekt()
+      .Ende()
+      .Ende()
+      .Feld("ungültig", "x\xFFy")
+      .Ende();
+  EXPECT_EQ(j.Dokument(),
+            "{\"text\":\"a\\\"b\\\\c\\nd\\te\\u0001\",\"liste\":[-3,false,null,{}],"
+            "\"ungültig\":\"x?y\"}\n");
+  Json offen;
+  offen.Objekt().Schluessel("a").Liste().Zahl(1).Objekt().Schluessel("b");
+  offen.SchliessenBis(0);
+  EXPECT_EQ(offen.Dokument(), "{\"a\":[1,{\"b\":null}]}\n");
+}
+
+}  // namespace
