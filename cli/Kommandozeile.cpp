@@ -12,7 +12,6 @@
 #include "classes/Ordnerscan.h"
 #include "cli/Json.h"
 #include "cli/Texte.h"
-#include "common/Dialoge.h"
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
 #include "common/Werkzeugeinstellungen.h"
@@ -37,7 +36,6 @@
 namespace {
 
 namespace B = Befehlstexte;
-namespace W = Wiederherstellungstexte;
 
 // A wrong call: the message, exit code 2, nothing done.
 struct Aufruffehler {
@@ -48,17 +46,10 @@ struct Abbruch {
   std::string text;
 };
 
-// `text` (UTF-8) with each "#" replaced by the next of `werte` (UTF-8).
+// `text` (UTF-8) with each "#" replaced by the next of `werte` (UTF-8), as the
+// catalogue fills its entries.
 std::string Mit(std::string_view text, std::initializer_list<std::string> werte) {
-  std::string aus;
-  auto wert = werte.begin();
-  for (const char c : text) {
-    if (c == '#' && wert != werte.end())
-      aus += *wert++;
-    else
-      aus += c;
-  }
-  return aus;
+  return PlatzhalterFuellen(std::string(text), werte);
 }
 
 // A text of the operations (Windows-1252, CR line breaks) for the terminal.
@@ -215,31 +206,29 @@ bool Bestaetigt(Lauf& lauf, const AnsiString& frage) {
   return Fragen(lauf, Anzeige(frage), false);
 }
 
-// The boxes an operation shows (the write test) become lines: collected
-// here, shown by the command as output or as problems.
-class Befehlsdialoge : public Dialoge {
- public:
-  explicit Befehlsdialoge(Lauf& lauf) : lauf_(lauf) {}
+// The write test as the windows run it: a missing directory is created only
+// when the admin agrees (on a terminal, or with --ja); answers whether files
+// can be written, and the messages the windows would show, as lines.
+struct Schreibpruefung {
+  bool schreibbar = false;
   std::vector<std::string> texte;
-
-  void Info(const AnsiString& text) override { texte.push_back(Anzeige(text)); }
-  void Fehler(const AnsiString& text) override { texte.push_back(Anzeige(text)); }
-  bool Frage(const AnsiString& text, bool jaVorgabe) override {
-    if (lauf_.gesetzt & kOptJa) return true;
-    if (!lauf_.konsole.Terminal()) return false;
-    return Fragen(lauf_, Anzeige(text), jaVorgabe);
-  }
-  int Wahl(const AnsiString&, const std::vector<AnsiString>&, int, int abbruch) override {
-    return abbruch;
-  }
-  std::optional<AnsiString> Eingabe(const AnsiString&, const AnsiString&,
-                                    const AnsiString&) override {
-    return std::nullopt;
-  }
-
- private:
-  Lauf& lauf_;
 };
+
+Schreibpruefung SchreibzugriffPruefen(Lauf& lauf, const AnsiString& verzeichnis, bool leise) {
+  Schreibpruefung pruefung;
+  Schreibtestergebnis ergebnis = TesteSchreibzugriff(lauf.platform, verzeichnis, false);
+  if (ergebnis.stand == Schreibzugriff::verzeichnisFehlt) {
+    const bool anlegen = (lauf.gesetzt & kOptJa) ||
+                         (lauf.konsole.Terminal() &&
+                          Fragen(lauf, Anzeige(SchreibtestMeldung(ergebnis, verzeichnis)), true));
+    if (!anlegen) return pruefung;
+    ergebnis = TesteSchreibzugriff(lauf.platform, verzeichnis, true);
+  }
+  pruefung.schreibbar = ergebnis.stand == Schreibzugriff::gegeben;
+  if (!pruefung.schreibbar || !leise)
+    pruefung.texte.push_back(Anzeige(SchreibtestMeldung(ergebnis, verzeichnis)));
+  return pruefung;
+}
 
 // ---- Where the student data lies ----------------------------------------
 
@@ -263,10 +252,10 @@ AnsiString Datenverzeichnis(Lauf& lauf, bool mussExistieren = true) {
     if (IstArbeitsstationspfad(roh)) {
       const Aufloesung ort = Pfadzuordnungen::Laden(lauf.platform).Aufloesen(roh, lauf.platform);
       if (ort.art != Zuordnungsart::Zugeordnet)
-        throw Abbruch{Mit(B::kNichtHier, {Anzeige(roh)}) +
-                      std::string(ort.art == Zuordnungsart::Verweigert
-                                      ? Zuordnungstexte::Verweigert
-                                      : Zuordnungstexte::NichtZugeordnet)};
+        throw Abbruch{
+            Mit(B::kNichtHier, {Anzeige(roh)}) +
+            std::string(Meldung(ort.art == Zuordnungsart::Verweigert ? T::ZuordnungVerweigert
+                                                                     : T::NichtZugeordnet))};
       hier = ort.pfad;
     } else {
       hier = Pfad(lauf, *daten);
@@ -357,9 +346,9 @@ void Zeigen(Lauf& lauf) {
     if (n > 0) lauf.Zeile(Anzeige(SchuelerHinweis(verzeichnis, n)));
     return;
   }
-  const TNetziniRecord& rec = einstellungen.NetziniRecord;
-  j.Feld("netzwerkIni", Anzeige(einstellungen.LesePfad));
-  lauf.Zeile(Mit(B::kNetzwerkIni, {Anzeige(einstellungen.LesePfad)}));
+  const TNetziniRecord& rec = einstellungen.Werte();
+  j.Feld("netzwerkIni", Anzeige(einstellungen.IniPfad()));
+  lauf.Zeile(Mit(B::kNetzwerkIni, {Anzeige(einstellungen.IniPfad())}));
   const bool passwort = PasswortStand(rec.passwort) != Passwortstand::Keins;
   j.Schluessel("einstellungen")
       .Objekt()
@@ -454,10 +443,10 @@ void Suchen(Lauf& lauf) {
   j.Schluessel("treffer").Liste();
   for (const Suchtreffer& t : treffer) {
     j.Objekt().Feld("klasse", Anzeige(t.klasse)).Feld("name", Anzeige(t.name)).Ende();
-    lauf.Zeile(Anzeige(TextMitWerten(MWechsel::SucheTreffer, {t.klasse, t.name})));
+    lauf.Zeile(Anzeige(MeldungAnsi(T::SucheTreffer, {t.klasse, t.name})));
   }
   j.Ende();
-  if (treffer.empty()) lauf.Zeile(std::string(MWechsel::SucheKeinTreffer));
+  if (treffer.empty()) lauf.Zeile(std::string(Meldung(T::SucheKeinTreffer)));
 }
 
 // "JJJJ-MM-TT", optionally with " hh:mm" or " hh:mm:ss" ("T" for the blank).
@@ -483,7 +472,7 @@ void ProtokollZeigen(Lauf& lauf) {
   }
   Ergebnis gelesen;
   const std::vector<Protokollzeile> zeilen = Protokoll::Lesen(lauf.platform, &gelesen);
-  if (!gelesen) lauf.Problem(Anzeige(Einsetzen(Protokoll::kNichtGelesen, gelesen.Grund())));
+  if (!gelesen) lauf.Problem(Anzeige(MeldungAnsi(T::ProtokollNichtLesbar, {gelesen.Grund()})));
   Json& j = lauf.json;
   j.Feld("datei", Anzeige(Protokoll::Datei(lauf.platform)));
   j.Schluessel("zeilen").Liste();
@@ -582,7 +571,8 @@ void WiederherstellenBefehl(Lauf& lauf) {
         case Wiederherstellung::wiederhergestellt:
           ergebnis = "wiederhergestellt";
           ++zurueck;
-          lauf.Zeile(std::string(W::kDateiWiederhergestellt) + ": " + Anzeige(ziel));
+          lauf.Zeile(std::string(Meldung(T::ProtokollDateiWiederhergestellt)) + ": " +
+                     Anzeige(ziel));
           break;
         case Wiederherstellung::vorhanden:
           ergebnis = "vorhanden";
@@ -590,13 +580,13 @@ void WiederherstellenBefehl(Lauf& lauf) {
           break;
         case Wiederherstellung::ungueltig:
           ergebnis = "ungueltig";
-          lauf.Problem(Anzeige(Einsetzen(W::kNichtWiederhergestellt, s.pfad)) + " " +
-                       std::string(W::kEintragUngueltig));
+          lauf.Problem(Anzeige(MeldungAnsi(T::NichtWiederhergestellt, {s.pfad})) + " " +
+                       std::string(Meldung(T::EintragUngueltig)));
           break;
         case Wiederherstellung::fehlgeschlagen:
           ergebnis = "fehlgeschlagen";
-          lauf.Problem(Anzeige(Einsetzen(W::kNichtWiederhergestellt, s.pfad)) + " " +
-                       Anzeige(Einsetzen(W::kGrund, grund)));
+          lauf.Problem(Anzeige(MeldungAnsi(T::NichtWiederhergestellt, {s.pfad})) + " " +
+                       Anzeige(MeldungAnsi(T::Grund, {grund})));
           break;
       }
     }
@@ -609,20 +599,19 @@ void WiederherstellenBefehl(Lauf& lauf) {
   j.Ende();
   if (!lauf.Probe()) {
     j.Feld("wiederhergestellt", zurueck);
-    lauf.Zeile(Anzeige(Einsetzen(W::kWiederhergestellt, Dezimal(zurueck))));
+    lauf.Zeile(Anzeige(MeldungAnsi(T::Wiederhergestellt, {Dezimal(zurueck)})));
     if (const AnsiString f = Protokoll::FehlerAbholen(); !f.empty()) lauf.Problem(Anzeige(f));
   }
 }
 
 void Schreibtest(Lauf& lauf) {
   const AnsiString basis = Datenverzeichnis(lauf, false);
-  Befehlsdialoge dialoge(lauf);
-  const bool schreibbar = TesteSchreibzugriff(lauf.platform, dialoge, basis, false);
-  lauf.json.Feld("verzeichnis", Anzeige(basis)).Feld("schreibbar", schreibbar);
+  Schreibpruefung pruefung = SchreibzugriffPruefen(lauf, basis, false);
+  lauf.json.Feld("verzeichnis", Anzeige(basis)).Feld("schreibbar", pruefung.schreibbar);
   // The question whether to create a missing directory, answered no.
-  if (!schreibbar && dialoge.texte.empty())
-    dialoge.texte.push_back(Mit(B::kNichtAngelegt, {Anzeige(basis)}));
-  for (const std::string& text : dialoge.texte) lauf.Melden(text, !schreibbar);
+  if (!pruefung.schreibbar && pruefung.texte.empty())
+    pruefung.texte.push_back(Mit(B::kNichtAngelegt, {Anzeige(basis)}));
+  for (const std::string& text : pruefung.texte) lauf.Melden(text, !pruefung.schreibbar);
 }
 
 // ---- Class folders -----------------------------------------------------------
@@ -650,7 +639,8 @@ void KlasseAnlegen(Lauf& lauf) {
   } else {
     ergebnis = KlassenordnerAnlegen(lauf.platform, basis, name);
     if (ergebnis == Klassenanlage::angelegt)
-      lauf.Zeile(std::string(W::kKlassenordnerAngelegt) + ": " + Anzeige(basis + name));
+      lauf.Zeile(std::string(Meldung(T::ProtokollKlassenordnerAngelegt)) + ": " +
+                 Anzeige(basis + name));
     ProtokollfehlerMelden(lauf);
   }
   static constexpr const char* kNamen[] = {"nichts",    "ungueltig",      "vorhanden",
@@ -678,7 +668,7 @@ void KlasseUmbenennen(Lauf& lauf) {
   } else {
     ergebnis = KlassenordnerUmbenennen(lauf.platform, basis, alt, neu);
     if (ergebnis == Klassenumbenennung::umbenannt)
-      lauf.Zeile(std::string(W::kKlassenordnerUmbenannt) + ": " +
+      lauf.Zeile(std::string(Meldung(T::ProtokollKlassenordnerUmbenannt)) + ": " +
                  Mit(B::kPfeil, {Anzeige(basis + alt), Anzeige(basis + neu)}));
     ProtokollfehlerMelden(lauf);
   }
@@ -729,9 +719,9 @@ void KlasseLoeschen(Lauf& lauf) {
   }
   j.Feld("ordnerEntfernt", ergebnis.ordnerEntfernt);
   if (ergebnis.ordnerEntfernt)
-    lauf.Zeile(std::string(W::kKlassenordnerGeloescht) + ": " + Anzeige(ordner));
+    lauf.Zeile(std::string(Meldung(T::ProtokollKlassenordnerGeloescht)) + ": " + Anzeige(ordner));
   else if (fall == Loeschfall::ohneFremdes)
-    lauf.Problem(Anzeige(MeldungMitText(M::KlassenordnerNichtGeloescht, name)));
+    lauf.Problem(Anzeige(MeldungAnsi(M::KlassenordnerNichtGeloescht, {name})));
   ProtokollfehlerMelden(lauf);
 }
 
@@ -846,13 +836,8 @@ void SchuelerAnlegen(Lauf& lauf) {
 
   // As the window: the write test names what is wrong; the files are
   // attempted all the same, and each that cannot be created is counted.
-  Befehlsdialoge dialoge(lauf);
-  TesteSchreibzugriff(lauf.platform, dialoge, pfad, true);
-  for (const std::string& text : dialoge.texte) lauf.Problem(text);
+  for (const std::string& text : SchreibzugriffPruefen(lauf, pfad, true).texte) lauf.Problem(text);
   const AnlegeZaehler ergebnis = SchuelerdateienAnlegen(lauf.platform, pfad, liste.zeilen);
-  // The window writes this log line itself; so does this front end.
-  if (ergebnis.angelegt > 0)
-    Protokoll::SchuelerdateienAngelegt(lauf.platform, pfad, ergebnis.angelegt);
   j.Feld("angelegt", ergebnis.angelegt).Feld("fehlgeschlagen", ergebnis.fehlgeschlagen);
   lauf.Melden(Anzeige(AnlegeMeldung(ergebnis)), ergebnis.fehlgeschlagen > 0);
   ProtokollfehlerMelden(lauf);
@@ -889,7 +874,7 @@ void SchuelerUmbenennen(Lauf& lauf) {
     case Umbenennergebnis::umbenannt:
       lauf.Zeile(lauf.Probe() ? Mit(B::kWuerdeUmbenannt,
                                     {Anzeige(pfad + alt + ".LZK"), Anzeige(neu + ".LZK")})
-                              : std::string(W::kSchuelerdateiUmbenannt) + ": " +
+                              : std::string(Meldung(T::ProtokollSchuelerdateiUmbenannt)) + ": " +
                                     Mit(B::kPfeil, {Anzeige(alt), Anzeige(neu)}));
       break;
     case Umbenennergebnis::vorhanden:
@@ -926,7 +911,7 @@ void SchuelerVerschieben(Lauf& lauf) {
           .Feld("ergebnis", vorhanden ? "vorhanden" : "verschoben")
           .Ende();
       lauf.Zeile(Anzeige(name) + "\t" +
-                 (vorhanden ? Anzeige(TextMitWerten(MWechsel::VorschauVorhanden, {name + ".LZK"}))
+                 (vorhanden ? Anzeige(MeldungAnsi(T::VorschauVorhanden, {name + ".LZK"}))
                             : std::string(B::kWirdVerschoben)));
     }
     j.Ende();
@@ -965,9 +950,9 @@ void SchuelerLoeschen(Lauf& lauf) {
     j.Ende();
     return;
   }
-  const AnsiString frage =
-      namen.size() == 1 ? Einsetzen(B::kLoeschenFrageEins, namen[0])
-                        : TextMitWerten(MWechsel::LoeschenMehrereFrage, {Dezimal(namen.size())});
+  const AnsiString frage = namen.size() == 1
+                               ? MeldungAnsi(T::LoeschenEinenFrage, {namen[0]})
+                               : MeldungAnsi(T::LoeschenMehrereFrage, {Dezimal(namen.size())});
   if (!Bestaetigt(lauf, frage)) {
     j.Schluessel("dateien").Liste().Ende();
     lauf.Zeile(std::string(B::kNichtGeloescht));

@@ -121,9 +121,6 @@ inline constexpr std::string_view kKeineNamen =
     "Die Datei enthält in der gewählten Spalte keine Namen.";
 
 // Questions on the terminal and answers.
-// The student manager's question before one file is deleted.
-inline constexpr std::string_view kLoeschenFrageEins =
-    "Möchten Sie die Schülerdatei \"#\" wirklich löschen?";
 inline constexpr std::string_view kJaNein = " [j/N] ";
 inline constexpr std::string_view kNichtGeloescht = "Nichts gelöscht.";
 

@@ -251,22 +251,39 @@ static_assert(NummernAufsteigend());
 
 Platzhalterwache g_wache = nullptr;
 
-// `text` in Windows-1252 with each "#" replaced by the next of `werte`.
-AnsiString Fuellen(std::string_view text, std::initializer_list<AnsiString> werte) {
-  if (g_wache && static_cast<std::size_t>(std::ranges::count(text, '#')) != werte.size())
-    g_wache(text, werte.size());
-  AnsiString ergebnis = Utf8ZuAnsi(text);
+}  // namespace
+
+namespace {
+
+// The watch sees the text as written, before any conversion.
+void Bewachen(std::string_view text, std::size_t werte) {
+  if (g_wache && static_cast<std::size_t>(std::ranges::count(text, '#')) != werte)
+    g_wache(text, werte);
+}
+
+std::string Einfuellen(std::string text, std::initializer_list<std::string> werte) {
   std::size_t pos = 0;
-  for (const AnsiString& wert : werte) {
-    pos = ergebnis.find('#', pos);
-    if (pos == AnsiString::npos) break;
-    ergebnis.replace(pos, 1, wert);
+  for (const std::string& wert : werte) {
+    pos = text.find('#', pos);
+    if (pos == std::string::npos) break;
+    text.replace(pos, 1, wert);
     pos += wert.size();
   }
-  return ergebnis;
+  return text;
+}
+
+// `text` in Windows-1252 with each "#" replaced by the next of `werte`.
+AnsiString Fuellen(std::string_view text, std::initializer_list<AnsiString> werte) {
+  Bewachen(text, werte.size());
+  return Einfuellen(Utf8ZuAnsi(text), werte);
 }
 
 }  // namespace
+
+std::string PlatzhalterFuellen(std::string text, std::initializer_list<std::string> werte) {
+  Bewachen(text, werte.size());
+  return Einfuellen(std::move(text), werte);
+}
 
 std::string_view Meldung(int i) {
   if (i < 1 || i > kMeldungenAnzahl) return {};

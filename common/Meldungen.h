@@ -159,6 +159,7 @@ enum class T : int {
   AnlegenFehler,  // "#": the failed files; the count of created ones follows
   // Student manager with several students selected.
   LoeschenMehrere,       // "#": the count
+  LoeschenEinenFrage,    // "#": the student's name
   LoeschenMehrereFrage,  // "#": the count
   NichtGeloescht,        // the names follow
   MehrereAusgewaehlt,    // "#": the count
@@ -340,6 +341,11 @@ std::string_view Meldung(T t);
 // "#" replaced by the next of `werte`, in order (a "#" inside a value stays);
 // a "#" without a value is kept.
 AnsiString MeldungAnsi(M m, std::initializer_list<AnsiString> werte = {});
+// The one fill behind it: `text` with each "#" replaced by the next of
+// `werte`, in whatever encoding text and values share (a "#" inside a value
+// is not filled again; a "#" without a value stays). Front ends fill their
+// own texts with it too.
+std::string PlatzhalterFuellen(std::string text, std::initializer_list<std::string> werte);
 AnsiString MeldungAnsi(T t, std::initializer_list<AnsiString> werte = {});
 
 // What a message says after "Grund: " for each kind of failure the program

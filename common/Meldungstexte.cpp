@@ -68,6 +68,7 @@ constexpr Text kTexte[] = {
     {T::AnlegenFehler, "Bei # Datei(en) traten Fehler auf! "},
     // Student manager with several students selected.
     {T::LoeschenMehrere, "Löschen: # Schüler"},
+    {T::LoeschenEinenFrage, "Möchten Sie die Schülerdatei \"#\" wirklich löschen?"},
     {T::LoeschenMehrereFrage, "Möchten Sie die # ausgewählten Schülerdateien wirklich löschen?"},
     {T::NichtGeloescht, "Folgende Schülerdateien konnten nicht gelöscht werden:"},
     {T::MehrereAusgewaehlt, "< # Schüler ausgewählt >"},

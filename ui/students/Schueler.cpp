@@ -286,10 +286,7 @@ void TFSchueler::AusgewaehltenLoeschen() {
     return;
   }
   const AnsiString name = namen_[GewaehlteZeile()];
-  if (!dienste_.Frage(
-          Utf8ZuAnsi("Möchten Sie die Schülerdatei \"") + name + Utf8ZuAnsi("\" wirklich löschen?"),
-          false))
-    return;
+  if (!dienste_.Frage(MeldungAnsi(T::LoeschenEinenFrage, {name}), false)) return;
   // The file goes into the recovery area first; without a copy it stays,
   // and the message says why.
   AnsiString meldung;
