@@ -212,6 +212,9 @@ while [ ${#offen[@]} -gt 0 ]; do
 done
 $triple-strip --strip-unneeded "$paket"/*.exe "$paket"/*.dll "$paket"/*/*.dll
 
+schritt "Version resource and icon of the exes"
+scripts/check-windows-exe.sh "$paket/QuendalNetzwerk.exe" "$build/app/beispiel_anlegen.exe"
+
 # The short German read-me, UTF-8 with byte-order mark and CR LF, which every
 # Windows editor shows correctly.
 {

@@ -2,7 +2,8 @@
 # Cross-builds the operations and their tests for Windows (mingw-w64, static)
 # and runs the tests under Wine as an unprivileged user: Wine run as root
 # neither reports nor enforces the read-only attribute. Prints how many
-# tests passed; fails when one fails.
+# tests passed; fails when one fails. Also builds beispiel_anlegen.exe and
+# checks the version resource and icon Windows shows of it.
 #
 #   scripts/test-windows.sh
 #   QN_WIN_TEST_BUILD   build directory (default build-windows-tests)
@@ -16,7 +17,7 @@ benutzer="${QN_WIN_TEST_USER:-nobody}"
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DQN_WITH_GUI=OFF -DQN_WITH_BENCH=OFF >/dev/null
-if ! nice -n 10 cmake --build "$build" -j "$(nproc)" --target quendal_ops_tests \
+if ! nice -n 10 cmake --build "$build" -j "$(nproc)" --target quendal_ops_tests beispiel_anlegen \
   >"$build/bau.log" 2>&1; then
   tail -n 40 "$build/bau.log"
   exit 1
@@ -74,3 +75,5 @@ echo "Windows operation tests under Wine (as $(
   [ "$(id -u)" -eq 0 ] && echo "$benutzer" || id -un
 )): ${bestanden} passed, ${uebersprungen:-0} skipped on Windows" \
   "(build $((gebaut - start)) s, Wine start $((bereit - gebaut)) s, tests $((SECONDS - bereit)) s)"
+# What Windows shows of the sample-data tool: version resource and icon.
+scripts/check-windows-exe.sh "$build/app/beispiel_anlegen.exe"
