@@ -2,8 +2,9 @@
 # Cross-builds the operations and their tests for Windows (mingw-w64, static)
 # and runs the tests under Wine as an unprivileged user: Wine run as root
 # neither reports nor enforces the read-only attribute. Prints how many
-# tests passed; fails when one fails. Also builds beispiel_anlegen.exe and
-# checks the version resource and icon Windows shows of it.
+# tests passed; fails when one fails. Also builds beispiel_anlegen.exe,
+# checks the version resource and icon Windows shows of it, and with it as
+# the program installs, upgrades and removes an installer package.
 #
 #   scripts/test-windows.sh
 #   QN_WIN_TEST_BUILD   build directory (default build-windows-tests)
@@ -77,3 +78,22 @@ echo "Windows operation tests under Wine (as $(
   "(build $((gebaut - start)) s, Wine start $((bereit - gebaut)) s, tests $((SECONDS - bereit)) s)"
 # What Windows shows of the sample-data tool: version resource and icon.
 scripts/check-windows-exe.sh "$build/app/beispiel_anlegen.exe"
+
+# The installer package's mechanics with the sample-data tool as the
+# program (the real package needs the cross-built Qt: scripts/build-windows.sh):
+# the generated component list, silent installation, an older version
+# replaced in place (a file only it had goes), silent removal.
+probe="$build/msi-probe"
+rm -rf "$probe"
+for v in alt neu; do
+  mkdir -p "$probe/$v/QuendalNetzwerk"
+  cp "$build/app/beispiel_anlegen.exe" "$probe/$v/QuendalNetzwerk/"
+  echo "$v" >"$probe/$v/QuendalNetzwerk/LIESMICH.txt"
+done
+echo "nur in der alten Version" >"$probe/alt/QuendalNetzwerk/alt.txt"
+mkdir -p "$probe/neu/QuendalNetzwerk/translations"
+echo "neu" >"$probe/neu/QuendalNetzwerk/translations/neu.txt"
+QN_MSI_VERSION=0.0.1 scripts/windows-msi.sh "$probe/alt/QuendalNetzwerk" beispiel_anlegen.exe "$probe/alt.msi"
+scripts/windows-msi.sh "$probe/neu/QuendalNetzwerk" beispiel_anlegen.exe "$probe/neu.msi"
+QN_MSI_PROGRAMM=beispiel_anlegen.exe QN_MSI_FENSTER='' QN_WIN_TEST_USER="$benutzer" \
+  scripts/check-windows-msi.sh "$probe/neu.msi" "$probe/alt.msi"
