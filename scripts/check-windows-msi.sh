@@ -9,7 +9,7 @@
 # folder in Program Files, no Start-menu entry, no Apps & Features entry.
 # Given an older package as well, that one is installed first, and the
 # newer must replace it in place (one entry, the newer version, the newer
-# files).
+# files); installed after the newer, the older is refused.
 #
 #   scripts/check-windows-msi.sh MSI [OLDER.msi]
 #   QN_MSI_PROGRAMM  the exe the Start-menu entry starts (default QuendalNetzwerk.exe)
@@ -19,64 +19,30 @@
 #   QN_WIN_TEST_USER user the check runs as when started by root (default nobody)
 #   QN_BEHALTEN=1    keeps the Wine prefix and the logs (the path is printed)
 set -euo pipefail
-[ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 MSI [OLDER.msi]" >&2; exit 2; }
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  echo "usage: $0 MSI [OLDER.msi]" >&2
+  exit 2
+fi
 neu="$(realpath "$1")"
 alt="${2:+$(realpath "$2")}"
 cd "$(dirname "$0")/.."
-repo="$(pwd)"
 programm="${QN_MSI_PROGRAMM:-QuendalNetzwerk.exe}"
 fenster="${QN_MSI_FENSTER-^Quendal netzwerk\.ini einstellen ab CD 34 ff$}"
-benutzer="${QN_WIN_TEST_USER:-nobody}"
 pakete=(msitools)
-[ -n "$fenster" ] && pakete+=(xvfb xdotool)
+[ -n "$fenster" ] && pakete+=(xvfb xdotool fonts-wine fonts-liberation2)
 scripts/install-deps.sh "${pakete[@]}"
 source scripts/projektangaben.sh
 
-# The user's own directory: the prefix, the packages (readable for the user)
-# and the logs.
-arbeit="$(mktemp -d -t quendal-msi-XXXXXX)"
-als=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown "$benutzer" "$arbeit"
-  als=(runuser -u "$benutzer" --)
-fi
-chmod 700 "$arbeit"
+# The user's own directory: the prefix, the packages (readable for the
+# user) and the logs.
+source scripts/wine-benutzer.sh quendal-msi
 install -m 644 "$neu" "$arbeit/neu.msi"
-[ -n "$alt" ] && install -m 644 "$alt" "$arbeit/alt.msi"
-[ "$(id -u)" -eq 0 ] && chown "$benutzer" "$arbeit"/*.msi
-
-wine_umgebung=(env HOME="$arbeit" WINEPREFIX="$arbeit/prefix" WINEARCH=win64 WINEDEBUG=-all
-  WINEDLLOVERRIDES="mscoree=;mshtml=" LANG=C.UTF-8)
-xvfb_pid=""
-beenden() {
-  (cd "$arbeit" && "${als[@]}" "${wine_umgebung[@]}" wineserver -k) >/dev/null 2>&1 || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  if [ "${QN_BEHALTEN:-0}" = 1 ]; then
-    echo "Kept: $arbeit"
-  else
-    rm -rf "$arbeit"
-  fi
-}
-trap beenden EXIT
-wine_() { (cd "$arbeit" && "${als[@]}" "${wine_umgebung[@]}" "$@" </dev/null); }
-
-if [ -n "$fenster" ]; then
-  # A virtual display of the same user; Wine binds to the display it starts with.
-  "${als[@]}" Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp \
-    5>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do [ -s "$arbeit/display" ] && break; sleep 0.2; done
-  [ -s "$arbeit/display" ] || { cat "$arbeit/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-  wine_umgebung+=(DISPLAY=":$(cat "$arbeit/display")")
-fi
+[ -z "$alt" ] || install -m 644 "$alt" "$arbeit/alt.msi"
+fuer_benutzer "$arbeit"/*.msi
+[ -z "$fenster" ] || xvfb_starten
 
 start=$SECONDS
-# One server for the whole check and the prefix made once, each with every
-# standard stream redirected (a service that inherits the terminal keeps
-# every later call waiting).
-wine_ mkdir "$arbeit/prefix"
-wine_ wineserver -p >/dev/null 2>&1
-wine_ wine cmd /c exit >"$arbeit/wineboot.log" 2>&1 || true
+wine_prefix_anlegen
 echo "Wine prefix of $("${als[@]}" id -un) made in $((SECONDS - start)) s"
 
 c="$arbeit/prefix/drive_c"
@@ -173,6 +139,18 @@ icotool -l "$symboldatei" 2>/dev/null | grep -q -- '--width=32 ' ||
   fehler "the product's icon $symbol is no icon with a 32 pixel image"
 echo "Apps & Features: $QN_PRODUKTNAME $(wert "$arbeit/apps" DisplayVersion), $(wert "$arbeit/apps" Publisher), icon $symbol"
 
+# The older package after the newer: refused, nothing changes.
+if [ -n "$alt" ]; then
+  if wine_ wine msiexec /i alt.msi /qn /l*v zurueck.log >/dev/null 2>&1; then
+    fehler "the older package installed over the newer"
+  fi
+  eintraege "$UNINSTALL" DisplayName >"$arbeit/apps"
+  [ "$(grep -c '^HKEY_' "$arbeit/apps")" = 1 ] && [ "$(wert "$arbeit/apps" DisplayVersion)" = "$version" ] ||
+    fehler "after the refused older package, Apps & Features shows: $(cat "$arbeit/apps")"
+  diff -r -q "$sollordner" "$ziel" >&2 || fehler "the refused older package changed the installed files"
+  echo "The older package after the newer: refused, nothing changed"
+fi
+
 # The installed program, as a user starts it.
 if [ -n "$fenster" ]; then
   (cd "$arbeit" && "${als[@]}" "${wine_umgebung[@]}" wine start /wait /unix "$eintrag" \
@@ -191,7 +169,7 @@ if [ -n "$fenster" ]; then
   timeout 30 tail --pid="$gestartet" -f /dev/null || kill "$gestartet" 2>/dev/null || true
 else
   cp -a docs/beispiel "$c/Quendal"
-  [ "$(id -u)" -eq 0 ] && chown -R "$benutzer" "$c/Quendal"
+  fuer_benutzer "$c/Quendal"
   wine_ wine "C:\\Program Files\\QuendalNetzwerk\\$programm" 'C:\Quendal' >"$arbeit/programm.log" 2>&1 ||
     fehler "the installed $programm failed: $(cat "$arbeit/programm.log")"
   echo "Ran the installed $programm on a copy of docs/beispiel"

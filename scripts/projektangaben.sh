@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the values are for the scripts that source this
 # Sourced by the Windows scripts: the program's version and how Windows names
 # it and its maker, read from the top CMakeLists.txt, their single source
 # (the exes' version resource is made from the same lines).

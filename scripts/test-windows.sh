@@ -13,7 +13,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
 build="${QN_WIN_TEST_BUILD:-build-windows-tests}"
-benutzer="${QN_WIN_TEST_USER:-nobody}"
 
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
@@ -29,32 +28,14 @@ gebaut=$SECONDS
 # program is copied there so that the user can read it. The test data stay
 # where they are (the tests name them by absolute path, which Wine finds on
 # its drive Z:, the Linux root, while the current directory is there too).
-arbeit="$(mktemp -d -t quendal-wine-XXXXXX)"
-als=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown "$benutzer" "$arbeit"
-  als=(runuser -u "$benutzer" --)
-fi
-chmod 700 "$arbeit"
+source scripts/wine-benutzer.sh quendal-wine
 install -m 755 "$build/quendal_ops_tests.exe" "$arbeit/quendal_ops_tests.exe"
-[ "$(id -u)" -eq 0 ] && chown "$benutzer" "$arbeit/quendal_ops_tests.exe"
+fuer_benutzer "$arbeit/quendal_ops_tests.exe"
 
-wine_umgebung=(env HOME="$arbeit" WINEPREFIX="$arbeit/prefix" WINEDEBUG=-all
-  WINEDLLOVERRIDES="mscoree=;mshtml=" LANG=C.UTF-8)
-beenden() {
-  (cd "$arbeit" && "${als[@]}" "${wine_umgebung[@]}" wineserver -k) >/dev/null 2>&1 || true
-  rm -rf "$arbeit"
-}
-trap beenden EXIT
+wine_prefix_anlegen
+bereit=$SECONDS
 
 cd "$arbeit"
-# The server stays for the whole run, and the prefix with its background
-# services is made once, each with every standard stream redirected: a
-# service that inherits the terminal keeps every later call waiting.
-"${als[@]}" mkdir "$arbeit/prefix"
-"${als[@]}" "${wine_umgebung[@]}" wineserver -p </dev/null >/dev/null 2>&1
-"${als[@]}" "${wine_umgebung[@]}" wine cmd /c exit </dev/null >"$arbeit/wineboot.log" 2>&1 || true
-bereit=$SECONDS
 
 rc=0
 # A bound on the whole run, so that a test that hangs fails the command.
@@ -95,5 +76,5 @@ mkdir -p "$probe/neu/QuendalNetzwerk/translations"
 echo "neu" >"$probe/neu/QuendalNetzwerk/translations/neu.txt"
 QN_MSI_VERSION=0.0.1 scripts/windows-msi.sh "$probe/alt/QuendalNetzwerk" beispiel_anlegen.exe "$probe/alt.msi"
 scripts/windows-msi.sh "$probe/neu/QuendalNetzwerk" beispiel_anlegen.exe "$probe/neu.msi"
-QN_MSI_PROGRAMM=beispiel_anlegen.exe QN_MSI_FENSTER='' QN_WIN_TEST_USER="$benutzer" \
+QN_MSI_PROGRAMM=beispiel_anlegen.exe QN_MSI_FENSTER='' \
   scripts/check-windows-msi.sh "$probe/neu.msi" "$probe/alt.msi"

@@ -15,7 +15,6 @@ ordner="$(realpath "$1")"
 programm="$2"
 ausgabe="$(realpath -m "$3")"
 cd "$(dirname "$0")/.."
-repo="$(pwd)"
 [ -f "$ordner/$programm" ] || { echo "no $programm in $ordner" >&2; exit 1; }
 scripts/install-deps.sh wixl msitools icoutils
 source scripts/projektangaben.sh
