@@ -2,7 +2,9 @@
 # Builds the portable Windows package dist/QuendalNetzwerk-win64.zip on
 # Debian 12: the program and the sample-data tool cross-compiled with
 # mingw-w64, the Qt DLLs and plugins they need, Qt's German texts, a qt.conf
-# and a LIESMICH.txt. Nothing has to be installed on the Windows PC.
+# and a LIESMICH.txt. Nothing has to be installed on the Windows PC. The same
+# folder becomes the Windows Installer package
+# dist/QuendalNetzwerk-<version>-x64.msi for software distribution.
 #
 # Debian ships no Qt for Windows, so the first run fetches Debian's own
 # qt6-base source package (the same version as the host Qt, whose moc, rcc and
@@ -14,7 +16,8 @@
 #   QN_QT_WIN_CACHE   cache of the Qt build (default ~/.cache/quendal-qt-win64)
 #   QN_WIN_BUILD      build directory of the program (default build-win64)
 #   QN_WIN_JOBS       parallel compile jobs (default 2)
-#   QN_WIN_PRUEFEN=0  skips the final start under Wine (scripts/check-windows-zip.sh)
+#   QN_WIN_PRUEFEN=0  skips the final checks under Wine (scripts/check-windows-zip.sh,
+#                     scripts/check-windows-msi.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo="$(pwd)"
@@ -212,6 +215,9 @@ while [ ${#offen[@]} -gt 0 ]; do
 done
 $triple-strip --strip-unneeded "$paket"/*.exe "$paket"/*.dll "$paket"/*/*.dll
 
+schritt "Version resource and icon of the exes"
+scripts/check-windows-exe.sh "$paket/QuendalNetzwerk.exe" "$build/app/beispiel_anlegen.exe"
+
 # The short German read-me, UTF-8 with byte-order mark and CR LF, which every
 # Windows editor shows correctly.
 {
@@ -252,7 +258,18 @@ echo "dist/QuendalNetzwerk-win64.zip: $(du -k dist/QuendalNetzwerk-win64.zip | c
 unzip -l dist/QuendalNetzwerk-win64.zip | sed -n '4,$p'
 
 # ---------------------------------------------------------------------------
+source scripts/projektangaben.sh
+msi="dist/QuendalNetzwerk-$QN_VERSION-x64.msi"
+schritt "Packing $msi"
+scripts/windows-msi.sh "$paket" QuendalNetzwerk.exe "$msi"
+msiextract -l "$msi" | sed 's/^/  /'
+
+# ---------------------------------------------------------------------------
 if [ "${QN_WIN_PRUEFEN:-1}" != 0 ]; then
   schritt "Starting the package under Wine"
   QN_WIN_BUILD="$build" scripts/check-windows-zip.sh dist/QuendalNetzwerk-win64.zip
+  schritt "Installing, starting and removing the MSI under Wine"
+  # An older version of the same files first, which the MSI must replace.
+  QN_MSI_VERSION=0.0.1 scripts/windows-msi.sh "$paket" QuendalNetzwerk.exe "$build/aelter.msi"
+  scripts/check-windows-msi.sh "$msi" "$build/aelter.msi"
 fi

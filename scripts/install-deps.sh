@@ -25,8 +25,9 @@ PACKAGES=(
   # recommends) and llvm-symbolizer for readable reports.
   clang-14 libclang-rt-14-dev llvm-14
   # The operations and their tests for Windows: cross-compiled with mingw-w64
-  # (POSIX threads), GoogleTest built from its source, run under Wine.
-  g++-mingw-w64-x86-64-posix googletest wine wine64
+  # (POSIX threads), GoogleTest built from its source, run under Wine; the
+  # exes' icon made and checked with icoutils (icotool, wrestool).
+  g++-mingw-w64-x86-64-posix googletest wine wine64 icoutils
 )
 PACKAGES+=("$@")
 

@@ -3,7 +3,9 @@
 # with its table of calls, for Windows (mingw-w64, static) and runs the tests
 # under Wine as an unprivileged user: Wine run as root
 # neither reports nor enforces the read-only attribute. Prints how many
-# tests passed; fails when one fails.
+# tests passed; fails when one fails. Also builds beispiel_anlegen.exe,
+# checks the version resource and icon Windows shows of it, and with it as
+# the program installs, upgrades and removes an installer package.
 #
 #   scripts/test-windows.sh
 #   QN_WIN_TEST_BUILD   build directory (default build-windows-tests)
@@ -12,12 +14,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
 build="${QN_WIN_TEST_BUILD:-build-windows-tests}"
-benutzer="${QN_WIN_TEST_USER:-nobody}"
 
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DQN_WITH_GUI=OFF -DQN_WITH_BENCH=OFF >/dev/null
-if ! nice -n 10 cmake --build "$build" -j "$(nproc)" --target quendal_ops_tests \
+if ! nice -n 10 cmake --build "$build" -j "$(nproc)" --target quendal_ops_tests beispiel_anlegen \
   quendal-netzwerk quendal_cli_tests >"$build/bau.log" 2>&1; then
   tail -n 40 "$build/bau.log"
   exit 1
@@ -28,37 +29,19 @@ gebaut=$SECONDS
 # program is copied there so that the user can read it. The test data stay
 # where they are (the tests name them by absolute path, which Wine finds on
 # its drive Z:, the Linux root, while the current directory is there too).
-arbeit="$(mktemp -d -t quendal-wine-XXXXXX)"
-als=()
-if [ "$(id -u)" -eq 0 ]; then
-  chown "$benutzer" "$arbeit"
-  als=(runuser -u "$benutzer" --)
-fi
-chmod 700 "$arbeit"
+source scripts/wine-benutzer.sh quendal-wine
 for exe in quendal_ops_tests.exe tests/quendal_cli_tests.exe cli/quendal-netzwerk.exe; do
   install -m 755 "$build/$exe" "$arbeit/${exe##*/}"
-  [ "$(id -u)" -eq 0 ] && chown "$benutzer" "$arbeit/${exe##*/}"
+  fuer_benutzer "$arbeit/${exe##*/}"
 done
-
 # The command-line tests run the program copied beside them, by its path on
 # Wine's drive Z: (the Linux root).
-wine_umgebung=(env HOME="$arbeit" WINEPREFIX="$arbeit/prefix" WINEDEBUG=-all
-  WINEDLLOVERRIDES="mscoree=;mshtml=" LANG=C.UTF-8
-  QN_CLI_PROGRAMM="Z:${arbeit//\//\\}\\quendal-netzwerk.exe")
-beenden() {
-  (cd "$arbeit" && "${als[@]}" "${wine_umgebung[@]}" wineserver -k) >/dev/null 2>&1 || true
-  rm -rf "$arbeit"
-}
-trap beenden EXIT
+wine_umgebung+=(QN_CLI_PROGRAMM="Z:${arbeit//\//\\}\\quendal-netzwerk.exe")
+
+wine_prefix_anlegen
+bereit=$SECONDS
 
 cd "$arbeit"
-# The server stays for the whole run, and the prefix with its background
-# services is made once, each with every standard stream redirected: a
-# service that inherits the terminal keeps every later call waiting.
-"${als[@]}" mkdir "$arbeit/prefix"
-"${als[@]}" "${wine_umgebung[@]}" wineserver -p </dev/null >/dev/null 2>&1
-"${als[@]}" "${wine_umgebung[@]}" wine cmd /c exit </dev/null >"$arbeit/wineboot.log" 2>&1 || true
-bereit=$SECONDS
 
 rc=0
 # A bound on the whole run, so that a test that hangs fails the command.
@@ -92,4 +75,25 @@ echo "Windows operation tests under Wine (as $(
 )): ${bestanden} passed, ${uebersprungen:-0} skipped on Windows;" \
   "command line: ${cli_bestanden} passed" \
   "(build $((gebaut - start)) s, Wine start $((bereit - gebaut)) s, tests $((SECONDS - bereit)) s)"
-[ "$cli_rc" -eq 0 ] && [ -n "$cli_bestanden" ]
+[ "$cli_rc" -eq 0 ] || exit 1
+# What Windows shows of the sample-data tool: version resource and icon.
+scripts/check-windows-exe.sh "$build/app/beispiel_anlegen.exe"
+
+# The installer package's mechanics with the sample-data tool as the
+# program (the real package needs the cross-built Qt: scripts/build-windows.sh):
+# the generated component list, silent installation, an older version
+# replaced in place (a file only it had goes), silent removal.
+probe="$build/msi-probe"
+rm -rf "$probe"
+for v in alt neu; do
+  mkdir -p "$probe/$v/QuendalNetzwerk"
+  cp "$build/app/beispiel_anlegen.exe" "$probe/$v/QuendalNetzwerk/"
+  echo "$v" >"$probe/$v/QuendalNetzwerk/LIESMICH.txt"
+done
+echo "nur in der alten Version" >"$probe/alt/QuendalNetzwerk/alt.txt"
+mkdir -p "$probe/neu/QuendalNetzwerk/translations"
+echo "neu" >"$probe/neu/QuendalNetzwerk/translations/neu.txt"
+QN_MSI_VERSION=0.0.1 scripts/windows-msi.sh "$probe/alt/QuendalNetzwerk" beispiel_anlegen.exe "$probe/alt.msi"
+scripts/windows-msi.sh "$probe/neu/QuendalNetzwerk" beispiel_anlegen.exe "$probe/neu.msi"
+QN_MSI_PROGRAMM=beispiel_anlegen.exe QN_MSI_FENSTER='' \
+  scripts/check-windows-msi.sh "$probe/neu.msi" "$probe/alt.msi"
