@@ -80,6 +80,7 @@ enum Optionsbit : unsigned {
   kOptSpalte = 1u << 7,
   kOptKlasse = 1u << 8,
   kOptListe = 1u << 9,
+  kOptVonStdin = 1u << 10,
 };
 
 struct Optionsart {
@@ -98,6 +99,7 @@ constexpr Optionsart kOptionen[] = {
     {"--spalte", true, kOptSpalte},
     {"--klasse", true, kOptKlasse},
     {"--liste", false, kOptListe},
+    {"--von-stdin", false, kOptVonStdin},
 };
 
 struct Lauf;
@@ -975,6 +977,155 @@ void SchuelerLoeschen(Lauf& lauf) {
   ProtokollfehlerMelden(lauf);
 }
 
+// ---- The settings of a netzwerk.ini ------------------------------------------
+
+// The netzwerk.ini of the directory `utf8`, loaded as the main window loads
+// it; a file that cannot be read stops the call.
+AnsiString IniLaden(Lauf& lauf, Einstellungen& einstellungen, const std::string& utf8) {
+  const AnsiString verzeichnis = Pfad(lauf, utf8);
+  if (!lauf.platform.VerzeichnisExistiert(verzeichnis))
+    throw Aufruffehler{Mit(B::kVerzeichnisFehlt, {Anzeige(verzeichnis)})};
+  einstellungen.ZuordnungenSetzen(Pfadzuordnungen::Laden(lauf.platform));
+  switch (einstellungen.Laden(lauf.platform, verzeichnis)) {
+    case Ladeergebnis::Lesefehler:
+      throw Abbruch{Anzeige(einstellungen.Lesefehler())};
+    case Ladeergebnis::KeineDatei:
+      throw Aufruffehler{Mit(B::kKeineIniHier, {Anzeige(verzeichnis)})};
+    case Ladeergebnis::Geladen:
+      break;
+  }
+  lauf.json.Feld("netzwerkIni", Anzeige(einstellungen.IniPfad()));
+  return verzeichnis;
+}
+
+// Saves the edited settings as the main window's save does: never below a
+// program-files folder, never over a file that could not be read or changed
+// since, only after the write test; the replaced version goes into the
+// recovery area and the change into the log. Nothing is written with --probe.
+void IniSpeichern(Lauf& lauf, Einstellungen& einstellungen, const AnsiString& verzeichnis) {
+  Platform& platform = lauf.platform;
+  if (const AnsiString sperre = Programmordnersperre(platform, verzeichnis); !sperre.empty())
+    throw Abbruch{Anzeige(sperre)};
+  if (lauf.Probe()) return;
+  const Speicherpruefung pruefung = einstellungen.SpeichernPruefen(platform);
+  if (pruefung != Speicherpruefung::frei)
+    throw Abbruch{Anzeige(einstellungen.PruefungText(pruefung))};
+  const Schreibpruefung schreibtest =
+      SchreibzugriffPruefen(lauf, einstellungen.Speicherordner(), true);
+  if (!schreibtest.schreibbar) {
+    for (const std::string& text : schreibtest.texte) lauf.Problem(text);
+    return;
+  }
+  if (const Inischreibung schreibung = einstellungen.Schreiben(platform, einstellungen.Werte());
+      !schreibung) {
+    lauf.Problem(Anzeige(NetziniSchreibfehler(schreibung)));
+    return;
+  }
+  lauf.json.Feld("gespeichert", true);
+  lauf.Zeile(Mit(B::kGespeichert, {Anzeige(einstellungen.IniPfad())}));
+  ProtokollfehlerMelden(lauf);
+}
+
+std::string EinAus(bool an) { return an ? "ON" : "OFF"; }
+
+void Setzen(Lauf& lauf) {
+  // Every assignment is checked before the file is read.
+  std::optional<bool> eigene;
+  std::optional<AnsiString> lzk;
+  for (std::size_t i = 1; i < lauf.argumente.size(); ++i) {
+    const std::string& arg = lauf.argumente[i];
+    const std::size_t gleich = arg.find('=');
+    if (gleich == std::string::npos) throw Aufruffehler{Mit(B::kOhneGleich, {arg})};
+    const std::string schluessel = arg.substr(0, gleich);
+    const std::string wert = arg.substr(gleich + 1);
+    if (schluessel == "BENUTZE_EIGENE_DATEIEN") {
+      if (eigene) throw Aufruffehler{Mit(B::kDoppelterSchluessel, {schluessel})};
+      if (wert != "ON" && wert != "OFF") throw Aufruffehler{Mit(B::kEinAus, {wert})};
+      eigene = wert == "ON";
+    } else if (schluessel == "LZKVERZEICHNIS") {
+      if (lzk) throw Aufruffehler{Mit(B::kDoppelterSchluessel, {schluessel})};
+      lzk = NeuerName(wert);
+    } else {
+      throw Aufruffehler{Mit(B::kUnbekannterSchluessel, {schluessel})};
+    }
+  }
+  Einstellungen einstellungen;
+  const AnsiString verzeichnis = IniLaden(lauf, einstellungen, lauf.argumente[0]);
+  const TNetziniRecord alt = einstellungen.Werte();
+  if (eigene && *eigene != alt.benutzeEigeneDateien) einstellungen.EigeneDateienUmschalten();
+  if (lzk) {
+    // The rule of the window's input box: trimmed, blank clears it, a drive
+    // root is refused, a directory must exist unless it holds %USERNAME%.
+    const LzkAntwort antwort = einstellungen.LzkEingabe(lauf.platform, *lzk, verzeichnis);
+    if (antwort == LzkAntwort::Stammverzeichnis)
+      throw Aufruffehler{Anzeige(MeldungAnsi(M::StammverzeichnisVerboten))};
+    if (antwort == LzkAntwort::Keine && !GleichOhneFall(Trimmen(*lzk), alt.lzkVerzeichnis))
+      throw Aufruffehler{Mit(B::kVerzeichnisFehlt, {Anzeige(Trimmen(*lzk))})};
+  }
+  const TNetziniRecord& neu = einstellungen.Werte();
+  Json& j = lauf.json;
+  ProbeKopf(lauf);
+  j.Schluessel("aenderungen").Liste();
+  const auto aenderung = [&](const char* schluessel, const std::string& a, const std::string& n) {
+    if (a == n) return;
+    j.Objekt().Feld("schluessel", schluessel).Feld("alt", a).Feld("neu", n).Ende();
+    lauf.Zeile(Mit(B::kWertAenderung, {schluessel, a, n}));
+  };
+  aenderung("BENUTZE_EIGENE_DATEIEN", EinAus(alt.benutzeEigeneDateien),
+            EinAus(neu.benutzeEigeneDateien));
+  aenderung("LZKVERZEICHNIS", Anzeige(alt.lzkVerzeichnis), Anzeige(neu.lzkVerzeichnis));
+  j.Ende();
+  if (neu == alt) {
+    lauf.Zeile(std::string(B::kNichtsZuTun));
+    return;
+  }
+  IniSpeichern(lauf, einstellungen, verzeichnis);
+}
+
+// The new password: one line of standard input with --von-stdin, else typed
+// twice at the terminal without being shown.
+std::string PasswortLesen(Lauf& lauf) {
+  if (lauf.gesetzt & kOptVonStdin) {
+    const std::optional<std::string> zeile = lauf.konsole.Zeile();
+    if (!zeile) throw Aufruffehler{std::string(B::kPasswortFehlt)};
+    return *zeile;
+  }
+  if (!lauf.konsole.Terminal()) throw Aufruffehler{std::string(B::kPasswortOhneTerminal)};
+  lauf.fehler << B::kPasswortEingabe;
+  lauf.fehler.flush();
+  const std::optional<std::string> erste = lauf.konsole.Verdeckt();
+  if (!erste) throw Aufruffehler{std::string(B::kPasswortFehlt)};
+  lauf.fehler << B::kPasswortWiederholen;
+  lauf.fehler.flush();
+  const std::optional<std::string> zweite = lauf.konsole.Verdeckt();
+  if (zweite != erste) throw Abbruch{std::string(B::kPasswortVerschieden)};
+  return *erste;
+}
+
+void PasswortBefehl(Lauf& lauf) {
+  Einstellungen einstellungen;
+  const AnsiString verzeichnis = IniLaden(lauf, einstellungen, lauf.argumente[0]);
+  const std::string klartext = PasswortLesen(lauf);
+  // Never named in a message: it could stand on the screen or in a log.
+  bool ansi = GueltigesUtf8(klartext);
+  for (const char32_t c : Utf8Dekodieren(klartext))
+    ansi = ansi && (c == U'?' || AnsiAusUnicode(c) != '?');
+  if (!ansi) throw Aufruffehler{std::string(B::kPasswortNichtAnsi)};
+  // As the window's password dialog: stored scrambled; blank removes it.
+  einstellungen.PasswortSetzen(lauf.platform, Utf8ZuAnsi(klartext));
+  const bool gesetzt = PasswortStand(einstellungen.Werte().passwort) != Passwortstand::Keins;
+  const bool vorher =
+      PasswortStand(einstellungen.Vergleichsbasis().passwort) != Passwortstand::Keins;
+  lauf.json.Feld("passwort", gesetzt ? "gesetzt" : "entfernt");
+  ProbeKopf(lauf);
+  if (!gesetzt && !vorher && einstellungen.Werte() == einstellungen.Vergleichsbasis()) {
+    lauf.Zeile(std::string(B::kKeinPasswortDa));
+    return;
+  }
+  lauf.Zeile(std::string(gesetzt ? B::kPasswortWirdGesetzt : B::kPasswortWirdEntfernt));
+  IniSpeichern(lauf, einstellungen, verzeichnis);
+}
+
 // ---- The table of commands ---------------------------------------------------
 
 constexpr unsigned kDaten = kOptDaten | kOptInstallation;
@@ -1045,6 +1196,20 @@ const Befehl kBefehle[] = {
      "Löscht die Schülerdateien NAME... der KLASSE (sie kommen zuerst in den\n"
      "Wiederherstellungsbereich). Fragt am Terminal nach.\n",
      "", 2, -1, kOptJson | kOptProbe | kOptJa | kDaten, SchuelerLoeschen},
+    {"setzen", "VERZEICHNIS SCHLÜSSEL=WERT...",
+     "Setzt Werte in der netzwerk.ini im VERZEICHNIS, wie das Hauptfenster sie speichert:\n"
+     "BENUTZE_EIGENE_DATEIEN=ON oder OFF, LZKVERZEICHNIS=PFAD (ein vorhandenes Verzeichnis, ein\n"
+     "Pfad mit %USERNAME% oder leer). Die anderen Zeilen bleiben, wie sie sind; die vorige\n"
+     "Fassung kommt in den Wiederherstellungsbereich. Unter dem Programmordner wird nichts\n"
+     "gespeichert.\n",
+     "", 2, -1, kOptJson | kOptProbe, Setzen},
+    {"passwort", "VERZEICHNIS",
+     "Setzt das Passwort der netzwerk.ini im VERZEICHNIS, verschlüsselt wie im Hauptfenster; ein\n"
+     "leeres Passwort entfernt es. Es wird am Terminal zweimal verdeckt abgefragt oder mit\n"
+     "--von-stdin als eine Zeile der Standardeingabe gelesen, nie als Argument (das jeder\n"
+     "Benutzer in der Prozessliste sieht), und nie ausgegeben.\n",
+     "  --von-stdin                   das Passwort als eine Zeile der Standardeingabe\n", 1, 1,
+     kOptJson | kOptProbe | kOptVonStdin, PasswortBefehl},
 };
 
 const Befehl* BefehlNamens(std::string_view name) {

@@ -15,6 +15,9 @@ class Konsole {
   // The next line of standard input (UTF-8, without its line end); nullopt
   // at its end.
   virtual std::optional<std::string> Zeile() = 0;
+  // The next line typed at the terminal without showing it (a password);
+  // nullopt at the end of input.
+  virtual std::optional<std::string> Verdeckt() = 0;
 };
 
 // Standard input of this process.
@@ -22,6 +25,7 @@ class Standardkonsole : public Konsole {
  public:
   bool Terminal() override;
   std::optional<std::string> Zeile() override;
+  std::optional<std::string> Verdeckt() override;
 };
 
 // Scripted answers for tests.
@@ -31,8 +35,15 @@ class Skriptkonsole : public Konsole {
       : terminal_(terminal), eingabe_(std::move(eingabe)) {}
   bool Terminal() override { return terminal_; }
   std::optional<std::string> Zeile() override;
+  // Takes the next line like Zeile and counts the hidden reads.
+  std::optional<std::string> Verdeckt() override {
+    ++verdeckt_;
+    return Zeile();
+  }
+  int VerdecktGelesen() const { return verdeckt_; }
 
  private:
+  int verdeckt_ = 0;
   bool terminal_;
   std::string eingabe_;
   std::size_t pos_ = 0;

@@ -36,6 +36,11 @@ inline constexpr std::string_view kHilfe =
     "  schueler-verschieben KLASSE ZIELKLASSE NAME...\n"
     "  schueler-loeschen KLASSE NAME...\n"
     "  wiederherstellen NR...\n"
+    "  setzen VERZEICHNIS SCHLÜSSEL=WERT...\n"
+    "                                BENUTZE_EIGENE_DATEIEN=ON|OFF, LZKVERZEICHNIS=PFAD\n"
+    "  passwort VERZEICHNIS [--von-stdin]\n"
+    "                                das Passwort (verdeckt vom Terminal oder eine Zeile der\n"
+    "                                Standardeingabe; nie als Argument)\n"
     "\n"
     "Wo die Schülerdaten liegen:\n"
     "  --daten PFAD                  dieses Schülerdatenverzeichnis (auf einem Server auch ein\n"
@@ -119,6 +124,33 @@ inline constexpr std::string_view kLeererName =
 inline constexpr std::string_view kDateiFehlt = "Die Datei # gibt es nicht.";
 inline constexpr std::string_view kKeineNamen =
     "Die Datei enthält in der gewählten Spalte keine Namen.";
+
+// setzen and passwort.
+inline constexpr std::string_view kKeineIniHier = "Im Verzeichnis # gibt es keine netzwerk.ini.";
+inline constexpr std::string_view kOhneGleich = "„#“ ist keine Zuweisung der Form SCHLÜSSEL=WERT.";
+inline constexpr std::string_view kUnbekannterSchluessel =
+    "Den Schlüssel „#“ kann quendal-netzwerk nicht setzen; nur BENUTZE_EIGENE_DATEIEN und "
+    "LZKVERZEICHNIS.";
+inline constexpr std::string_view kDoppelterSchluessel = "Der Schlüssel # ist zweimal angegeben.";
+inline constexpr std::string_view kEinAus = "BENUTZE_EIGENE_DATEIEN ist ON oder OFF, nicht „#“.";
+inline constexpr std::string_view kNichtsZuTun =
+    "Die Einstellungen stehen schon so in der netzwerk.ini: nichts zu tun.";
+inline constexpr std::string_view kGespeichert = "gespeichert: #";
+inline constexpr std::string_view kWertAenderung = "#: # → #";
+inline constexpr std::string_view kPasswortEingabe = "Neues Passwort (leer: keines): ";
+inline constexpr std::string_view kPasswortWiederholen = "Passwort wiederholen: ";
+inline constexpr std::string_view kPasswortVerschieden =
+    "Die beiden Eingaben stimmen nicht überein; das Passwort bleibt, wie es war.";
+inline constexpr std::string_view kPasswortFehlt =
+    "Es wurde kein Passwort gelesen (die Eingabe endete vorher).";
+inline constexpr std::string_view kPasswortOhneTerminal =
+    "Ohne Terminal wird das Passwort nur mit --von-stdin aus der Standardeingabe gelesen.";
+inline constexpr std::string_view kPasswortNichtAnsi =
+    "Das Passwort enthält Zeichen, die es in Windows-1252 nicht gibt, oder ist kein gültiger "
+    "UTF-8-Text.";
+inline constexpr std::string_view kPasswortWirdGesetzt = "Das Passwort wird gesetzt.";
+inline constexpr std::string_view kPasswortWirdEntfernt = "Das Passwort wird entfernt.";
+inline constexpr std::string_view kKeinPasswortDa = "Es ist kein Passwort gesetzt: nichts zu tun.";
 
 // Questions on the terminal and answers.
 inline constexpr std::string_view kJaNein = " [j/N] ";

@@ -14,10 +14,14 @@
 #include <vector>
 
 #include "cli/Json.h"
+#include "common/Meldungen.h"
+#include "common/Passwortverschluesselung.h"
+#include "config/Einstellungen.h"
 #include "platform/Codec.h"
 #include "platform/Systemplattform.h"
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
+#include "support/TestPlatform.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -99,6 +103,14 @@ class Kommandozeile : public ::testing::Test {
     return MitTrenner(tmp_.ansi() + "daten" + std::string(1, '/') + name);
   }
   std::string Daten() { return tmp_ / "daten"; }
+  // `text` with {D} and {T} filled in.
+  std::string Einsetzen(std::string text) {
+    for (const auto& [platzhalter, wert] :
+         {std::pair<std::string, std::string>{"{D}", Daten()}, {"{T}", tmp_.path().string()}})
+      for (std::size_t pos; (pos = text.find(platzhalter)) != std::string::npos;)
+        text.replace(pos, platzhalter.size(), wert);
+    return text;
+  }
 
   // Runs the program with `argumente` ({D}: the student-data directory,
   // {I}: the installation, {T}: the test's directory) and `eingabe` as
@@ -148,7 +160,14 @@ struct Fall {
   std::vector<std::string> fehler = {};  // each in standard error
   std::vector<std::string> da = {};      // entries below the test's directory afterwards
   std::vector<std::string> weg = {};     // entries that are gone (or never came)
+  // The bytes of the installation's netzwerk.ini afterwards ({D}: the
+  // student-data directory, {T}: the test's directory); nullptr: not checked.
+  const char* ini = nullptr;
 };
+
+// The installation's netzwerk.ini as the fixture writes it.
+constexpr const char* kIniVorher =
+    "[Einstellungen]\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\nLZKVERZEICHNIS={D}\r\nPASSWORD=abc#def\r\n";
 
 const Fall kFaelle[] = {
     // The frame.
@@ -450,6 +469,158 @@ const Fall kFaelle[] = {
      2,
      {},
      {"„1“ ist keine Nummer aus der Liste"}},
+
+    // The settings of a netzwerk.ini.
+    {"setzen",
+     {"setzen", "{I}", "BENUTZE_EIGENE_DATEIEN=ON", "LZKVERZEICHNIS={T}/leer"},
+     "",
+     0,
+     {"BENUTZE_EIGENE_DATEIEN: OFF → ON\n", "LZKVERZEICHNIS: ", " → ", "gespeichert: "},
+     {},
+     {},
+     {},
+     "[Einstellungen]\r\nBENUTZE_EIGENE_DATEIEN=ON\r\nLZKVERZEICHNIS={T}/leer\r\n"
+     "PASSWORD=abc#def\r\nAUDIOPFAD=\r\nNAMEN_SPERREN=OFF\r\n"},
+    {"setzen probe",
+     {"setzen", "--probe", "{I}", "BENUTZE_EIGENE_DATEIEN=ON"},
+     "",
+     0,
+     {"Probe, nichts geändert:\nBENUTZE_EIGENE_DATEIEN: OFF → ON\n"},
+     {},
+     {},
+     {},
+     kIniVorher},
+    {"setzen of the values there",
+     {"setzen", "{I}", "BENUTZE_EIGENE_DATEIEN=OFF", "LZKVERZEICHNIS={D}"},
+     "",
+     0,
+     {"nichts zu tun"},
+     {},
+     {},
+     {},
+     kIniVorher},
+    {"setzen unknown key",
+     {"setzen", "{I}", "PASSWORD=x"},
+     "",
+     2,
+     {},
+     {"Den Schlüssel „PASSWORD“ kann quendal-netzwerk nicht setzen"},
+     {},
+     {},
+     kIniVorher},
+    {"setzen a key twice",
+     {"setzen", "{I}", "BENUTZE_EIGENE_DATEIEN=ON", "BENUTZE_EIGENE_DATEIEN=OFF"},
+     "",
+     2,
+     {},
+     {"Der Schlüssel BENUTZE_EIGENE_DATEIEN ist zweimal angegeben."},
+     {},
+     {},
+     kIniVorher},
+    {"setzen without =",
+     {"setzen", "{I}", "BENUTZE_EIGENE_DATEIEN"},
+     "",
+     2,
+     {},
+     {"ist keine Zuweisung der Form SCHLÜSSEL=WERT."},
+     {},
+     {},
+     kIniVorher},
+    {"setzen neither ON nor OFF",
+     {"setzen", "{I}", "BENUTZE_EIGENE_DATEIEN=ja"},
+     "",
+     2,
+     {},
+     {"BENUTZE_EIGENE_DATEIEN ist ON oder OFF, nicht „ja“."},
+     {},
+     {},
+     kIniVorher},
+    {"setzen with a line break",
+     {"setzen", "{I}", "LZKVERZEICHNIS={T}/leer\nBENUTZE_EIGENE_DATEIEN=ON"},
+     "",
+     2,
+     {},
+     {"Zeilenumbruch"},
+     {},
+     {},
+     kIniVorher},
+    {"setzen outside Windows-1252",
+     {"setzen", "{I}", "LZKVERZEICHNIS={T}/日本"},
+     "",
+     2,
+     {},
+     {"Windows-1252"},
+     {},
+     {},
+     kIniVorher},
+    {"setzen a missing directory",
+     {"setzen", "{I}", "LZKVERZEICHNIS={T}/nirgends"},
+     "",
+     2,
+     {},
+     {"nirgends gibt es nicht."},
+     {},
+     {},
+     kIniVorher},
+    {"setzen a drive root",
+     {"setzen", "{I}", "LZKVERZEICHNIS=C:\\"},
+     "",
+     2,
+     {},
+     {"Das Stammverzeichnis C:\\ kann nicht verwendet werden!"},
+     {},
+     {},
+     kIniVorher},
+    {"setzen without netzwerk.ini",
+     {"setzen", "{D}", "BENUTZE_EIGENE_DATEIEN=ON"},
+     "",
+     2,
+     {},
+     {"gibt es keine netzwerk.ini."},
+     {},
+     {"daten/netzwerk.ini"}},
+    {"passwort from stdin",
+     {"passwort", "{I}", "--von-stdin"},
+     "geheim\n",
+     0,
+     {"Das Passwort wird gesetzt.\ngespeichert: "}},
+    {"passwort removed",
+     {"passwort", "{I}", "--von-stdin"},
+     "\n",
+     0,
+     {"Das Passwort wird entfernt.\n"},
+     {},
+     {},
+     {},
+     "[Einstellungen]\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\nLZKVERZEICHNIS={D}\r\nPASSWORD=\r\n"
+     "AUDIOPFAD=\r\nNAMEN_SPERREN=OFF\r\n"},
+    {"passwort as an argument",
+     {"passwort", "{I}", "geheim"},
+     "",
+     2,
+     {},
+     {"Zu viele Argumente für „passwort“"},
+     {},
+     {},
+     kIniVorher},
+    {"passwort without terminal",
+     {"passwort", "{I}"},
+     "geheim\n",
+     2,
+     {},
+     {"nur mit --von-stdin"},
+     {},
+     {},
+     kIniVorher},
+    {"passwort from empty stdin",
+     {"passwort", "{I}", "--von-stdin"},
+     "",
+     2,
+     {},
+     {"Es wurde kein Passwort gelesen"},
+     {},
+     {},
+     kIniVorher},
 };
 
 TEST_F(Kommandozeile, TableOfCalls) {
@@ -478,6 +649,7 @@ TEST_F(Kommandozeile, TableOfCalls) {
     EXPECT_EQ(antwort.fehler.empty(), fall.code == 0) << antwort.fehler;
     for (const std::string& name : fall.da) EXPECT_TRUE(tmp_.Existiert(name)) << name;
     for (const std::string& name : fall.weg) EXPECT_FALSE(tmp_.Existiert(name)) << name;
+    if (fall.ini) EXPECT_EQ(Datei(tmp_ / "inst/netzwerk.ini"), Einsetzen(fall.ini));
   }
 }
 
@@ -493,7 +665,9 @@ TEST_F(Kommandozeile, JsonIsOneDocumentWithStableKeys) {
                                              {"protokoll"},
                                              {"wiederherstellen", "--liste"},
                                              {"schreibtest", "--daten", "{D}"},
-                                             {"klasse-loeschen", "--daten", "{D}", "5a"}}) {
+                                             {"klasse-loeschen", "--daten", "{D}", "5a"},
+                                             {"setzen", "{I}", "LZKVERZEICHNIS=", "--probe"},
+                                             {"passwort", "{I}", "--von-stdin"}}) {
     std::vector<std::string> mitJson = argumente;
     mitJson.push_back("--json");
     const Antwort antwort = Aufrufen(mitJson);
@@ -555,6 +729,57 @@ TEST_F(Kommandozeile, ExpiredCopiesGoBeforeTheListIsShown) {
   EXPECT_EQ(tmp_.Eintraege(bereich), std::vector<std::string>{"20000101-000000-1"});
   EXPECT_EQ(Aufrufen({"wiederherstellen", "--liste"}).aus, "Keine gelöschten Dateien vorhanden.\n");
   EXPECT_TRUE(tmp_.Eintraege(bereich).empty());
+}
+
+// A file the merge writes back: in its own encoding (here UTF-16 with a byte
+// order mark), the lines it does not set byte for byte; the version before
+// goes into the recovery area and the change into the log.
+TEST_F(Kommandozeile, SetzenMergesInPlaceKeepsTheEncodingAndSavesTheVersionBefore) {
+  const auto utf16 = [](const std::string& utf8) {
+    return "\xFF\xFE" + Utf16Kodieren(Utf8Dekodieren(utf8), false);
+  };
+  const std::string vorher = utf16(
+      "; Schüler der Grundschule\r\n[Einstellungen]\r\nAUDIOPFAD=C:\\Töne\r\n"
+      "BENUTZE_EIGENE_DATEIEN=OFF\r\nNAMEN_SPERREN=ON\r\nPASSWORD=\r\nLZKVERZEICHNIS=\r\n");
+  tmp_.Schreibe("inst/netzwerk.ini", vorher);
+  const Antwort antwort = Aufrufen({"setzen", "{I}", "LZKVERZEICHNIS= {D} ", "--json"});
+  EXPECT_EQ(antwort.code, 0) << antwort.fehler;
+  EXPECT_NE(antwort.aus.find("\"aenderungen\":[{\"schluessel\":\"LZKVERZEICHNIS\",\"alt\":\"\","
+                             "\"neu\":\"" +
+                             Daten() + "\"}],\"gespeichert\":true"),
+            std::string::npos)
+      << antwort.aus;
+  EXPECT_EQ(Datei(tmp_ / "inst/netzwerk.ini"),
+            utf16("; Schüler der Grundschule\r\n[Einstellungen]\r\nAUDIOPFAD=C:\\Töne\r\n"
+                  "BENUTZE_EIGENE_DATEIEN=OFF\r\nNAMEN_SPERREN=ON\r\nPASSWORD=\r\nLZKVERZEICHNIS=" +
+                  Daten() + "\r\n"));
+  bool gesichert = false;
+  for (const auto& eintrag : std::filesystem::recursive_directory_iterator(tmp_.path() / "app"))
+    gesichert |= eintrag.is_regular_file() && Datei(eintrag.path().string()) == vorher;
+  EXPECT_TRUE(gesichert);
+  const Antwort protokoll = Aufrufen({"protokoll"});
+  const std::size_t zeile = protokoll.aus.find("\tnetzwerk.ini gespeichert\t");
+  ASSERT_NE(zeile, std::string::npos) << protokoll.aus;
+  EXPECT_NE(protokoll.aus.find("\tLZKVERZEICHNIS: \"\" -> \"" + Daten() + "\"\n", zeile),
+            std::string::npos)
+      << protokoll.aus;
+}
+
+// The password is stored scrambled as the window stores it, and stands
+// nowhere in plain: not on the output, not in JSON, not in the log.
+TEST_F(Kommandozeile, PasswortIsStoredScrambledAndNeverShown) {
+  const Antwort antwort = Aufrufen({"passwort", "{I}", "--von-stdin", "--json"}, "Geh eim7\r\n");
+  EXPECT_EQ(antwort.code, 0) << antwort.fehler;
+  EXPECT_NE(antwort.aus.find("\"passwort\":\"gesetzt\""), std::string::npos) << antwort.aus;
+  const std::string ini = Datei(tmp_ / "inst/netzwerk.ini");
+  const std::size_t anfang = ini.find("PASSWORD=") + 9;
+  const std::string wert = ini.substr(anfang, ini.find('\r', anfang) - anfang);
+  EXPECT_EQ(PasswortStand(wert), Passwortstand::Verschluesselt);
+  EXPECT_EQ(PasswortEntschluesseln(wert), "Geh eim7");
+  const Antwort protokoll = Aufrufen({"protokoll"});
+  EXPECT_NE(protokoll.aus.find("PASSWORD: geändert"), std::string::npos) << protokoll.aus;
+  for (const std::string& text : {antwort.aus, antwort.fehler, protokoll.aus})
+    EXPECT_EQ(text.find("eim7"), std::string::npos) << text;
 }
 
 #ifndef _WIN32
@@ -679,3 +904,47 @@ TEST(Json, EscapesAndNesting) {
 }
 
 }  // namespace
+
+// At the terminal the password is read twice without echo; only the same
+// answer twice is stored.
+TEST_F(KommandozeileAmTerminal, PasswortIsAskedTwiceWithoutEcho) {
+  const std::string vorher = Datei(tmp_ / "inst/netzwerk.ini");
+  Skriptkonsole verschieden(true, "eins\nzwei\n");
+  EXPECT_EQ(Ausfuehren({"passwort", tmp_ / "inst"}, verschieden), 1);
+  EXPECT_EQ(verschieden.VerdecktGelesen(), 2);
+  EXPECT_EQ(fehler_.str(),
+            "Neues Passwort (leer: keines): Passwort wiederholen: quendal-netzwerk: Die beiden "
+            "Eingaben stimmen nicht überein; das Passwort bleibt, wie es war.\n");
+  EXPECT_EQ(Datei(tmp_ / "inst/netzwerk.ini"), vorher);
+
+  Skriptkonsole gleich(true, "zwei\nzwei\n");
+  EXPECT_EQ(Ausfuehren({"passwort", tmp_ / "inst"}, gleich), 0) << fehler_.str();
+  EXPECT_EQ(gleich.VerdecktGelesen(), 2);
+  EXPECT_EQ(aus_.str().rfind("Das Passwort wird gesetzt.\ngespeichert: ", 0), 0u) << aus_.str();
+  EXPECT_NE(aus_.str().find("netzwerk.ini\n"), std::string::npos);
+  const std::string ini = Datei(tmp_ / "inst/netzwerk.ini");
+  const std::size_t anfang = ini.find("PASSWORD=") + 9;
+  EXPECT_EQ(PasswortEntschluesseln(ini.substr(anfang, ini.find('\r', anfang) - anfang)), "zwei");
+}
+
+// Below a program-files folder the netzwerk.ini is not written, with the
+// main window's notice; a probe names it as well.
+TEST_F(KommandozeileAmTerminal, NoSavingBelowTheProgramFilesFolder) {
+  TestPlatform platform;
+  platform.SetzeAnwendungsdaten(tmp_.ansi() + "app");
+  platform.SetzeWindows(6, tmp_.ansi());
+  const std::string vorher = Datei(tmp_ / "inst/netzwerk.ini");
+  for (const bool probe : {false, true}) {
+    std::vector<std::string> argumente = {"setzen", tmp_ / "inst", "BENUTZE_EIGENE_DATEIEN=ON"};
+    if (probe) argumente.push_back("--probe");
+    Skriptkonsole konsole(false, "");
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(KommandozeileAusfuehren(argumente, platform, konsole, aus, fehler), 1);
+    EXPECT_NE(fehler.str().find("quendal-netzwerk: "), std::string::npos);
+    // The window's notice, up to the directory it names.
+    const std::string hinweis = AnsiZuAnzeige(MeldungAnsi(T::Programmordnersperre, {""}));
+    EXPECT_NE(fehler.str().find(hinweis.substr(0, hinweis.find("auf ") + 4)), std::string::npos)
+        << fehler.str();
+    EXPECT_EQ(Datei(tmp_ / "inst/netzwerk.ini"), vorher);
+  }
+}
