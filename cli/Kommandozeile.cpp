@@ -243,6 +243,22 @@ AnsiString Installation(Lauf& lauf) {
   return verzeichnis;
 }
 
+// The netzwerk.ini of `verzeichnis`, loaded as the main window loads it: a
+// file that cannot be read stops the call, a missing one is a wrong call
+// (`ohneDatei` names the directory).
+void NetzwerkIniLaden(Lauf& lauf, Einstellungen& einstellungen, const AnsiString& verzeichnis,
+                      std::string_view ohneDatei) {
+  einstellungen.ZuordnungenSetzen(Pfadzuordnungen::Laden(lauf.platform));
+  switch (einstellungen.Laden(lauf.platform, verzeichnis)) {
+    case Ladeergebnis::Lesefehler:
+      throw Abbruch{Anzeige(einstellungen.Lesefehler())};
+    case Ladeergebnis::KeineDatei:
+      throw Aufruffehler{Mit(ohneDatei, {Anzeige(verzeichnis)})};
+    case Ladeergebnis::Geladen:
+      break;
+  }
+}
+
 // The student-data directory on this machine, with a separator at its end:
 // --daten (a workstations' path through the path mappings), else from the
 // netzwerk.ini of the installation, as the main window computes it.
@@ -268,15 +284,7 @@ AnsiString Datenverzeichnis(Lauf& lauf, bool mussExistieren = true) {
   }
   const AnsiString installation = Installation(lauf);
   Einstellungen einstellungen;
-  einstellungen.ZuordnungenSetzen(Pfadzuordnungen::Laden(lauf.platform));
-  switch (einstellungen.Laden(lauf.platform, installation)) {
-    case Ladeergebnis::Lesefehler:
-      throw Abbruch{Anzeige(einstellungen.Lesefehler())};
-    case Ladeergebnis::KeineDatei:
-      throw Aufruffehler{Mit(B::kKeineNetzwerkIni, {Anzeige(installation)})};
-    case Ladeergebnis::Geladen:
-      break;
-  }
+  NetzwerkIniLaden(lauf, einstellungen, installation, B::kKeineNetzwerkIni);
   einstellungen.DatenverzeichnisBestimmen(lauf.platform, installation);
   hier = einstellungen.Arbeitsverzeichnis();
   if (hier.empty())
@@ -979,21 +987,13 @@ void SchuelerLoeschen(Lauf& lauf) {
 
 // ---- The settings of a netzwerk.ini ------------------------------------------
 
-// The netzwerk.ini of the directory `utf8`, loaded as the main window loads
-// it; a file that cannot be read stops the call.
+// The netzwerk.ini of the directory `utf8` (the argument of setzen and
+// passwort).
 AnsiString IniLaden(Lauf& lauf, Einstellungen& einstellungen, const std::string& utf8) {
   const AnsiString verzeichnis = Pfad(lauf, utf8);
   if (!lauf.platform.VerzeichnisExistiert(verzeichnis))
     throw Aufruffehler{Mit(B::kVerzeichnisFehlt, {Anzeige(verzeichnis)})};
-  einstellungen.ZuordnungenSetzen(Pfadzuordnungen::Laden(lauf.platform));
-  switch (einstellungen.Laden(lauf.platform, verzeichnis)) {
-    case Ladeergebnis::Lesefehler:
-      throw Abbruch{Anzeige(einstellungen.Lesefehler())};
-    case Ladeergebnis::KeineDatei:
-      throw Aufruffehler{Mit(B::kKeineIniHier, {Anzeige(verzeichnis)})};
-    case Ladeergebnis::Geladen:
-      break;
-  }
+  NetzwerkIniLaden(lauf, einstellungen, verzeichnis, B::kKeineIniHier);
   lauf.json.Feld("netzwerkIni", Anzeige(einstellungen.IniPfad()));
   return verzeichnis;
 }
