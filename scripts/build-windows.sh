@@ -164,7 +164,7 @@ EOF
 fi
 
 # ---------------------------------------------------------------------------
-schritt "QuendalNetzwerk.exe and beispiel_anlegen.exe"
+schritt "QuendalNetzwerk.exe, quendal-netzwerk.exe and beispiel_anlegen.exe"
 # The project's mingw-w64 toolchain, chained behind the one the Qt build
 # installed (which brings the host tools and finds the cross-built Qt).
 toolchain="${QN_WIN_TOOLCHAIN:-$(ls "$repo"/cmake/*mingw*.cmake 2>/dev/null | head -n1)}"
@@ -173,7 +173,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
   -DQN_WITH_TESTS=OFF >/dev/null
-nice -n 10 cmake --build "$build" -j "$jobs" --target QuendalNetzwerk beispiel_anlegen
+nice -n 10 cmake --build "$build" -j "$jobs" --target QuendalNetzwerk quendal-netzwerk beispiel_anlegen
 
 # ---------------------------------------------------------------------------
 schritt "Packing dist/QuendalNetzwerk-win64.zip"
@@ -181,6 +181,8 @@ paket="$build/paket/QuendalNetzwerk"
 rm -rf "$build/paket"
 mkdir -p "$paket/platforms" "$paket/styles" "$paket/translations"
 cp "$build/app/QuendalNetzwerk.exe" "$paket/"
+# The console program for scripts and the command line, beside the window.
+cp "$build/cli/quendal-netzwerk.exe" "$paket/"
 cp "$qt/plugins/platforms/qwindows.dll" "$paket/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$paket/styles/"
 cp "$qmdir/qtbase_de.qm" "$paket/translations/"
@@ -201,7 +203,7 @@ dll_quelle() {
   fi
   return 0
 }
-offen=("$paket/QuendalNetzwerk.exe" "$paket/platforms/qwindows.dll" "$paket/styles/qwindowsvistastyle.dll")
+offen=("$paket/QuendalNetzwerk.exe" "$paket/quendal-netzwerk.exe" "$paket/platforms/qwindows.dll" "$paket/styles/qwindowsvistastyle.dll")
 while [ ${#offen[@]} -gt 0 ]; do
   datei="${offen[0]}"
   offen=("${offen[@]:1}")
@@ -244,6 +246,12 @@ ist es gleich ausgewählt.
 
 Zum Speichern der netzwerk.ini und zum Verwalten der Schülerdaten braucht das
 Programm Schreibrechte in diesen Verzeichnissen.
+
+Ohne Fenster
+------------
+quendal-netzwerk.exe erledigt dieselben Aufgaben in der Eingabeaufforderung
+und in Skripten, z. B. "quendal-netzwerk zeigen C:\Quendal\Mathe".
+Übersicht der Befehle: "quendal-netzwerk --help".
 
 Entfernen
 ---------
