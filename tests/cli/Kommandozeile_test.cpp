@@ -53,12 +53,34 @@ std::string Programm() {
 
 std::string Quoten(const std::string& arg) {
 #ifdef _WIN32
-  return "\"" + arg + "\"";
+  // As the program's start-up splits its command line: backslashes count
+  // only before a quote, where each must be doubled (else "C:\" would end in
+  // an escaped quote).
+  std::string aus = "\"";
+  std::size_t striche = 0;
+  for (const char c : arg) {
+    if (c == '\\') {
+      ++striche;
+      continue;
+    }
+    aus.append(c == '"' ? 2 * striche + 1 : striche, '\\');
+    aus += c;
+    striche = 0;
+  }
+  aus.append(2 * striche, '\\');
+  return aus + "\"";
 #else
   std::string aus = "'";
   for (const char c : arg) aus += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return aus + "'";
 #endif
+}
+
+// `text` as a JSON string holds it (backslashes doubled, as in Windows paths).
+std::string JsonText(const std::string& text) {
+  std::string aus;
+  for (const char c : text) aus += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return aus;
 }
 
 struct Antwort {
@@ -752,7 +774,7 @@ TEST_F(Kommandozeile, SetzenMergesInPlaceKeepsTheEncodingAndSavesTheVersionBefor
   EXPECT_EQ(antwort.code, 0) << antwort.fehler;
   EXPECT_NE(antwort.aus.find("\"aenderungen\":[{\"schluessel\":\"LZKVERZEICHNIS\",\"alt\":\"\","
                              "\"neu\":\"" +
-                             Daten() + "\"}],\"gespeichert\":true"),
+                             JsonText(Daten()) + "\"}],\"gespeichert\":true"),
             std::string::npos)
       << antwort.aus;
   EXPECT_EQ(Datei(tmp_ / "inst/netzwerk.ini"),
