@@ -34,8 +34,8 @@ fi
 [ -f "$qt/.fertig" ] || { echo "$qt is no finished Qt for Windows" >&2; exit 1; }
 
 # Wine's own fonts (Tahoma among them), Liberation Sans for Arial, a virtual
-# display.
-scripts/install-deps.sh wine wine64 fonts-wine fonts-liberation2 xvfb
+# display, xwininfo to name what is on it.
+scripts/install-deps.sh wine wine64 fonts-wine fonts-liberation2 xvfb x11-utils
 
 toolchain="$(ls "$repo"/cmake/*mingw*.cmake 2>/dev/null | head -n1)"
 [ -f "$toolchain" ] || { echo "no mingw-w64 toolchain file in cmake/" >&2; exit 1; }
@@ -74,9 +74,39 @@ wine_ wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberati
   >/dev/null 2>&1
 bereit=$SECONDS
 
+# Qt's messages on stderr: without a console window Qt sends them to the
+# debugger, and Wine started without a terminal gives the program none.
+wine_umgebung+=(QT_QPA_PLATFORM=windows QT_FORCE_STDERR_LOGGING=1)
+
+# First only the list of tests, with a short bound. QApplication starts
+# before it: when Qt cannot load its platform plug-in and the program has no
+# console window, Qt shows a message box and waits for its OK, which on the
+# virtual display nobody gives; the run would hang without a word.
+(cd "$arbeit" && exec "${als[@]}" "${wine_umgebung[@]}" \
+  wine ./quendal_ui_tests.exe --gtest_list_tests </dev/null >"$arbeit/liste.log" 2>&1) &
+liste=$!
+for _ in $(seq 120); do
+  kill -0 "$liste" 2>/dev/null || break
+  sleep 1
+done
+if kill -0 "$liste" 2>/dev/null; then
+  cat "$arbeit/liste.log"
+  echo "The window tests did not list themselves within 120 s. Windows on the display" \
+    "(a box of Qt about its platform plug-in is one of them if that is why):"
+  "${als[@]}" env DISPLAY=":$(cat "$arbeit/display")" xwininfo -root -tree |
+    grep -v 'has no name' | grep '"' || true
+  kill "$liste" 2>/dev/null || true
+  exit 1
+fi
+if ! wait "$liste"; then
+  cat "$arbeit/liste.log"
+  echo "The window tests did not start under Wine." >&2
+  exit 1
+fi
+echo "Window tests under Wine: $(grep -c '^  ' "$arbeit/liste.log") tests"
+
 argumente=()
 [ -n "${QN_GTEST_FILTER:-}" ] && argumente+=("--gtest_filter=$QN_GTEST_FILTER")
-wine_umgebung+=(QT_QPA_PLATFORM=windows)
 rc=0
 # A bound on the whole run, so that a test that hangs fails the command.
 (cd "$arbeit" && timeout -k 10 1800 "${als[@]}" "${wine_umgebung[@]}" \
