@@ -18,6 +18,7 @@
 #   QN_WIN_JOBS       parallel compile jobs (default 2)
 #   QN_WIN_PRUEFEN=0  skips the final checks under Wine (scripts/check-windows-zip.sh,
 #                     scripts/check-windows-msi.sh)
+#   QN_WIN_GUI_TESTS=0  skips the window tests under Wine (scripts/test-windows-gui.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo="$(pwd)"
@@ -190,31 +191,10 @@ cp "$qmdir/qtbase_de.qm" "$paket/translations/"
 # it, Qt would look for them one folder up, where its DLLs sit in a Qt tree).
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$paket/qt.conf"
 
-# Every DLL the program and the plugins import, and theirs in turn, that is
-# not part of Windows: Qt's from the cross build, the GCC runtime from
-# mingw-w64.
-dll_quelle() {
-  if [ -f "$qt/bin/$1" ]; then
-    echo "$qt/bin/$1"
-  else
-    local p
-    p="$($triple-g++-posix -print-file-name="$1")"
-    [ "$p" != "$1" ] && [ -f "$p" ] && echo "$p"
-  fi
-  return 0
-}
-offen=("$paket/QuendalNetzwerk.exe" "$paket/quendal-netzwerk.exe" "$paket/platforms/qwindows.dll" "$paket/styles/qwindowsvistastyle.dll")
-while [ ${#offen[@]} -gt 0 ]; do
-  datei="${offen[0]}"
-  offen=("${offen[@]:1}")
-  while read -r dll; do
-    [ -e "$paket/$dll" ] && continue
-    quelle="$(dll_quelle "$dll")"
-    [ -n "$quelle" ] || continue
-    cp "$quelle" "$paket/$dll"
-    offen+=("$paket/$dll")
-  done < <($triple-objdump -p "$datei" | sed -n 's/^[[:space:]]*DLL Name: //p')
-done
+# Every DLL the program and the plugins import that is not part of Windows.
+scripts/windows-dlls.sh "$qt" "$paket" \
+  "$paket/QuendalNetzwerk.exe" "$paket/quendal-netzwerk.exe" "$paket/platforms/qwindows.dll" \
+  "$paket/styles/qwindowsvistastyle.dll"
 $triple-strip --strip-unneeded "$paket"/*.exe "$paket"/*.dll "$paket"/*/*.dll
 
 schritt "Version resource and icon of the exes"
@@ -280,4 +260,11 @@ if [ "${QN_WIN_PRUEFEN:-1}" != 0 ]; then
   # An older version of the same files first, which the MSI must replace.
   QN_MSI_VERSION=0.0.1 scripts/windows-msi.sh "$paket" QuendalNetzwerk.exe "$build/aelter.msi"
   scripts/check-windows-msi.sh "$msi" "$build/aelter.msi"
+fi
+
+# ---------------------------------------------------------------------------
+# The window tests against the same Qt, under Wine.
+if [ "${QN_WIN_GUI_TESTS:-1}" != 0 ]; then
+  schritt "The window tests under Wine"
+  QN_WIN_JOBS="$jobs" scripts/test-windows-gui.sh "$qt"
 fi

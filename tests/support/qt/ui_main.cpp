@@ -1,12 +1,15 @@
 // Entry point of the window tests: a QApplication on the offscreen platform
-// unless a display platform was chosen explicitly.
+// unless a display platform was chosen explicitly. On Windows Qt's own
+// platform serves: the Windows build of Qt has no offscreen platform (it
+// would need FreeType there).
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifndef _WIN32
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

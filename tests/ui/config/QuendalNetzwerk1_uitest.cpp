@@ -491,12 +491,14 @@ TEST_F(QuenetzFenster, TreeShowsTheChainAndSortedVisibleSubdirectoriesAndOpensOn
   Verz(".versteckt");
   Start();
   const fs::path t = tmp.path();
-  std::vector<QString> erwartet{"/"};
-  for (const auto& teil : t.relative_path()) erwartet.push_back(QString::fromStdString(teil));
+  // The root as written ("/", "C:\"), then each name.
+  std::vector<QString> erwartet{QString::fromStdString(t.root_path().string())};
+  for (const auto& teil : t.relative_path())
+    erwartet.push_back(QString::fromStdString(teil.string()));
   erwartet.insert(erwartet.end(), {"Alpha", "beta", "gamma"});
   EXPECT_EQ(BaumTexte(), erwartet);
 
-  KlickImBaum(t / "gamma");
+  KlickImBaum((t / "gamma").string());
   EXPECT_EQ(quenetz->Verzeichnis(), t / "gamma");
   EXPECT_EQ(BaumTexte().back(), "tief");
   // Back up by one click on a parent in the chain.
@@ -505,7 +507,7 @@ TEST_F(QuenetzFenster, TreeShowsTheChainAndSortedVisibleSubdirectoriesAndOpensOn
 
   // Keyboard: the arrows select, Enter opens.
   Baum()->setFocus();
-  Baum()->setCurrentItem(Baum()->Eintrag(t / "beta"));
+  Baum()->setCurrentItem(Baum()->Eintrag((t / "beta").string()));
   EXPECT_EQ(quenetz->Verzeichnis(), t.string());
   QTest::keyClick(Baum(), Qt::Key_Return);
   EXPECT_EQ(quenetz->Verzeichnis(), t / "beta");

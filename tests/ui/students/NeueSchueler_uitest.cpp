@@ -1,10 +1,12 @@
 // The new-students window driven through its real widgets, on real files in
 // a temporary directory, with scripted boxes.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +36,7 @@
 
 namespace {
 
+#ifndef _WIN32
 // Root ignores permissions: while this lives, the thread has no
 // CAP_DAC_OVERRIDE and no CAP_DAC_READ_SEARCH, so mode bits count again.
 class OhneDateirechte {
@@ -52,6 +55,7 @@ class OhneDateirechte {
   __user_cap_header_struct kopf_{};
   __user_cap_data_struct alt_[2]{};
 };
+#endif
 
 class NeueSchuelerFenster : public ::testing::Test {
  protected:
@@ -175,6 +179,9 @@ TEST_F(NeueSchuelerFenster, WithoutWriteRightTheWriteTestAndTheCountReport) {
                                  Utf8ZuAnsi(erwartet)}));
     platform.FehlerZuruecksetzen();
   }
+  // Windows has no mode bits of a directory that keep a program from
+  // creating files in it (that takes a deny ACL): the injected case serves.
+#ifndef _WIN32
   {
     SCOPED_TRACE("read-only directory, no override rights");
     dienste.Zuruecksetzen();
@@ -189,6 +196,7 @@ TEST_F(NeueSchuelerFenster, WithoutWriteRightTheWriteTestAndTheCountReport) {
         (std::vector<AnsiString>{MeldungAnsi(M::KeinSchreibzugriff, {Dezimal(EACCES)}) + dir.ansi(),
                                  Utf8ZuAnsi(erwartet)}));
   }
+#endif
   EXPECT_TRUE(dir.Eintraege().empty());
 }
 
