@@ -85,13 +85,20 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 EOF
 }
 
+t0=$SECONDS
+src="$cache/quelle"
+qtbau="$cache/bau"
 if [ -f "$qt/.fertig" ]; then
   schritt "Qt for Windows: reusing $qt"
-else
-  t0=$SECONDS
+fi
+# A build of these sources and options that was configured but stopped (the
+# machine went down, the session ended) goes on where it stopped: the first
+# build takes hours.
+if [ ! -f "$qt/.fertig" ] && [ "$(cat "$qtbau/.ziel" 2>/dev/null)" = "$qt" ]; then
+  schritt "Qt for Windows: resuming the build in $qtbau"
+elif [ ! -f "$qt/.fertig" ]; then
   schritt "Qt for Windows: fetching the source package $qtquelle $qtversion"
   mkdir -p "$cache"
-  src="$cache/quelle"
   rm -rf "$src"
   mkdir -p "$src"
   # A private apt configuration with the machine's Debian mirrors as source
@@ -138,7 +145,6 @@ EOF
     "$qtsrc/src/plugins/platforms/windows/qwindowswindow.cpp"
 
   schritt "Qt for Windows: configuring"
-  qtbau="$cache/bau"
   rm -rf "$qtbau" "$qt"
   mkdir -p "$qtbau"
   qt_toolchain >"$cache/mingw-w64-qt.cmake"
@@ -151,7 +157,9 @@ EOF
     echo "Qt configuration failed, see $cache/konfiguration.log" >&2
     exit 1
   }
-
+  echo "$qt" >"$qtbau/.ziel"
+fi
+if [ ! -f "$qt/.fertig" ]; then
   schritt "Qt for Windows: building (nice, -j$jobs; about an hour)"
   nice -n 15 cmake --build "$qtbau" -j "$jobs" >"$cache/bau.log" 2>&1 || {
     grep -E -m 20 'error|Error' "$cache/bau.log" || tail -n 40 "$cache/bau.log"
