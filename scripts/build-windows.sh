@@ -206,7 +206,7 @@ scripts/windows-dlls.sh "$qt" "$paket" \
 $triple-strip --strip-unneeded "$paket"/*.exe "$paket"/*.dll "$paket"/*/*.dll
 
 schritt "Version resource and icon of the exes"
-scripts/check-windows-exe.sh "$paket/QuendalNetzwerk.exe" "$build/app/beispiel_anlegen.exe"
+scripts/check-windows-exe.sh "$paket/QuendalNetzwerk.exe" "$paket/quendal-netzwerk.exe" "$build/app/beispiel_anlegen.exe"
 
 # The short German read-me, UTF-8 with byte-order mark and CR LF, which every
 # Windows editor shows correctly.

@@ -76,8 +76,9 @@ echo "Windows operation tests under Wine (as $(
   "command line: ${cli_bestanden} passed" \
   "(build $((gebaut - start)) s, Wine start $((bereit - gebaut)) s, tests $((SECONDS - bereit)) s)"
 [ "$cli_rc" -eq 0 ] || exit 1
-# What Windows shows of the sample-data tool: version resource and icon.
-scripts/check-windows-exe.sh "$build/app/beispiel_anlegen.exe"
+# What Windows shows of the sample-data tool and the command line: version
+# resource and icon.
+scripts/check-windows-exe.sh "$build/app/beispiel_anlegen.exe" "$build/cli/quendal-netzwerk.exe"
 
 # The installer package's mechanics with the sample-data tool as the
 # program (the real package needs the cross-built Qt: scripts/build-windows.sh):
