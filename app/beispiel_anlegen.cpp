@@ -7,6 +7,7 @@
 //   beispiel_anlegen ZIELVERZEICHNIS
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "common/Meldungen.h"
@@ -77,9 +78,13 @@ bool SambaAnlegen(Platform& platform, const AnsiString& ziel, const AnsiString& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  // An option is never taken for the target folder ("--help" would
+  // otherwise become a folder of that name).
+  if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "Aufruf: %s ZIELVERZEICHNIS\n", argv[0]);
-    return 2;
+    return argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")
+               ? 0
+               : 2;
   }
   Systemplattform platform;
   const AnsiString ziel = MitTrenner(Utf8ZuAnsi(argv[1]));
