@@ -19,6 +19,8 @@ bool Standardkonsole::Terminal() {
   return QN_ISATTY(QN_FILENO(stdin)) && QN_ISATTY(QN_FILENO(stderr));
 }
 
+bool Standardkonsole::FortschrittZeigen() { return QN_ISATTY(QN_FILENO(stderr)); }
+
 std::optional<std::string> Standardkonsole::Zeile() {
   std::string zeile;
   if (!std::getline(std::cin, zeile)) return std::nullopt;

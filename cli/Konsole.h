@@ -3,6 +3,7 @@
 // so tests can script the answers. The program passes the real standard
 // input; a test passes lines and says whether a terminal is there.
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ class Konsole {
   // The next line typed at the terminal without showing it (a password);
   // nullopt at the end of input.
   virtual std::optional<std::string> Verdeckt() = 0;
+  // Whether long work shows its progress on standard error (a terminal), and
+  // after how long.
+  virtual bool FortschrittZeigen() = 0;
+  virtual std::chrono::milliseconds FortschrittNach() = 0;
 };
 
 // Standard input of this process.
@@ -26,6 +31,8 @@ class Standardkonsole : public Konsole {
   bool Terminal() override;
   std::optional<std::string> Zeile() override;
   std::optional<std::string> Verdeckt() override;
+  bool FortschrittZeigen() override;
+  std::chrono::milliseconds FortschrittNach() override { return std::chrono::milliseconds(500); }
 };
 
 // Scripted answers for tests.
@@ -41,9 +48,14 @@ class Skriptkonsole : public Konsole {
     return Zeile();
   }
   int VerdecktGelesen() const { return verdeckt_; }
+  // A terminal for progress too, shown at once.
+  void MitFortschritt() { fortschritt_ = true; }
+  bool FortschrittZeigen() override { return fortschritt_; }
+  std::chrono::milliseconds FortschrittNach() override { return std::chrono::milliseconds(0); }
 
  private:
   int verdeckt_ = 0;
+  bool fortschritt_ = false;
   bool terminal_;
   std::string eingabe_;
   std::size_t pos_ = 0;
