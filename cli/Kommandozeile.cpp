@@ -387,7 +387,8 @@ void Zeigen(Lauf& lauf) {
     j.Schluessel("hier").Nichts();
   else
     j.Feld("hier", Anzeige(hier));
-  if (!hier.empty() && hier != einstellungen.Datenverzeichnis())
+  // The mapping's hint names the folder here itself (and whether it exists).
+  if (!hier.empty() && hier != einstellungen.Datenverzeichnis() && hinweis.text.empty())
     lauf.Zeile(Mit(B::kHierVerzeichnis, {Anzeige(hier)}));
   if (!hinweis.text.empty()) lauf.Zeile(Anzeige(hinweis.text));
   if (hier.empty()) {

@@ -29,6 +29,13 @@
 
 namespace {
 
+// How often `teil` stands in `text`.
+std::size_t Vorkommen(const std::string& text, const std::string& teil) {
+  std::size_t n = 0;
+  for (auto pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1)) ++n;
+  return n;
+}
+
 void UmgebungSetzen(const std::string& name, const std::string& wert) {
 #ifdef _WIN32
   _putenv_s(name.c_str(), wert.c_str());
@@ -839,6 +846,9 @@ TEST_F(Kommandozeile, WorkstationsPathIsResolvedThroughTheMappings) {
             std::string::npos)
       << zeigen.aus;
   EXPECT_NE(zeigen.aus.find("\"klassen\":2"), std::string::npos);
+  // As text the folder on this machine is named once.
+  const Antwort text = Aufrufen({"zeigen", "{I}"});
+  EXPECT_EQ(Vorkommen(text.aus, Daten()), 1u) << text.aus;
   const Antwort klassen = Aufrufen({"klassen", "--daten", "p:\\DATEN"});
   EXPECT_EQ(klassen.aus, "5a\t2\n6b\t1\n") << klassen.fehler;
   // A path no mapping covers: named, nothing listed.
