@@ -80,6 +80,47 @@ QString Beschriftung(const QString& titel, const Fortschrittsstand& stand, bool 
 
 int Begrenzt(std::size_t n) { return n > 0x7fffffff ? 0x7fffffff : static_cast<int>(n); }
 
+// The dialog, made when it is first due and then refreshed from the work's
+// last report on each turn.
+class Fortschrittsdialog {
+ public:
+  Fortschrittsdialog(QWidget* fenster, const QString& titel, Fortschritt& fortschritt,
+                     Eingabesperre& sperre)
+      : fenster_(fenster), titel_(titel), fortschritt_(fortschritt), sperre_(sperre) {}
+
+  void Zeigen() {
+    if (!dialog_) Anlegen();
+    const auto stand = fortschritt_.Stand();
+    // A total of 0 makes the bar a busy indicator until the total is known.
+    dialog_->setMaximum(Begrenzt(stand.gesamt));
+    dialog_->setValue(Begrenzt(std::min(stand.erledigt, stand.gesamt)));
+    dialog_->setLabelText(Beschriftung(titel_, stand, fortschritt_.Abgebrochen()));
+    if (!dialog_->isVisible()) dialog_->show();
+  }
+
+ private:
+  void Anlegen() {
+    dialog_ = std::make_unique<QProgressDialog>(fenster_);
+    dialog_->setObjectName(kFortschrittsdialog);
+    dialog_->setWindowTitle(titel_);
+    dialog_->setCancelButtonText(VonUtf8(Meldung(T::Abbrechen)));
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumDuration(0);
+    dialog_->setMinimumWidth(420);
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(dialog_.get(), &QProgressDialog::canceled,
+                     [this] { fortschritt_.Abbrechen(); });
+    sperre_.Erlauben(dialog_.get());
+  }
+
+  QWidget* fenster_;
+  const QString& titel_;
+  Fortschritt& fortschritt_;
+  Eingabesperre& sperre_;
+  std::unique_ptr<QProgressDialog> dialog_;
+};
+
 }  // namespace
 
 std::chrono::milliseconds FortschrittAnzeigenNach(std::chrono::milliseconds nach) {
@@ -117,33 +158,13 @@ void HintergrundAusfuehren(QWidget* fenster, const QString& titel,
   }
   if (!schonFertig) {
     Eingabesperre eingabesperre;
-    std::unique_ptr<QProgressDialog> dialog;
+    Fortschrittsdialog dialog(fenster, titel, fortschritt, eingabesperre);
     QElapsedTimer uhr;
     uhr.start();
     QTimer takt;
     takt.setInterval(50);
     QObject::connect(&takt, &QTimer::timeout, [&] {
-      if (!dialog && uhr.elapsed() + still.count() >= anzeigenNach.count()) {
-        dialog = std::make_unique<QProgressDialog>(fenster);
-        dialog->setObjectName(kFortschrittsdialog);
-        dialog->setWindowTitle(titel);
-        dialog->setCancelButtonText(VonUtf8(Meldung(T::Abbrechen)));
-        dialog->setAutoClose(false);
-        dialog->setAutoReset(false);
-        dialog->setMinimumDuration(0);
-        dialog->setMinimumWidth(420);
-        dialog->setWindowModality(Qt::ApplicationModal);
-        QObject::connect(dialog.get(), &QProgressDialog::canceled,
-                         [&] { fortschritt.Abbrechen(); });
-        eingabesperre.Erlauben(dialog.get());
-      }
-      if (!dialog) return;
-      const auto stand = fortschritt.Stand();
-      // A total of 0 makes the bar a busy indicator until the total is known.
-      dialog->setMaximum(Begrenzt(stand.gesamt));
-      dialog->setValue(Begrenzt(std::min(stand.erledigt, stand.gesamt)));
-      dialog->setLabelText(Beschriftung(titel, stand, fortschritt.Abgebrochen()));
-      if (!dialog->isVisible()) dialog->show();
+      if (uhr.elapsed() + still.count() >= anzeigenNach.count()) dialog.Zeigen();
     });
     takt.start();
     // The quit the worker posts waits in the queue if it came before exec.
