@@ -327,6 +327,9 @@ enum class T : int {
   FuehrtZu,
   FuehrtZuFehlt,
   PfadUnveraendert,
+  // Long work's progress dialog.
+  FortschrittZaehler,
+  WirdAbgebrochen,
   // The change of school year (plan window, command line, change log).
   JahreswechselKnopf,
   JahreswechselTitel,
