@@ -324,10 +324,10 @@ constexpr Text kTexte[] = {
     {T::JahreswechselRueckgaengigKnopf, "Schuljahreswechsel &rückgängig machen"},
     {T::JahreswechselSchliessen, "Schließen"},
     {T::JahreswechselBereit,
-     "Der Plan ist in Ordnung: # Klassenordner werden umbenannt, # kommen ins Archiv \"#\"."},
+     "Der Plan ist in Ordnung: # Klassenordner werden umbenannt, # ins Archiv \"#\" verschoben."},
     {T::JahreswechselNichtsZuTun, "Nach diesem Plan ändert sich nichts."},
     {T::JahreswechselFrage,
-     "# Klassenordner werden umbenannt, # kommen ins Archiv \"#\". Den Schuljahreswechsel "
+     "# Klassenordner werden umbenannt, # ins Archiv \"#\" verschoben. Den Schuljahreswechsel "
      "jetzt ausführen?"},
     {T::PlanZielUngueltig, "\"#\": \"#\" ist kein gültiger Ordnername."},
     {T::PlanZielDoppelt, "# sollen alle zu \"#\" werden."},

@@ -11,6 +11,7 @@
 #include "common/Meldungen.h"
 #include "students/Schuelerverwaltung.h"
 #include "students/Verschieben.h"
+#include "ui/classes/Jahreswechsel.h"
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/Klassenwahl.h"
 #include "ui/common/LinkLabel.h"
@@ -223,4 +224,12 @@ void TKlassenmanager::FensterSchliessen() { reject(); }
 
 void TKlassenmanager::KlassenordnerHilfeZeigen() {
   fenster_.Hilfe().Zeigen(QStringLiteral("Klassenordner"));
+}
+
+void TKlassenmanager::JahreswechselOeffnen() {
+  if (basis_.empty()) return;
+  if (!fenster_.Jahreswechsel().Zeigen(basis_)) return;
+  KlassenordnerLesen();
+  SucheVergessen();
+  ListeZeigen();
 }
