@@ -85,19 +85,7 @@ void TJahreswechsel::Aufbauen() {
       Text(this, "ArchivText", Katalog(T::JahreswechselArchivordner), kPalettenfarbe));
   einstellungen->addWidget(Archiv_, 1);
 
-  Plan_ = new QTableWidget(0, kSpalten, this);
-  Plan_->setObjectName(QStringLiteral("Plan"));
-  Plan_->setHorizontalHeaderLabels({Katalog(T::SpalteKlassenordner), Katalog(T::SpalteSchueler),
-                                    Katalog(T::SpalteNeu), Katalog(T::SpalteVorschau)});
-  Plan_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  Plan_->horizontalHeader()->setSectionResizeMode(kNeu, QHeaderView::Interactive);
-  Plan_->horizontalHeader()->setSectionResizeMode(kVorschau, QHeaderView::Stretch);
-  Plan_->setColumnWidth(kNeu, 150);
-  Plan_->verticalHeader()->hide();
-  Plan_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Plan_->setSelectionMode(QAbstractItemView::NoSelection);
-  Plan_->setTabKeyNavigation(false);
-  Plan_->setAccessibleName(Katalog(T::JahreswechselTitel));
+  TabelleAnlegen();
 
   Pruefung_ = Text(this, "Pruefung", QString(), kPalettenfarbe);
   Pruefung_->setWordWrap(true);
@@ -127,6 +115,22 @@ void TJahreswechsel::Aufbauen() {
   connect(Btn_Ausfuehren_, &QPushButton::clicked, this, &TJahreswechsel::Ausfuehren);
   connect(Btn_Rueckgaengig_, &QPushButton::clicked, this, &TJahreswechsel::Rueckgaengig);
   connect(Btn_Schliessen_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TJahreswechsel::TabelleAnlegen() {
+  Plan_ = new QTableWidget(0, kSpalten, this);
+  Plan_->setObjectName(QStringLiteral("Plan"));
+  Plan_->setHorizontalHeaderLabels({Katalog(T::SpalteKlassenordner), Katalog(T::SpalteSchueler),
+                                    Katalog(T::SpalteNeu), Katalog(T::SpalteVorschau)});
+  Plan_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Plan_->horizontalHeader()->setSectionResizeMode(kNeu, QHeaderView::Interactive);
+  Plan_->horizontalHeader()->setSectionResizeMode(kVorschau, QHeaderView::Stretch);
+  Plan_->setColumnWidth(kNeu, 150);
+  Plan_->verticalHeader()->hide();
+  Plan_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Plan_->setSelectionMode(QAbstractItemView::NoSelection);
+  Plan_->setTabKeyNavigation(false);
+  Plan_->setAccessibleName(Katalog(T::JahreswechselTitel));
 }
 
 bool TJahreswechsel::Zeigen(const AnsiString& basis) {
@@ -237,14 +241,7 @@ void TJahreswechsel::Ausfuehren() {
       ImHintergrund(this, Katalog(T::JahreswechselTitel), [&](Fortschritt& fortschritt) {
         return JahreswechselAusfuehren(platform_, plan, &fortschritt);
       });
-  geaendert_ |= !bericht.erledigt.empty();
-  const AnsiString meldung = JahreswechselMeldung(bericht, false);
-  if (bericht.ende == Jahreswechselende::fertig)
-    dienste_.Info(meldung);
-  else
-    dienste_.Fehler(meldung);
-  ProtokollfehlerMelden(dienste_);
-  Neuladen();
+  Berichten(bericht, false);
 }
 
 void TJahreswechsel::Rueckgaengig() {
@@ -260,8 +257,12 @@ void TJahreswechsel::Rueckgaengig() {
       ImHintergrund(this, Katalog(T::JahreswechselTitel), [&](Fortschritt& fortschritt) {
         return JahreswechselRueckgaengig(platform_, basis, &fortschritt);
       });
+  Berichten(bericht, true);
+}
+
+void TJahreswechsel::Berichten(const Jahreswechselbericht& bericht, bool rueckgaengig) {
   geaendert_ |= !bericht.erledigt.empty();
-  const AnsiString meldung = JahreswechselMeldung(bericht, true);
+  const AnsiString meldung = JahreswechselMeldung(bericht, rueckgaengig);
   if (bericht.ende == Jahreswechselende::fertig)
     dienste_.Info(meldung);
   else

@@ -41,11 +41,14 @@ class TJahreswechsel : public QDialog {
 
  private:
   void Aufbauen();
+  void TabelleAnlegen();
   // Fills the grid from plan_, then checks.
   void TabelleFuellen();
   // Checks plan_ against the disk and shows the result and the previews.
   void Pruefen();
-  // After a run or the way back: the plan of the folders as they are now.
+  // After a run or the way back: the message, then the plan of the folders
+  // as they are now.
+  void Berichten(const Jahreswechselbericht& bericht, bool rueckgaengig);
   void Neuladen();
 
   Platform& platform_;
