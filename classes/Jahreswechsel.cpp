@@ -324,6 +324,41 @@ AnsiString NachPfad(const AnsiString& basis, const AnsiString& archiv,
   return (s.archiviert ? ArchivPfad(basis, archiv) : basis) + s.nach;
 }
 
+// Takes `schritte` in order, one rename each (back from `nach` to `von`
+// when `zurueck`), reporting each to `fortschritt` and logging it; stops
+// between two when asked and at the first failure, noting in `bericht`
+// what was done and why it stopped. True when every step was taken.
+bool SchritteGehen(Platform& platform, const AnsiString& basis, const AnsiString& archiv,
+                   const std::vector<Jahreswechselschritt>& schritte, bool zurueck,
+                   Fortschritt* fortschritt, Jahreswechselbericht& bericht) {
+  const std::size_t n = schritte.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Jahreswechselschritt& s = schritte[i];
+    if (SollAufhoeren(fortschritt)) {
+      bericht.ende = Jahreswechselende::abgebrochen;
+      return false;
+    }
+    const AnsiString alt = basis + s.von, neu = NachPfad(basis, archiv, s);
+    const AnsiString& von = zurueck ? neu : alt;
+    const AnsiString& nach = zurueck ? alt : neu;
+    FortschrittMelden(fortschritt, i, n, zurueck ? s.nach : s.von);
+    const Ergebnis e = platform.Umbenennen(von, nach);
+    if (!e) {
+      bericht.ende = Jahreswechselende::fehlgeschlagen;
+      bericht.klasse = zurueck ? s.nach : s.von;
+      bericht.grund = e.Grund();
+      return false;
+    }
+    if (zurueck)
+      Protokoll::JahreswechselZurueck(platform, von, nach);
+    else
+      Protokoll::Jahreswechsel(platform, von, nach);
+    bericht.erledigt.push_back(s);
+  }
+  FortschrittMelden(fortschritt, n, n);
+  return true;
+}
+
 }  // namespace
 
 // ---- Names and grades ---------------------------------------------------------
@@ -567,26 +602,7 @@ Jahreswechselbericht JahreswechselAusfuehren(Platform& platform, const Jahreswec
     }
     Protokoll::ArchivordnerAngelegt(platform, archivPfad);
   }
-  const std::size_t n = a.schritte.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Jahreswechselschritt& s = a.schritte[i];
-    if (SollAufhoeren(fortschritt)) {
-      bericht.ende = Jahreswechselende::abgebrochen;
-      return bericht;
-    }
-    FortschrittMelden(fortschritt, i, n, s.von);
-    const AnsiString nach = NachPfad(basis, plan.archiv, s);
-    e = platform.Umbenennen(basis + s.von, nach);
-    if (!e) {
-      bericht.ende = Jahreswechselende::fehlgeschlagen;
-      bericht.klasse = s.von;
-      bericht.grund = e.Grund();
-      return bericht;
-    }
-    Protokoll::Jahreswechsel(platform, basis + s.von, nach);
-    bericht.erledigt.push_back(s);
-  }
-  FortschrittMelden(fortschritt, n, n);
+  SchritteGehen(platform, basis, plan.archiv, a.schritte, false, fortschritt, bericht);
   return bericht;
 }
 
@@ -646,26 +662,8 @@ Jahreswechselbericht JahreswechselRueckgaengig(Platform& platform, const AnsiStr
     bericht.grund = plan.grund;
     return bericht;
   }
-  const std::size_t n = plan.erledigt.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Jahreswechselschritt& s = plan.erledigt[i];
-    if (SollAufhoeren(fortschritt)) {
-      bericht.ende = Jahreswechselende::abgebrochen;
-      return bericht;
-    }
-    FortschrittMelden(fortschritt, i, n, s.nach);
-    const AnsiString jetzt = NachPfad(b, plan.archiv, s);
-    const Ergebnis e = platform.Umbenennen(jetzt, b + s.von);
-    if (!e) {
-      bericht.ende = Jahreswechselende::fehlgeschlagen;
-      bericht.klasse = s.nach;
-      bericht.grund = e.Grund();
-      return bericht;
-    }
-    Protokoll::JahreswechselZurueck(platform, jetzt, b + s.von);
-    bericht.erledigt.push_back(s);
-  }
-  FortschrittMelden(fortschritt, n, n);
+  if (!SchritteGehen(platform, b, plan.archiv, plan.erledigt, true, fortschritt, bericht))
+    return bericht;
   // All back: the archive folder this change made goes when nothing else
   // is in it, then the record (a failure there leaves a record that finds
   // nothing left to take back).

@@ -143,7 +143,9 @@ TEST_F(JahreswechselFenster, AClassThatCannotMoveIsNamedAndTheRestStays) {
       Box(1).startsWith("Der Schuljahreswechsel wurde angehalten: \"6a\" ließ sich nicht "
                         "verschieben."))
       << Box(1).toStdString();
-  EXPECT_TRUE(Box(1).endsWith("Erledigt sind:\r10a » Archiv 2025-26/10a")) << Box(1).toStdString();
+  EXPECT_TRUE(Box(1).endsWith(QStringLiteral("Erledigt sind:\r10a » Archiv 2025-26") +
+                              QChar(kTrenner) + QStringLiteral("10a")))
+      << Box(1).toStdString();
   EXPECT_TRUE(tmp.Existiert("6a/Cem.LZK"));
   EXPECT_TRUE(tmp.Existiert("5a/Anna.LZK"));
 }
