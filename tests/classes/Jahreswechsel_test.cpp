@@ -264,9 +264,10 @@ class JahreswechselTest : public ::testing::Test {
       for (const auto& e : fs::recursive_directory_iterator(tmp.path())) {
         if (!e.is_regular_file()) continue;
         for (const std::string& d : dateien)
-          if (e.path().filename() == d && tmp.Lies(fs::relative(e.path(), tmp.path()).string()) ==
-                                              "Klasse " + klasse + ": " + d)
-            ordner.insert(fs::relative(e.path().parent_path(), tmp.path()).string());
+          if (e.path().filename() == d &&
+              tmp.Lies(fs::relative(e.path(), tmp.path()).generic_string()) ==
+                  "Klasse " + klasse + ": " + d)
+            ordner.insert(fs::relative(e.path().parent_path(), tmp.path()).generic_string());
       }
       EXPECT_EQ(ordner.size(), 1u) << "class " << klasse << " is not in one place";
       if (ordner.empty()) continue;
@@ -435,6 +436,19 @@ TEST_F(JahreswechselTest, StoppedBetweenClassesEveryClassIsWholeAndTheWayBackWor
   EXPECT_EQ(Orte(), halb);
   EXPECT_EQ(JahreswechselRueckgaengig(platform, tmp.ansi()).ende, Jahreswechselende::fertig);
   EXPECT_EQ(Orte(), kVorher);
+}
+
+TEST(JahreswechselFallTest, ANameInOtherLetterCaseMovesUpAfterTheClassWhoseNameItTakes) {
+  TempDir tmp;
+  TestPlatform platform;
+  tmp.Schreibe("5A/Anna.LZK", "5A");
+  tmp.Schreibe("6a/Ben.LZK", "6a");
+  const Jahreswechselplan plan = PlanLesen(platform, tmp.ansi());
+  const Jahreswechselbericht b = JahreswechselAusfuehren(platform, plan);
+  ASSERT_EQ(b.ende, Jahreswechselende::fertig) << JahreswechselMeldung(b, false);
+  EXPECT_EQ(tmp.Eintraege(), (std::vector<std::string>{"6A", "7a"}));
+  EXPECT_EQ(tmp.Lies("6A/Anna.LZK"), "5A");
+  EXPECT_EQ(tmp.Lies("7a/Ben.LZK"), "6a");
 }
 
 // Every call of every kind, failed in turn, during the run and then during
