@@ -95,7 +95,8 @@ void TKlassenmanager::ListeZeigen() {
   const bool liste = n > 0;
   for (QWidget* w : {static_cast<QWidget*>(Label3_), static_cast<QWidget*>(Label4_),
                      static_cast<QWidget*>(Label6_), static_cast<QWidget*>(Btn_Umbenennen_),
-                     static_cast<QWidget*>(Btn_Loeschen_), static_cast<QWidget*>(StringGrid1_)})
+                     static_cast<QWidget*>(Btn_Loeschen_), static_cast<QWidget*>(StringGrid1_),
+                     static_cast<QWidget*>(Btn_Jahreswechsel_)})
     w->setVisible(liste);
   // The hint and its link lie under the grid; hidden with it shown, so the
   // link is not reachable with Tab behind the grid either.

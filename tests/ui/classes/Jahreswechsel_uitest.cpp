@@ -153,9 +153,15 @@ TEST_F(JahreswechselFenster, AClassThatCannotMoveIsNamedAndTheRestStays) {
 TEST_F(JahreswechselFenster, TheClassManagerOpensItAndShowsTheNewClasses) {
   Testfenster andere{platform, dienste};
   TKlassenmanager& manager = andere.Klassenmanager();
-  manager.BasisSetzen(tmp.ansi());
+  // Without a class folder there is nothing to move up.
+  TempDir leer;
+  manager.BasisSetzen(leer.ansi());
   manager.show();
   QApplication::processEvents();
+  EXPECT_FALSE(Kind<QPushButton>(manager, "Btn_Jahreswechsel")->isVisible());
+  manager.BasisSetzen(tmp.ansi());
+  manager.AnzeigeAuffrischen();
+  EXPECT_TRUE(Kind<QPushButton>(manager, "Btn_Jahreswechsel")->isVisible());
   EXPECT_EQ(Kind<QPushButton>(manager, "Btn_Jahreswechsel")->text(), "Schuljahreswechsel ...");
   dienste.BeimNaechstenFenster([&](QDialog& plan) {
     EXPECT_EQ(plan.objectName(), "Jahreswechsel");
