@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "classes/Jahreswechsel.h"
 #include "classes/Klassenordner.h"
 #include "classes/Klassenordnerliste.h"
 #include "classes/Ordnerscan.h"
@@ -81,6 +82,10 @@ enum Optionsbit : unsigned {
   kOptKlasse = 1u << 8,
   kOptListe = 1u << 9,
   kOptVonStdin = 1u << 10,
+  kOptPlan = 1u << 11,
+  kOptAusfuehren = 1u << 12,
+  kOptRueckgaengig = 1u << 13,
+  kOptAbschluss = 1u << 14,
 };
 
 struct Optionsart {
@@ -100,6 +105,10 @@ constexpr Optionsart kOptionen[] = {
     {"--klasse", true, kOptKlasse},
     {"--liste", false, kOptListe},
     {"--von-stdin", false, kOptVonStdin},
+    {"--plan", false, kOptPlan},
+    {"--ausfuehren", false, kOptAusfuehren},
+    {"--rueckgaengig", false, kOptRueckgaengig},
+    {"--abschluss", true, kOptAbschluss},
 };
 
 struct Lauf;
@@ -1129,6 +1138,119 @@ void PasswortBefehl(Lauf& lauf) {
 
 // ---- The table of commands ---------------------------------------------------
 
+// ---- The change of school year -------------------------------------------------
+
+const char* VorhabenName(Vorhaben v) {
+  static constexpr const char* kNamen[] = {"aufruecken", "archivieren", "bleibt"};
+  return kNamen[static_cast<int>(v)];
+}
+
+const char* EndeName(Jahreswechselende e) {
+  static constexpr const char* kNamen[] = {"fertig",      "planFehlerhaft", "gesperrt",
+                                           "abgebrochen", "fehlgeschlagen", "keineAufzeichnung",
+                                           "nichtsZuTun", "geaendert"};
+  return kNamen[static_cast<int>(e)];
+}
+
+// The plan as the window shows it: each class with its students and what
+// becomes of it, then the faults; answers the check.
+Planpruefung PlanZeigen(Lauf& lauf, const Jahreswechselplan& plan) {
+  const Planpruefung pruefung = PlanPruefen(lauf.platform, plan);
+  Json& j = lauf.json;
+  j.Feld("verzeichnis", Anzeige(plan.basis)).Feld("archiv", Anzeige(plan.archiv));
+  j.Schluessel("zeilen").Liste();
+  for (const Planzeile& z : plan.zeilen) {
+    j.Objekt()
+        .Feld("klasse", Anzeige(z.klasse))
+        .Feld("schueler", z.schueler)
+        .Feld("vorhaben", VorhabenName(z.vorhaben));
+    if (z.vorhaben == Vorhaben::aufruecken) j.Feld("ziel", Anzeige(z.ziel));
+    j.Ende();
+    lauf.Zeile(Anzeige(z.klasse) + "\t" + Zahl(z.schueler) + "\t" +
+               Anzeige(VorhabenText(z, plan.archiv)));
+  }
+  j.Ende().Schluessel("reihenfolge").Liste();
+  for (const std::size_t i : pruefung.reihenfolge) j.Text(Anzeige(plan.zeilen[i].klasse));
+  j.Ende().Schluessel("fehler").Liste();
+  for (const Planfehler& f : pruefung.fehler) {
+    j.Text(Anzeige(PlanfehlerText(f)));
+    lauf.Problem(Anzeige(PlanfehlerText(f)));
+  }
+  j.Ende();
+  return pruefung;
+}
+
+void BerichtZeigen(Lauf& lauf, const Jahreswechselbericht& b, bool rueckgaengig) {
+  Json& j = lauf.json;
+  j.Feld("ende", EndeName(b.ende)).Schluessel("erledigt").Liste();
+  for (const Jahreswechselschritt& s : b.erledigt)
+    j.Objekt()
+        .Feld("von", Anzeige(s.von))
+        .Feld("nach", Anzeige(s.nach))
+        .Feld("archiviert", s.archiviert)
+        .Ende();
+  j.Ende();
+  if (!b.klasse.empty()) j.Feld("klasse", Anzeige(b.klasse));
+  lauf.Melden(Anzeige(JahreswechselMeldung(b, rueckgaengig)), b.ende != Jahreswechselende::fertig);
+  ProtokollfehlerMelden(lauf);
+}
+
+// Yes with --ja, else asked on a terminal; without one the call is refused.
+bool JahreswechselBestaetigt(Lauf& lauf, const AnsiString& frage) {
+  if (lauf.gesetzt & kOptJa) return true;
+  if (!lauf.konsole.Terminal()) throw Aufruffehler{std::string(B::kJahreswechselOhneTerminal)};
+  return Fragen(lauf, Anzeige(frage), false);
+}
+
+void JahreswechselBefehl(Lauf& lauf) {
+  const unsigned art = lauf.gesetzt & (kOptPlan | kOptAusfuehren | kOptRueckgaengig);
+  if (art != kOptPlan && art != kOptAusfuehren && art != kOptRueckgaengig)
+    throw Aufruffehler{std::string(B::kJahreswechselArt)};
+  std::optional<int> abschluss;
+  if (const std::optional<std::string> wert = lauf.Wert("--abschluss")) {
+    if (wert->size() > 2 || wert->empty() ||
+        !std::all_of(wert->begin(), wert->end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        std::stoi(*wert) < 1 || std::stoi(*wert) > 13)
+      throw Aufruffehler{Mit(B::kAbschlussUngueltig, {*wert})};
+    abschluss = std::stoi(*wert);
+  }
+  const AnsiString basis = Datenverzeichnis(lauf);
+  if (art == kOptRueckgaengig) {
+    const Jahreswechselbericht pruefung = RueckgaengigPruefen(lauf.platform, basis);
+    if (pruefung.ende != Jahreswechselende::fertig) {
+      BerichtZeigen(lauf, pruefung, true);
+      return;
+    }
+    for (const Jahreswechselschritt& s : pruefung.erledigt)
+      lauf.Zeile(Anzeige(SchrittText(s, pruefung.archiv)));
+    const auto anzahl = static_cast<long long>(pruefung.erledigt.size());
+    if (!JahreswechselBestaetigt(lauf, MeldungAnsi(T::RueckgaengigFrage, {Dezimal(anzahl)}))) {
+      lauf.json.Feld("ende", "nichtBestaetigt");
+      return;
+    }
+    BerichtZeigen(lauf, JahreswechselRueckgaengig(lauf.platform, basis), true);
+    return;
+  }
+  const Jahreswechselplan plan = PlanLesen(lauf.platform, basis, abschluss);
+  const Planpruefung pruefung = PlanZeigen(lauf, plan);
+  if (art == kOptPlan || !pruefung.ok()) return;
+  if (pruefung.reihenfolge.empty()) {
+    lauf.Zeile(Meldung(T::JahreswechselNichtsZuTun).data());
+    return;
+  }
+  const auto archiviert =
+      std::count_if(plan.zeilen.begin(), plan.zeilen.end(),
+                    [](const Planzeile& z) { return z.vorhaben == Vorhaben::archivieren; });
+  const auto umbenannt = static_cast<long long>(pruefung.reihenfolge.size()) - archiviert;
+  if (!JahreswechselBestaetigt(
+          lauf, MeldungAnsi(T::JahreswechselFrage,
+                            {Dezimal(umbenannt), Dezimal(archiviert), plan.archiv}))) {
+    lauf.json.Feld("ende", "nichtBestaetigt");
+    return;
+  }
+  BerichtZeigen(lauf, JahreswechselAusfuehren(lauf.platform, plan), false);
+}
+
 constexpr unsigned kDaten = kOptDaten | kOptInstallation;
 
 const Befehl kBefehle[] = {
@@ -1211,6 +1333,23 @@ const Befehl kBefehle[] = {
      "Benutzer in der Prozessliste sieht), und nie ausgegeben.\n",
      "  --von-stdin                   das Passwort als eine Zeile der Standardeingabe\n", 1, 1,
      kOptJson | kOptProbe | kOptVonStdin, PasswortBefehl},
+    {"jahreswechsel", "(--plan | --ausfuehren | --rueckgaengig)",
+     "Der Schuljahreswechsel: --plan zeigt für jeden Klassenordner die Zahl seiner Schüler und\n"
+     "was mit ihm geschieht (\"5a\" wird zu \"6a\", der höchste Jahrgang kommt in den Ordner\n"
+     "\"Archiv JJJJ-JJ\", ein Ordner ohne Jahrgang bleibt) und was dem entgegensteht.\n"
+     "--ausfuehren benennt die Klassenordner um, einen nach dem anderen vom höchsten Jahrgang\n"
+     "an, nach einer Frage am Terminal (ohne Terminal nur mit --ja). --rueckgaengig gibt allen\n"
+     "Klassenordnern des letzten Schuljahreswechsels ihren alten Namen und Platz zurück, solange\n"
+     "seitdem kein Klassenordner angelegt, umbenannt oder gelöscht wurde.\n",
+     "  --plan                        den Plan zeigen, nichts ändern\n"
+     "  --ausfuehren                  den Schuljahreswechsel ausführen\n"
+     "  --rueckgaengig                den letzten Schuljahreswechsel rückgängig machen\n"
+     "  --abschluss N                 der höchste Jahrgang (ohne: 10, oder 11 bis 13, wenn es\n"
+     "                                solche Klassen gibt)\n"
+     "  --ja                          ohne Frage ausführen\n",
+     0, 0,
+     kOptJson | kOptJa | kDaten | kOptPlan | kOptAusfuehren | kOptRueckgaengig | kOptAbschluss,
+     JahreswechselBefehl},
 };
 
 const Befehl* BefehlNamens(std::string_view name) {

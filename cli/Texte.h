@@ -41,6 +41,8 @@ inline constexpr std::string_view kHilfe =
     "  passwort VERZEICHNIS [--von-stdin]\n"
     "                                das Passwort (verdeckt vom Terminal oder eine Zeile der\n"
     "                                Standardeingabe; nie als Argument)\n"
+    "  jahreswechsel (--plan | --ausfuehren | --rueckgaengig)\n"
+    "                                der Schuljahreswechsel aller Klassen (--plan ändert nichts)\n"
     "\n"
     "Wo die Schülerdaten liegen:\n"
     "  --daten PFAD                  dieses Schülerdatenverzeichnis (auf einem Server auch ein\n"
@@ -184,5 +186,11 @@ inline constexpr std::string_view kPasswortGesetzt = "gesetzt";
 inline constexpr std::string_view kPasswortNicht = "nicht gesetzt";
 inline constexpr std::string_view kDatenverzeichnis = "Schülerdatenverzeichnis: #";
 inline constexpr std::string_view kHierVerzeichnis = "Auf diesem Rechner: #";
+inline constexpr std::string_view kJahreswechselArt =
+    "Geben Sie genau eine der Optionen --plan, --ausfuehren oder --rueckgaengig an.";
+inline constexpr std::string_view kJahreswechselOhneTerminal =
+    "Ohne Terminal wird der Schuljahreswechsel nur mit --ja ausgeführt oder rückgängig gemacht.";
+inline constexpr std::string_view kAbschlussUngueltig =
+    "„#“ ist kein Jahrgang; --abschluss nimmt eine Zahl von 1 bis 13.";
 
 }  // namespace Befehlstexte

@@ -330,6 +330,52 @@ enum class T : int {
   // Long work's progress dialog.
   FortschrittZaehler,
   WirdAbgebrochen,
+  // The change of school year (plan window, command line, change log).
+  JahreswechselKnopf,
+  JahreswechselTitel,
+  JahreswechselHinweis,
+  JahreswechselAbschlussstufe,
+  JahreswechselArchivordner,
+  SpalteKlassenordner,
+  SpalteSchueler,
+  SpalteNeu,
+  SpalteVorschau,
+  VorhabenArchivieren,
+  VorhabenBleibt,
+  VorschauAufruecken,  // "#": the new name
+  VorschauArchiv,      // "#": the archive folder
+  VorschauBleibt,
+  JahreswechselAusfuehren,
+  JahreswechselRueckgaengigKnopf,
+  JahreswechselSchliessen,
+  JahreswechselBereit,  // "#": renamed, archived, the archive folder
+  JahreswechselNichtsZuTun,
+  JahreswechselFrage,           // "#": renamed, archived, the archive folder
+  PlanZielUngueltig,            // "#": the class, the target
+  PlanZielDoppelt,              // "#": the classes, the target
+  PlanZielVorhanden,            // "#": the class, the target
+  PlanImArchiv,                 // "#": the class, the archive folder
+  PlanArchivUngueltig,          // "#": the archive folder
+  PlanKreis,                    // "#": the classes
+  JahreswechselSchritt,         // "#": old name, new name
+  JahreswechselFertig,          // "#": renamed, archived, the archive folder; the steps follow
+  JahreswechselPlanFehlerhaft,  // the faults follow
+  JahreswechselGesperrt,        // "#": who holds the lock, the lock file
+  JahreswechselAbgebrochen,
+  JahreswechselFehler,  // "#": the class; the reason and what was done follow
+  JahreswechselErledigt,
+  JahreswechselNichtsVeraendert,
+  JahreswechselKeineAufzeichnung,
+  RueckgaengigFrage,   // "#": the count
+  RueckgaengigFertig,  // "#": the count
+  RueckgaengigFehler,  // "#": the class; the reason and what was done follow
+  RueckgaengigErledigt,
+  RueckgaengigNichts,
+  RueckgaengigGeaendert,
+  ProtokollJahreswechsel,
+  ProtokollJahreswechselZurueck,
+  ProtokollArchivordnerAngelegt,
+  ProtokollArchivordnerEntfernt,
   Anzahl
 };
 

@@ -303,6 +303,79 @@ constexpr Text kTexte[] = {
     // (the entry in hand is finished first, so none is left half done).
     {T::FortschrittZaehler, "# von #"},
     {T::WirdAbgebrochen, "Wird nach dem laufenden Eintrag abgebrochen …"},
+    // The change of school year (plan window, command line, change log).
+    {T::JahreswechselKnopf, "Schuljahreswechsel ..."},
+    {T::JahreswechselTitel, "Schuljahreswechsel"},
+    {T::JahreswechselHinweis,
+     "Jede Klasse rückt eine Stufe auf, der höchste Jahrgang kommt ins Archiv. Jede Zeile lässt "
+     "sich ändern: ein anderer Name, \"archivieren\" oder \"bleibt\"."},
+    {T::JahreswechselAbschlussstufe, "Höchster Jahrgang (wird archiviert):"},
+    {T::JahreswechselArchivordner, "Archivordner:"},
+    {T::SpalteKlassenordner, "Klassenordner"},
+    {T::SpalteSchueler, "Schüler"},
+    {T::SpalteNeu, "Neuer Name"},
+    {T::SpalteVorschau, "Was geschieht"},
+    {T::VorhabenArchivieren, "archivieren"},
+    {T::VorhabenBleibt, "bleibt"},
+    {T::VorschauAufruecken, "wird zu \"#\""},
+    {T::VorschauArchiv, "kommt ins Archiv \"#\""},
+    {T::VorschauBleibt, "bleibt, wie er ist"},
+    {T::JahreswechselAusfuehren, "&Ausführen"},
+    {T::JahreswechselRueckgaengigKnopf, "Schuljahreswechsel &rückgängig machen"},
+    {T::JahreswechselSchliessen, "Schließen"},
+    {T::JahreswechselBereit,
+     "Der Plan ist in Ordnung: # Klassenordner werden umbenannt, # ins Archiv \"#\" verschoben."},
+    {T::JahreswechselNichtsZuTun, "Nach diesem Plan ändert sich nichts."},
+    {T::JahreswechselFrage,
+     "# Klassenordner werden umbenannt, # ins Archiv \"#\" verschoben. Den Schuljahreswechsel "
+     "jetzt ausführen?"},
+    {T::PlanZielUngueltig, "\"#\": \"#\" ist kein gültiger Ordnername."},
+    {T::PlanZielDoppelt, "# sollen alle zu \"#\" werden."},
+    {T::PlanZielVorhanden,
+     "\"#\" soll zu \"#\" werden, aber ein Ordner oder eine Datei dieses Namens bleibt."},
+    {T::PlanImArchiv, "\"#\" ist im Archiv \"#\" schon vorhanden."},
+    {T::PlanArchivUngueltig, "\"#\" kann nicht der Archivordner werden."},
+    {T::PlanKreis,
+     "# tauschen ihre Namen im Kreis; das geht nicht. Ändern Sie eine dieser Zeilen."},
+    {T::JahreswechselSchritt, "# » #"},
+    {T::JahreswechselFertig,
+     "Der Schuljahreswechsel ist abgeschlossen: # Klassenordner umbenannt, # ins Archiv \"#\" "
+     "verschoben."},
+    {T::JahreswechselPlanFehlerhaft,
+     "Der Schuljahreswechsel wurde nicht begonnen, denn der Plan passt nicht (mehr) zu den "
+     "Klassenordnern:"},
+    {T::JahreswechselGesperrt,
+     "Im Schülerdatenverzeichnis wird gerade ein Schuljahreswechsel ausgeführt (#). Versuchen "
+     "Sie es später noch einmal. Läuft sicher keiner mehr, löschen Sie dort die Datei \"#\"."},
+    {T::JahreswechselAbgebrochen, "Der Schuljahreswechsel wurde abgebrochen."},
+    {T::JahreswechselFehler,
+     "Der Schuljahreswechsel wurde angehalten: \"#\" ließ sich nicht verschieben. Diese Klasse "
+     "und die folgenden sind unverändert."},
+    {T::JahreswechselErledigt, "Erledigt sind:"},
+    {T::JahreswechselNichtsVeraendert, "Es wurde nichts verändert."},
+    {T::JahreswechselKeineAufzeichnung,
+     "Der Schuljahreswechsel wurde nicht begonnen: seine Aufzeichnung ließ sich nicht schreiben, "
+     "und ohne sie ließe er sich nicht rückgängig machen."},
+    {T::RueckgaengigFrage,
+     "Den letzten Schuljahreswechsel rückgängig machen? # Klassenordner erhalten ihren alten "
+     "Namen und Platz wieder."},
+    {T::RueckgaengigFertig,
+     "Der Schuljahreswechsel ist rückgängig gemacht: # Klassenordner haben ihren alten Namen "
+     "wieder."},
+    {T::RueckgaengigFehler,
+     "Das Rückgängigmachen wurde angehalten: \"#\" ließ sich nicht zurückbenennen. Diese Klasse "
+     "und die übrigen sind unverändert."},
+    {T::RueckgaengigErledigt, "Zurückbenannt sind:"},
+    {T::RueckgaengigNichts,
+     "In diesem Schülerdatenverzeichnis gibt es keinen Schuljahreswechsel, der sich rückgängig "
+     "machen ließe."},
+    {T::RueckgaengigGeaendert,
+     "Seit dem Schuljahreswechsel wurden Klassenordner angelegt, umbenannt oder gelöscht. Er "
+     "lässt sich darum nicht mehr rückgängig machen."},
+    {T::ProtokollJahreswechsel, "Schuljahreswechsel"},
+    {T::ProtokollJahreswechselZurueck, "Schuljahreswechsel rückgängig gemacht"},
+    {T::ProtokollArchivordnerAngelegt, "Archivordner angelegt"},
+    {T::ProtokollArchivordnerEntfernt, "Archivordner entfernt"},
 };
 
 constexpr std::size_t kAnzahl = static_cast<std::size_t>(T::Anzahl);

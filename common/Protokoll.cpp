@@ -149,6 +149,24 @@ void KlasseTxtGespeichert(Platform& platform, const AnsiString& pfad) {
   Schreiben(platform, Meldung(T::ProtokollKlasseTxtGespeichert), pfad);
 }
 
+void Jahreswechsel(Platform& platform, const AnsiString& von, const AnsiString& nach) {
+  Schreiben(platform, Meldung(T::ProtokollJahreswechsel), von,
+            MeldungAnsi(T::ProtokollNach, {nach}));
+}
+
+void JahreswechselZurueck(Platform& platform, const AnsiString& von, const AnsiString& nach) {
+  Schreiben(platform, Meldung(T::ProtokollJahreswechselZurueck), von,
+            MeldungAnsi(T::ProtokollNach, {nach}));
+}
+
+void ArchivordnerAngelegt(Platform& platform, const AnsiString& pfad) {
+  Schreiben(platform, Meldung(T::ProtokollArchivordnerAngelegt), pfad);
+}
+
+void ArchivordnerEntfernt(Platform& platform, const AnsiString& pfad) {
+  Schreiben(platform, Meldung(T::ProtokollArchivordnerEntfernt), pfad);
+}
+
 void KlasseTxtVerschoben(Platform& platform, const AnsiString& von, const AnsiString& nach) {
   Schreiben(platform, Meldung(T::ProtokollKlasseTxtVerschoben), von,
             MeldungAnsi(T::ProtokollNach, {nach}));

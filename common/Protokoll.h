@@ -51,6 +51,13 @@ void KlassenordnerAngelegt(Platform& platform, const AnsiString& pfad);
 void KlassenordnerUmbenannt(Platform& platform, const AnsiString& alt, const AnsiString& neu);
 void KlassenordnerGeloescht(Platform& platform, const AnsiString& pfad);
 void KlasseTxtGespeichert(Platform& platform, const AnsiString& pfad);
+// The change of school year: one class folder moved from `von` to `nach`
+// (renamed, or into the archive folder), taken back, and the archive folder
+// it made or removed again.
+void Jahreswechsel(Platform& platform, const AnsiString& von, const AnsiString& nach);
+void JahreswechselZurueck(Platform& platform, const AnsiString& von, const AnsiString& nach);
+void ArchivordnerAngelegt(Platform& platform, const AnsiString& pfad);
+void ArchivordnerEntfernt(Platform& platform, const AnsiString& pfad);
 void KlasseTxtVerschoben(Platform& platform, const AnsiString& von, const AnsiString& nach);
 // Lists each changed value; the password's values never appear.
 void NetzwerkIniGespeichert(Platform& platform, const AnsiString& pfad,

@@ -1,5 +1,6 @@
 #include "ui/Nebenfenster.h"
 
+#include "ui/classes/Jahreswechsel.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/Passwort.h"
 #include "ui/common/Readme.h"
@@ -12,6 +13,7 @@ Nebenfenster::Nebenfenster(Platform& platform, Fensterdienste& dienste)
 Nebenfenster::~Nebenfenster() { Loeschen(); }
 
 void Nebenfenster::Loeschen() {
+  jahreswechsel_.reset();
   neueSchueler_.reset();
   klassen_.reset();
   schueler_.reset();
@@ -43,4 +45,11 @@ TFNeueSchueler& Nebenfenster::NeueSchueler() {
   if (!neueSchueler_)
     neueSchueler_ = std::make_unique<TFNeueSchueler>(platform_, dienste_, eltern_);
   return *neueSchueler_;
+}
+
+TJahreswechsel& Nebenfenster::Jahreswechsel() {
+  // Opened from the class-folder manager, over it.
+  if (!jahreswechsel_)
+    jahreswechsel_ = std::make_unique<TJahreswechsel>(platform_, dienste_, &Klassenmanager());
+  return *jahreswechsel_;
 }

@@ -656,6 +656,64 @@ const Fall kFaelle[] = {
      {},
      {},
      kIniVorher},
+
+    // The change of school year.
+    {"jahreswechsel plan",
+     {"jahreswechsel", "--plan", "--daten", "{D}"},
+     "",
+     0,
+     {"5a\t2\twird zu \"6a\"\n6b\t1\twird zu \"7b\"\n"},
+     {},
+     {"daten/5a", "daten/6b"},
+     {"daten/6a", "daten/7b"}},
+    {"jahreswechsel plan as JSON, 6 the top",
+     {"jahreswechsel", "--plan", "--abschluss", "6", "--daten", "{D}", "--json"},
+     "",
+     0,
+     {"\"zeilen\":[{\"klasse\":\"5a\",\"schueler\":2,\"vorhaben\":\"aufruecken\",\"ziel\":"
+      "\"6a\"},{\"klasse\":\"6b\",\"schueler\":1,\"vorhaben\":\"archivieren\"}]",
+      "\"reihenfolge\":[\"6b\",\"5a\"],\"fehler\":[]"}},
+    {"jahreswechsel without its kind",
+     {"jahreswechsel", "--daten", "{D}"},
+     "",
+     2,
+     {},
+     {"Geben Sie genau eine der Optionen --plan, --ausfuehren oder --rueckgaengig an."}},
+    {"jahreswechsel of two kinds",
+     {"jahreswechsel", "--plan", "--ausfuehren", "--daten", "{D}"},
+     "",
+     2,
+     {},
+     {"genau eine der Optionen"}},
+    {"jahreswechsel with a grade beyond 13",
+     {"jahreswechsel", "--plan", "--abschluss", "14", "--daten", "{D}"},
+     "",
+     2,
+     {},
+     {"„14“ ist kein Jahrgang"}},
+    {"jahreswechsel without terminal",
+     {"jahreswechsel", "--ausfuehren", "--daten", "{D}"},
+     "j\n",
+     2,
+     {},
+     {"Ohne Terminal wird der Schuljahreswechsel nur mit --ja"},
+     {"daten/5a", "daten/6b"},
+     {"daten/6a"}},
+    {"jahreswechsel carried out",
+     {"jahreswechsel", "--ausfuehren", "--ja", "--daten", "{D}"},
+     "",
+     0,
+     {"Der Schuljahreswechsel ist abgeschlossen: 2 Klassenordner umbenannt, 0 ins Archiv",
+      "6b » 7b\n5a » 6a\n"},
+     {},
+     {"daten/6a/Anna Muster.lzk", "daten/7b/Lea Berg.lzk"},
+     {"daten/5a", "daten/6b", "daten/.quendal-schuljahreswechsel"}},
+    {"jahreswechsel taken back without one",
+     {"jahreswechsel", "--rueckgaengig", "--daten", "{D}"},
+     "",
+     1,
+     {},
+     {"gibt es keinen Schuljahreswechsel, der sich r"}},
 };
 
 TEST_F(Kommandozeile, TableOfCalls) {
@@ -702,7 +760,8 @@ TEST_F(Kommandozeile, JsonIsOneDocumentWithStableKeys) {
                                              {"schreibtest", "--daten", "{D}"},
                                              {"klasse-loeschen", "--daten", "{D}", "5a"},
                                              {"setzen", "{I}", "LZKVERZEICHNIS=", "--probe"},
-                                             {"passwort", "{I}", "--von-stdin"}}) {
+                                             {"passwort", "{I}", "--von-stdin"},
+                                             {"jahreswechsel", "--plan", "--daten", "{D}"}}) {
     std::vector<std::string> mitJson = argumente;
     mitJson.push_back("--json");
     const Antwort antwort = Aufrufen(mitJson);
@@ -749,6 +808,35 @@ TEST_F(Kommandozeile, DeletedStudentComesBackByNumberAndEveryChangeIsLogged) {
   EXPECT_NE(protokoll.aus.find("Anzahl: 1"), std::string::npos);
   EXPECT_EQ(Aufrufen({"protokoll", "--seit", "2999-01-01"}).aus,
             "Das Protokoll enthält keine Einträge.\n");
+}
+
+// The change of school year on the command line: refused while its plan
+// clashes, carried out, then taken back once.
+TEST_F(Kommandozeile, JahreswechselRunsByItsPlanAndGoesBackOnce) {
+  tmp_.Schreibe("daten/6A", "eine Datei, die bleibt");
+  const Antwort abgelehnt = Aufrufen({"jahreswechsel", "--ausfuehren", "--ja", "--daten", "{D}"});
+  EXPECT_EQ(abgelehnt.code, 1);
+  EXPECT_NE(abgelehnt.fehler.find("quendal-netzwerk: \"5a\" soll zu \"6a\" werden, aber ein "
+                                  "Ordner oder eine Datei dieses Namens bleibt."),
+            std::string::npos)
+      << abgelehnt.fehler;
+  EXPECT_TRUE(tmp_.Existiert("daten/5a/Anna Muster.lzk"));
+  std::filesystem::remove(tmp_ / "daten/6A");
+
+  ASSERT_EQ(Aufrufen({"jahreswechsel", "--ausfuehren", "--ja", "--daten", "{D}"}).code, 0);
+  EXPECT_TRUE(tmp_.Existiert("daten/6a/Anna Muster.lzk"));
+  const Antwort zurueck = Aufrufen({"jahreswechsel", "--rueckgaengig", "--ja", "--daten", "{D}"});
+  EXPECT_EQ(zurueck.code, 0) << zurueck.fehler;
+  EXPECT_NE(zurueck.aus.find("Der Schuljahreswechsel ist rückgängig gemacht: 2 Klassenordner"),
+            std::string::npos)
+      << zurueck.aus;
+  EXPECT_TRUE(tmp_.Existiert("daten/5a/Anna Muster.lzk"));
+  EXPECT_TRUE(tmp_.Existiert("daten/6b/Lea Berg.lzk"));
+  EXPECT_FALSE(tmp_.Existiert("daten/7b"));
+  EXPECT_EQ(Aufrufen({"jahreswechsel", "--rueckgaengig", "--ja", "--daten", "{D}"}).code, 1);
+  const Antwort protokoll = Aufrufen({"protokoll"});
+  EXPECT_NE(protokoll.aus.find("\tSchuljahreswechsel\t"), std::string::npos) << protokoll.aus;
+  EXPECT_NE(protokoll.aus.find("\tSchuljahreswechsel rückgängig gemacht\t"), std::string::npos);
 }
 
 // Copies past their days leave the recovery area before it is listed or

@@ -32,6 +32,7 @@
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
 #include "ui/Fenstersatz.h"
+#include "ui/classes/Jahreswechsel.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/Klassenwahl.h"
 #include "ui/common/Protokollfenster.h"
@@ -270,6 +271,37 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   manager.show();
   Kind<QLineEdit>(manager, "Suche")->setText(QStringLiteral("mül"));
   FensterbildSpeichern(manager, bilder / "klassen_suche.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The plan window of the change of school year, one row changed by hand.
+TEST(Bilder, Jahreswechsel) {
+  const char* ziel = std::getenv("QN_BILDER");
+  if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
+  TempDir dir;
+  TestPlatform platform;
+  platform.SetzeJetzt({2026, 7, 20, 9, 0, 0});
+  ScriptedFensterdienste dienste;
+  const AnsiString daten = dir.ansi() + "Quendal-Daten/";
+  const std::vector<std::pair<const char*, int>> klassen = {
+      {"Klasse 5a", 27},  {"Klasse 5b", 26},  {"Klasse 6a", 28}, {"Klasse 9c", 24},
+      {"Klasse 10a", 25}, {"Klasse 10b", 23}, {"Förderkurs", 8}, {"Lehrer", 3}};
+  for (const auto& [klasse, anzahl] : klassen) {
+    const AnsiString ordner = daten + Utf8ZuAnsi(klasse) + "/";
+    ASSERT_TRUE(platform.VerzeichnisAnlegen(ordner));
+    for (int i = 1; i <= anzahl; ++i)
+      ASSERT_EQ(SchuelerdateiAnlegen(platform, ordner, "Kind " + Dezimal(i)),
+                Anlegeergebnis::angelegt);
+  }
+  TJahreswechsel fenster(platform, dienste);
+  fenster.PlanLaden(daten);
+  // One tenth grade stays on as an eleventh, as the admin typed.
+  qobject_cast<QComboBox*>(Kind<QTableWidget>(fenster, "Plan")->cellWidget(2, 2))
+      ->setCurrentText(QStringLiteral("Klasse 11b"));
+  FensterbildSpeichern(fenster, fs::absolute(ziel) / "jahreswechsel.png");
 }
 
 }  // namespace

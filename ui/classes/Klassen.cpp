@@ -11,6 +11,7 @@
 #include "common/Meldungen.h"
 #include "students/Schuelerverwaltung.h"
 #include "students/Verschieben.h"
+#include "ui/classes/Jahreswechsel.h"
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/Klassenwahl.h"
 #include "ui/common/LinkLabel.h"
@@ -94,7 +95,8 @@ void TKlassenmanager::ListeZeigen() {
   const bool liste = n > 0;
   for (QWidget* w : {static_cast<QWidget*>(Label3_), static_cast<QWidget*>(Label4_),
                      static_cast<QWidget*>(Label6_), static_cast<QWidget*>(Btn_Umbenennen_),
-                     static_cast<QWidget*>(Btn_Loeschen_), static_cast<QWidget*>(StringGrid1_)})
+                     static_cast<QWidget*>(Btn_Loeschen_), static_cast<QWidget*>(StringGrid1_),
+                     static_cast<QWidget*>(Btn_Jahreswechsel_)})
     w->setVisible(liste);
   // The hint and its link lie under the grid; hidden with it shown, so the
   // link is not reachable with Tab behind the grid either.
@@ -223,4 +225,12 @@ void TKlassenmanager::FensterSchliessen() { reject(); }
 
 void TKlassenmanager::KlassenordnerHilfeZeigen() {
   fenster_.Hilfe().Zeigen(QStringLiteral("Klassenordner"));
+}
+
+void TKlassenmanager::JahreswechselOeffnen() {
+  if (basis_.empty()) return;
+  if (!fenster_.Jahreswechsel().Zeigen(basis_)) return;
+  KlassenordnerLesen();
+  SucheVergessen();
+  ListeZeigen();
 }

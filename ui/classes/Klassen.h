@@ -74,6 +74,9 @@ class TKlassenmanager : public QDialog {
   // The window of deleted files; the class list is read again when any came back.
   void WiederherstellenOeffnen();
   void KlassenordnerHilfeZeigen();
+  // The plan window of the change of school year; the class list is read
+  // again when any folder moved.
+  void JahreswechselOeffnen();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -129,6 +132,7 @@ class TKlassenmanager : public QDialog {
   QPushButton* Btn_LZK_;
   QLabel* Status_;
   QPushButton* Btn_Verschieben_;
+  QPushButton* Btn_Jahreswechsel_;
   QLineEdit* Suche_;
   QListWidget* Trefferliste_;
 };

@@ -217,16 +217,21 @@ void TKlassenmanager::BearbeitungAnlegen() {
   Faerben(Btn_Loeschen_, QPalette::ButtonText, Qt::red);
   Btn_LZK_ =
       KnopfBei(this, "Btn_LZK", QStringLiteral("Vorhandene Schülerdaten ..."), {251, 261, 198, 25});
-  Status_ = TextBei(this, "Status", QStringLiteral("..."), {251, 303, 198, 128}, true);
+  // The status leaves room below it for the buttons that act on the whole
+  // class or on all classes.
+  Status_ = TextBei(this, "Status", QStringLiteral("..."), {251, 303, 198, 99}, true);
   Status_->setFont(SystemSchrift("Arial", 13));
   // Files deleted here (and in the student manager) can be put back.
   BTN_Wiederherstellen_ = KnopfBei(this, "BTN_Wiederherstellen",
-                                   QStringLiteral("Wiederherstellen ..."), {251, 436, 198, 25});
+                                   QStringLiteral("Wiederherstellen ..."), {251, 406, 198, 25});
   BTN_Wiederherstellen_->setToolTip(QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."));
   BTN_Wiederherstellen_->setAccessibleName(
       QStringLiteral("Gelöschte Schülerdaten wiederherstellen ..."));
   Btn_Verschieben_ =
-      KnopfBei(this, "Btn_Verschieben", VonUtf8(Meldung(T::AlleVerschieben)), {251, 466, 198, 25});
+      KnopfBei(this, "Btn_Verschieben", VonUtf8(Meldung(T::AlleVerschieben)), {251, 436, 198, 25});
+  // Every class at once.
+  Btn_Jahreswechsel_ = KnopfBei(this, "Btn_Jahreswechsel", VonUtf8(Meldung(T::JahreswechselKnopf)),
+                                {251, 466, 198, 25});
 }
 
 void TKlassenmanager::Verbinden() {
@@ -241,6 +246,7 @@ void TKlassenmanager::Verbinden() {
   connect(Btn_Loeschen_, &QPushButton::clicked, this, &TKlassenmanager::AusgewaehltenLoeschen);
   connect(Btn_LZK_, &QPushButton::clicked, this, &TKlassenmanager::SchuelerdateienVerwalten);
   connect(Btn_Verschieben_, &QPushButton::clicked, this, &TKlassenmanager::AlleSchuelerVerschieben);
+  connect(Btn_Jahreswechsel_, &QPushButton::clicked, this, &TKlassenmanager::JahreswechselOeffnen);
   connect(Suche_, &QLineEdit::textChanged, this, &TKlassenmanager::SucheAktualisieren);
   connect(Trefferliste_, &QListWidget::itemActivated, this, &TKlassenmanager::TrefferOeffnen);
   // Mouse and arrow keys both move the current cell.
@@ -269,6 +275,7 @@ void TKlassenmanager::ZugangEinrichten() {
   setTabOrder(Btn_Loeschen_, Btn_LZK_);
   setTabOrder(Btn_LZK_, BTN_Wiederherstellen_);
   setTabOrder(BTN_Wiederherstellen_, Btn_Verschieben_);
+  setTabOrder(Btn_Verschieben_, Btn_Jahreswechsel_);
   setTabOrder(BTN_Close_, Suche_);
   setTabOrder(Suche_, Trefferliste_);
   setTabOrder(Trefferliste_, Label7_);

@@ -9,6 +9,7 @@ class TLiesmich;
 class TFSchueler;
 class TFNeueSchueler;
 class TKlassenmanager;
+class TJahreswechsel;
 
 class Programmfenster {
  public:
@@ -17,6 +18,7 @@ class Programmfenster {
   virtual TFSchueler& Schueler() = 0;
   virtual TFNeueSchueler& NeueSchueler() = 0;
   virtual TKlassenmanager& Klassenmanager() = 0;
+  virtual TJahreswechsel& Jahreswechsel() = 0;
 
  protected:
   ~Programmfenster() = default;
