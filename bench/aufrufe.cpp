@@ -1,0 +1,152 @@
+// The file-system calls of each operation of the student-data directory,
+// against the least the operation needs, and its wall time on a slow file
+// server: every call through the platform waits a fixed delay first (2 ms
+// stands for a school's server). One run of every operation in turn on a
+// student-data directory of KLASSEN class folders of JE students each, made
+// in a temporary directory (the recovery area and the change log too).
+//
+//   quendal_aufrufe [--verzoegerung MS] [--klassen K] [--je N]
+//
+// The least, per operation: one listing per folder read, one read per file
+// whose content is needed, per new file one create, one write, one link and
+// one close (the change log's line is a new piece of a file as well: one
+// open, write and close per operation), one rename or delete per file moved
+// or deleted, and the folder's removal.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Namensliste.h"
+#include "classes/Klassenordner.h"
+#include "classes/Klassenordnerliste.h"
+#include "classes/Ordnerscan.h"
+#include "common/Wiederherstellung.h"
+#include "platform/Codec.h"
+#include "platform/Messplattform.h"
+#include "platform/Systemplattform.h"
+#include "students/Schuelerdatei.h"
+#include "students/Schuelersuche.h"
+#include "students/Schuelerverwaltung.h"
+#include "students/Verschieben.h"
+
+namespace {
+
+struct Vorgang {
+  const char* name;
+  long mindestens;
+  std::function<void(Platform&)> tun;
+};
+
+AnsiString Klasse(int k) { return "Klasse " + std::to_string(k + 1); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int verzoegerungMs = 2, klassen = 100, je = 30;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const int wert = std::atoi(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--verzoegerung"))
+      verzoegerungMs = wert;
+    else if (!std::strcmp(argv[i], "--klassen"))
+      klassen = wert;
+    else if (!std::strcmp(argv[i], "--je"))
+      je = wert;
+    else {
+      std::fprintf(stderr, "Aufruf: %s [--verzoegerung MS] [--klassen K] [--je N]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (klassen < 3 || je < 1) return 2;
+  char vorlage[] = "/tmp/qn-aufrufe-XXXXXX";
+  if (!mkdtemp(vorlage)) return 1;
+  const std::string wurzel = vorlage;
+  // The recovery area and the change log go below the run's directory.
+  setenv("APPDATA", (wurzel + "/appdata").c_str(), 1);
+  Systemplattform echt;
+  const AnsiString basis = MitTrenner(Utf8ZuAnsi(wurzel + "/Schuelerdaten"));
+  echt.VerzeichnisAnlegen(basis);
+  for (int k = 0; k < klassen; ++k) {
+    echt.VerzeichnisAnlegen(basis + Klasse(k));
+    SchuelerdateienAnlegen(echt, basis + Klasse(k),
+                           DeutscheNamen(je, static_cast<unsigned>(k + 1)));
+  }
+  const AnsiString erste = MitTrenner(basis + Klasse(0));
+  const AnsiString neu = MitTrenner(basis + "Neue Klasse");
+  const long n = je;
+  // Each operation leaves what the next one starts from: the new class is
+  // created, then deleted with its files, which are then restored.
+  const std::vector<Vorgang> vorgaenge = {
+      {"status panel: student files and class folders", 1,
+       [&](Platform& p) {
+         Klassenordnerliste liste;
+         SchuelerUndKlassenLesen(p, basis, liste);
+       }},
+      {"student list of a class and every summary", 1 + n,
+       [&](Platform& p) {
+         for (const AnsiString& name : SchuelerNamenLesen(p, erste))
+           SchuelerInfoLesen(p, erste, name);
+       }},
+      {"class folders and the scan of one", 2,
+       [&](Platform& p) {
+         Klassenordnerliste liste;
+         KlassenordnerLesen(p, basis, liste);
+         Scanergebnis scan;
+         OrdnerScannen(p, erste, scan);
+       }},
+      {"search: every class read", 1 + klassen,
+       [&](Platform& p) { Schuelerindex::Lesen(p, basis); }},
+      {"create a list of students in a new class", 1 + 1 + 4 * n + 3,
+       [&](Platform& p) {
+         KlassenordnerAnlegen(p, basis, "Neue Klasse");
+         SchuelerdateienAnlegen(p, neu, DeutscheNamen(je, 999));
+       }},
+      {"move every student of a class", 2 + n + 3,
+       [&](Platform& p) {
+         const AnsiString von = MitTrenner(basis + Klasse(1));
+         SchuelerdateienVerschieben(p, von, basis + Klasse(2), SchuelerNamenLesen(p, von));
+       }},
+      // Scan, then per file a read, the copy in the area (its record as a
+      // second new file), the delete; the folder's removal; one log line.
+      {"delete a class folder with its files", 1 + n * (1 + 4 + 4 + 1) + 1 + 3,
+       [&](Platform& p) {
+         Scanergebnis scan;
+         OrdnerScannen(p, neu, scan);
+         KlassenordnerLoeschen(p, neu, scan);
+       }},
+      // The area listed, per entry its record read; per file restored the
+      // copy read, a new file made, the entry's two files deleted and its
+      // folder removed; one log line.
+      {"restore the deleted class", 1 + n + n * (1 + 4 + 3) + 1 + 3,
+       [&](Platform& p) {
+         for (const Sicherung& s : SicherungenLesen(p)) Wiederherstellen(p, s, s.Dateiname());
+       }},
+  };
+  std::printf("%d class folders of %d students, %d ms per file-system call\n", klassen, je,
+              verzoegerungMs);
+  std::printf("%-48s %8s %8s %7s %10s\n", "operation", "calls", "least", "ratio", "wall ms");
+  for (const Vorgang& v : vorgaenge) {
+    Messplattform mess(echt, std::chrono::milliseconds(verzoegerungMs));
+    const auto beginn = std::chrono::steady_clock::now();
+    v.tun(mess);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn)
+            .count();
+    const auto aufrufe = static_cast<long>(mess.Aufrufe());
+    std::printf("%-48s %8ld %8ld %7.2f %10.0f\n", v.name, aufrufe, v.mindestens,
+                static_cast<double>(aufrufe) / static_cast<double>(v.mindestens), ms);
+    if (std::getenv("QN_AUFRUFE_EINZELN")) {
+      for (std::size_t a = 0; a < kDateiaufrufarten; ++a)
+        if (const auto z = mess.Aufrufe(static_cast<Dateiaufruf>(a)))
+          std::printf("    %-24s %8llu\n",
+                      std::string(Aufrufname(static_cast<Dateiaufruf>(a))).c_str(),
+                      static_cast<unsigned long long>(z));
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(wurzel, ec);
+  return 0;
+}
