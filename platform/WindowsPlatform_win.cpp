@@ -664,6 +664,17 @@ Ergebnis WindowsPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
   return AusBool(SetFileAttributesW(w.c_str(), attribute));
 }
 
+Zeitpunkt Ortszeit(std::int64_t nanosekunden) {
+  const LARGE_INTEGER z = AlsFiletime(nanosekunden);
+  FILETIME ft;
+  ft.dwLowDateTime = z.LowPart;
+  ft.dwHighDateTime = static_cast<DWORD>(z.HighPart);
+  SYSTEMTIME utc, lokal;
+  if (!FileTimeToSystemTime(&ft, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &lokal))
+    return {};
+  return AlsZeitpunkt(lokal);
+}
+
 Ergebnis WindowsPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) {
   WIN32_FILE_ATTRIBUTE_DATA d{};
   if (const Ergebnis e = Attribute(Pfad(pfad), d); !e) return e;
@@ -682,6 +693,7 @@ Ergebnis WindowsPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten&
   daten.verknuepfung = IstLink(d.dwFileAttributes);
   daten.datei = !daten.verknuepfung &&
                 !(d.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+  daten.verzeichnis = !daten.verknuepfung && (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
   FILETIME jetzt;
   GetSystemTimeAsFileTime(&jetzt);
   const std::uint64_t a = Als64(jetzt), b = Als64(d.ftLastWriteTime);

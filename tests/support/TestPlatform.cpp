@@ -40,12 +40,16 @@ void TestPlatform::Warten() const {
 
 int TestPlatform::Pruefe(Op op) {
   Warten();
-  const std::lock_guard<std::recursive_mutex> sperre(mutex_);
+  std::unique_lock<std::recursive_mutex> sperre(mutex_);
   const int nummer = ++aufrufe_[op];
   if (const auto it = hooks_.find({op, nummer}); it != hooks_.end()) {
     const std::function<void()> hook = std::move(it->second);
     hooks_.erase(it);
+    // Without the lock: a hook may wait for the test's thread, which may
+    // call the platform meanwhile.
+    sperre.unlock();
     hook();
+    sperre.lock();
   }
   if (const auto it = fehler_.find({op, nummer}); it != fehler_.end()) {
     const int fehler = it->second;

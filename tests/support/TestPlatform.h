@@ -137,7 +137,7 @@ class TestPlatform : public Platform {
   void Warten() const;
 
   Systemplattform echt_;
-  mutable std::recursive_mutex mutex_;  // the maps below; a hook may call the platform
+  mutable std::recursive_mutex mutex_;  // the maps below
   std::atomic<std::chrono::microseconds> verzoegerung_{std::chrono::microseconds(0)};
   Zufall zufall_{12345};
   std::map<Op, int> aufrufe_;

@@ -10,6 +10,7 @@
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/Protokoll.h"
 #include "common/Werkzeugeinstellungen.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
@@ -139,8 +140,11 @@ void TWiederherstellen::AuswahlWiederherstellen() {
   std::set<int> zeilen;
   for (const QModelIndex& i : Liste_->selectionModel()->selectedRows()) zeilen.insert(i.row());
   int zurueck = 0;
-  for (const int zeile : zeilen)
-    if (EinenWiederherstellen(sicherungen_[static_cast<std::size_t>(zeile)])) ++zurueck;
+  {
+    const Protokoll::Sammlung protokoll(platform_);
+    for (const int zeile : zeilen)
+      if (EinenWiederherstellen(sicherungen_[static_cast<std::size_t>(zeile)])) ++zurueck;
+  }
   wiederhergestellt_ += zurueck;
   dienste_.Info(MeldungAnsi(T::Wiederhergestellt, {Dezimal(zurueck)}));
   ProtokollfehlerMelden(dienste_);
