@@ -299,6 +299,13 @@ constexpr Text kTexte[] = {
     {T::FuehrtZuFehlt, "Führt auf diesem Rechner zu: # (dieser Ordner fehlt)"},
     {T::PfadUnveraendert,
      "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet."},
+    {T::SchuelerdateienWerdenGezaehlt,
+     "Schülerdateien im Lernzielkontrollverzeichnis: wird gezählt …"},
+    {T::KlassenordnerWerdenGezaehlt,
+     "Klassenordner im Lernzielkontrollverzeichnis: wird gezählt …"},
+    {T::VerschiebenAbgebrochen, "Abgebrochen! Diese Schülerdateien blieben unberührt:"},
+    {T::AnlegenAbgebrochen, "Abgebrochen! # Namen der Liste wurden nicht mehr angelegt."},
+    {T::LoeschenAbgebrochen, "Abgebrochen! # Quendal-Dateien blieben unberührt."},
 };
 
 constexpr std::size_t kAnzahl = static_cast<std::size_t>(T::Anzahl);
