@@ -327,6 +327,9 @@ enum class T : int {
   FuehrtZu,
   FuehrtZuFehlt,
   PfadUnveraendert,
+  // Long work's progress dialog.
+  FortschrittZaehler,
+  WirdAbgebrochen,
   // The status panel's lines while a large student-data directory is still
   // being counted at start-up.
   SchuelerdateienWerdenGezaehlt,

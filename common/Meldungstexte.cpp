@@ -299,6 +299,10 @@ constexpr Text kTexte[] = {
     {T::FuehrtZuFehlt, "Führt auf diesem Rechner zu: # (dieser Ordner fehlt)"},
     {T::PfadUnveraendert,
      "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet."},
+    // Long work's progress dialog: how far it got, and after "Abbrechen"
+    // (the entry in hand is finished first, so none is left half done).
+    {T::FortschrittZaehler, "# von #"},
+    {T::WirdAbgebrochen, "Wird nach dem laufenden Eintrag abgebrochen …"},
     {T::SchuelerdateienWerdenGezaehlt,
      "Schülerdateien im Lernzielkontrollverzeichnis: wird gezählt …"},
     {T::KlassenordnerWerdenGezaehlt,
