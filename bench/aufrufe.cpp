@@ -9,9 +9,12 @@
 //
 // The least, per operation: one listing per folder read, one read per file
 // whose content is needed, per new file one create, one write, one link and
-// one close (the change log's line is a new piece of a file as well: one
-// open, write and close per operation), one rename or delete per file moved
-// or deleted, and the folder's removal.
+// one close (and one flush where the file must be on disk before something
+// else goes: a recovery copy, a restored file), one rename or delete per file
+// moved or deleted, a folder's making or removal, and for the change log one
+// open, write and close per operation. Checks made for safety (is the
+// original still what was copied, is the record still the one listed, is
+// anything of the name there) are above the least and show in the ratio.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +27,7 @@
 #include "classes/Klassenordner.h"
 #include "classes/Klassenordnerliste.h"
 #include "classes/Ordnerscan.h"
+#include "common/Protokoll.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
 #include "platform/Messplattform.h"
@@ -99,7 +103,9 @@ int main(int argc, char** argv) {
        }},
       {"search: every class read", 1 + klassen,
        [&](Platform& p) { Schuelerindex::Lesen(p, basis); }},
-      {"create a list of students in a new class", 1 + 1 + 4 * n + 3,
+      // The class: its name looked for, made, logged; then the folder
+      // listed, four calls per file, one log line.
+      {"create a list of students in a new class", 1 + 1 + 3 + 1 + 4 * n + 3,
        [&](Platform& p) {
          KlassenordnerAnlegen(p, basis, "Neue Klasse");
          SchuelerdateienAnlegen(p, neu, DeutscheNamen(je, 999));
@@ -109,19 +115,23 @@ int main(int argc, char** argv) {
          const AnsiString von = MitTrenner(basis + Klasse(1));
          SchuelerdateienVerschieben(p, von, basis + Klasse(2), SchuelerNamenLesen(p, von));
        }},
-      // Scan, then per file a read, the copy in the area (its record as a
-      // second new file), the delete; the folder's removal; one log line.
-      {"delete a class folder with its files", 1 + n * (1 + 4 + 4 + 1) + 1 + 3,
+      // Scan, then per file a read, the area's entry made, the copy and its
+      // record written (five calls each), the copy read back, the delete;
+      // the folder's removal; the log.
+      {"delete a class folder with its files", 1 + n * (1 + 1 + 5 + 5 + 1 + 1) + 1 + 3,
        [&](Platform& p) {
          Scanergebnis scan;
          OrdnerScannen(p, neu, scan);
          KlassenordnerLoeschen(p, neu, scan);
        }},
       // The area listed, per entry its record read; per file restored the
-      // copy read, a new file made, the entry's two files deleted and its
-      // folder removed; one log line.
-      {"restore the deleted class", 1 + n + n * (1 + 4 + 3) + 1 + 3,
+      // copy read, the new file made (create, write, state, flush, link,
+      // close), the entry's two files deleted and its folder removed; the
+      // class folder made again once; the log.
+      {"restore the deleted class", 1 + n + n * (1 + 6 + 3) + 1 + 3,
        [&](Platform& p) {
+         // As the window does: the log's lines in one append.
+         const Protokoll::Sammlung protokoll(p);
          for (const Sicherung& s : SicherungenLesen(p)) Wiederherstellen(p, s, s.Dateiname());
        }},
   };
