@@ -74,13 +74,14 @@ TEST_F(MessplattformTest, EverySummaryOfAClassIsOneReadEach) {
 // Moving a class: both folders listed once, one rename per student, the
 // log's lines in one append (its size looked at, opened, written, closed).
 TEST_F(MessplattformTest, MovingAClassIsOneRenamePerStudentAndOneAppendToTheLog) {
+  const std::size_t zeilenVorher = Protokollzeilen().size();
   const Verschiebebericht bericht = SchuelerdateienVerschieben(mess, a(), b(), namen);
   EXPECT_EQ(bericht.verschoben, kSchueler);
   EXPECT_EQ(mess.Aufrufe(Dateiaufruf::Umbenennen), static_cast<std::uint64_t>(kSchueler));
   EXPECT_EQ(mess.Aufrufe(Dateiaufruf::Auflisten), 2u);
   EXPECT_EQ(mess.Aufrufe(Dateiaufruf::Oeffnen), 1u);
   EXPECT_LE(mess.Aufrufe(), 2u + kSchueler + 5u);
-  EXPECT_EQ(Protokollzeilen().size(), static_cast<std::size_t>(kSchueler)) << "a line per file";
+  EXPECT_EQ(Protokollzeilen().size(), zeilenVorher + kSchueler) << "a line per file";
 }
 
 // Deleting a class folder keeps a checked copy of every file; per file: the
@@ -93,11 +94,12 @@ TEST_F(MessplattformTest, MovingAClassIsOneRenamePerStudentAndOneAppendToTheLog)
 TEST_F(MessplattformTest, DeletingAndRestoringAClassTakeAFixedNumberOfCallsPerFile) {
   Scanergebnis scan;
   OrdnerScannen(platform, a(), scan);
+  const std::size_t zeilenVorher = Protokollzeilen().size();
   const Klassenloeschung weg = KlassenordnerLoeschen(mess, a(), scan);
   ASSERT_TRUE(weg.ordnerEntfernt);
   EXPECT_LE(mess.Aufrufe(), 1u + 16u * kSchueler + 1u + 5u);
   EXPECT_EQ(mess.Aufrufe(Dateiaufruf::Oeffnen), 2u * kSchueler + 1u) << "one append to the log";
-  EXPECT_EQ(Protokollzeilen().size(), kSchueler + 1u);
+  EXPECT_EQ(Protokollzeilen().size(), zeilenVorher + kSchueler + 1u);
 
   mess.Nullen();
   int zurueck = 0;
@@ -111,7 +113,7 @@ TEST_F(MessplattformTest, DeletingAndRestoringAClassTakeAFixedNumberOfCallsPerFi
   EXPECT_TRUE(SicherungenLesen(platform).empty());
   // The class folder is made again with the first file.
   EXPECT_LE(mess.Aufrufe(), 1u + 19u * kSchueler + 2u + 5u);
-  EXPECT_EQ(Protokollzeilen().size(), 2u * kSchueler + 1u);
+  EXPECT_EQ(Protokollzeilen().size(), zeilenVorher + 2u * kSchueler + 1u);
 }
 
 }  // namespace

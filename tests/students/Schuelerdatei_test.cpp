@@ -475,8 +475,8 @@ TEST_F(SchuelerdateiTest, LastWriteTimeComesWithTheReadOfTheFile) {
   const auto zeilen = SchuelerInfoLesen(platform, dir.ansi(), "Anna");
   ASSERT_GE(zeilen.size(), 2u);
   char erwartet[64];
-  std::snprintf(erwartet, sizeof erwartet, "%02d.%02d.%04d um %02d:%02d:%02d", z.tag, z.monat,
-                z.jahr, z.stunde, z.minute, z.sekunde);
+  std::snprintf(erwartet, sizeof erwartet, "%02d.%02d.%04d um %02d:%02d", z.tag, z.monat, z.jahr,
+                z.stunde, z.minute);
   EXPECT_EQ(zeilen[1], Utf8ZuAnsi("Letzte Änderung: ") + erwartet);
   EXPECT_EQ(platform.Aufrufe(Op::DateiLesen), 1);
   EXPECT_EQ(platform.Aufrufe(Op::LetzteAenderung), 0);
