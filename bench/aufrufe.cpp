@@ -137,7 +137,11 @@ int main(int argc, char** argv) {
   };
   std::printf("%d class folders of %d students, %d ms per file-system call\n", klassen, je,
               verzoegerungMs);
-  std::printf("%-48s %8s %8s %7s %10s\n", "operation", "calls", "least", "ratio", "wall ms");
+  // "waits ms" is the delay alone (calls times the delay): what the
+  // operation costs on the server whatever else the machine is doing; the
+  // wall time adds the work and any overshoot of a busy machine's sleeps.
+  std::printf("%-48s %8s %8s %7s %10s %10s\n", "operation", "calls", "least", "ratio", "waits ms",
+              "wall ms");
   for (const Vorgang& v : vorgaenge) {
     Messplattform mess(echt, std::chrono::milliseconds(verzoegerungMs));
     const auto beginn = std::chrono::steady_clock::now();
@@ -146,8 +150,9 @@ int main(int argc, char** argv) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - beginn)
             .count();
     const auto aufrufe = static_cast<long>(mess.Aufrufe());
-    std::printf("%-48s %8ld %8ld %7.2f %10.0f\n", v.name, aufrufe, v.mindestens,
-                static_cast<double>(aufrufe) / static_cast<double>(v.mindestens), ms);
+    std::printf("%-48s %8ld %8ld %7.2f %10ld %10.0f\n", v.name, aufrufe, v.mindestens,
+                static_cast<double>(aufrufe) / static_cast<double>(v.mindestens),
+                aufrufe * verzoegerungMs, ms);
     if (std::getenv("QN_AUFRUFE_EINZELN")) {
       for (std::size_t a = 0; a < kDateiaufrufarten; ++a)
         if (const auto z = mess.Aufrufe(static_cast<Dateiaufruf>(a)))
