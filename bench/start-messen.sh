@@ -10,8 +10,9 @@
 #   QN_START_ANZAHLEN="3000 30000 100000" sizes (student files in the data directory)
 #
 # The goal (1.3 in time, 1.2 in peak memory) is set for 3,000 student files;
-# the larger sizes show how start-up grows with the one listing of the
-# student-data directory that the status line's count needs.
+# the larger sizes show whether start-up grows with the student-data
+# directory (its count runs on a worker thread and must not hold the window
+# back).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runden="${1:-15}"

@@ -2,6 +2,7 @@
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/Ordnersperre.h"
 #include "common/Protokoll.h"
 
 namespace {
@@ -95,17 +96,21 @@ AnsiString LoeschText(Loeschfall fall, const AnsiString& name) {
 }
 
 Klassenloeschung KlassenordnerLoeschen(Platform& platform, const AnsiString& ordner,
-                                       const Scanergebnis& scan) {
+                                       const Scanergebnis& scan, Fortschritt* fortschritt) {
   Klassenloeschung ergebnis;
+  const Ordnersperre sperre({ordner});
+  const Protokoll::Sammlung protokoll(platform);
   switch (LoeschfallVon(scan)) {
     case Loeschfall::nurFremdes:
       break;
     case Loeschfall::fremdesUndEigene:
       // Only the program's own files go; the folder and its other content stay.
-      ergebnis.dateien = ProgrammdateienLoeschen(platform, ordner);
+      ergebnis.dateien = ProgrammdateienLoeschen(platform, ordner, fortschritt);
       break;
     case Loeschfall::ohneFremdes:
-      if (Programmdateien(scan) > 0) ergebnis.dateien = ProgrammdateienLoeschen(platform, ordner);
+      if (Programmdateien(scan) > 0)
+        ergebnis.dateien = ProgrammdateienLoeschen(platform, ordner, fortschritt);
+      if (ergebnis.dateien && ergebnis.dateien->unberuehrt > 0) break;
       // Removing fails while anything is left in the folder: nothing else goes.
       ergebnis.ordnerEntfernt = platform.VerzeichnisEntfernen(ordner).ok();
       if (ergebnis.ordnerEntfernt) Protokoll::KlassenordnerGeloescht(platform, ordner);

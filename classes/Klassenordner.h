@@ -72,6 +72,8 @@ struct Klassenloeschung {
   bool ordnerEntfernt = false;
 };
 // Does what Yes to LoeschText(LoeschfallVon(scan)) promises for `ordner`,
-// whose scan is `scan`; nothing for nurFremdes.
+// whose scan is `scan`; nothing for nurFremdes. Stopped through
+// `fortschritt` between files, it leaves the rest and the folder.
 Klassenloeschung KlassenordnerLoeschen(Platform& platform, const AnsiString& ordner,
-                                       const Scanergebnis& scan);
+                                       const Scanergebnis& scan,
+                                       Fortschritt* fortschritt = nullptr);

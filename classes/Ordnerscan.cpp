@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/Meldungen.h"
+#include "common/Ordnersperre.h"
+#include "common/Protokoll.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
 
@@ -71,8 +73,10 @@ int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& erge
   return ergebnis.schuelerdateien;
 }
 
-Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad) {
+Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad,
+                                      Fortschritt* fortschritt) {
   const AnsiString verzeichnis = MitTrenner(pfad);
+  const Ordnersperre sperre({verzeichnis});
   // Collected first and deleted afterwards, so the deletions cannot disturb
   // the listing.
   std::vector<AnsiString> programmdateien;
@@ -82,7 +86,14 @@ Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad
 
   Loeschzaehler zaehler;
   zaehler.gefunden = static_cast<int>(programmdateien.size());
-  for (const AnsiString& name : programmdateien) {
+  const Protokoll::Sammlung protokoll(platform);
+  for (std::size_t i = 0; i < programmdateien.size(); ++i) {
+    if (SollAufhoeren(fortschritt)) {
+      zaehler.unberuehrt = static_cast<int>(programmdateien.size() - i);
+      break;
+    }
+    const AnsiString& name = programmdateien[i];
+    FortschrittMelden(fortschritt, i, programmdateien.size(), name);
     const SicherLoeschergebnis e = GesichertLoeschen(platform, verzeichnis + name);
     if (e.art == Sicherloeschung::geloescht) ++zaehler.geloescht;
     if (e.art == Sicherloeschung::nichtGesichert && zaehler.nichtGesichert.empty())
@@ -96,7 +107,12 @@ AnsiString LoeschMeldung(const Loeschzaehler& zaehler) {
       zaehler.nichtGesichert.empty() ? AnsiString() : "\r\r" + zaehler.nichtGesichert;
   const T text = zaehler.geloescht == zaehler.gefunden ? T::QuendalDateienGeloescht
                                                        : T::QuendalDateienTeilweiseGeloescht;
-  return MeldungAnsi(text, {Dezimal(zaehler.geloescht), Dezimal(zaehler.gefunden)}) + grund;
+  const AnsiString abgebrochen =
+      zaehler.unberuehrt > 0
+          ? "\r\r" + MeldungAnsi(T::LoeschenAbgebrochen, {Dezimal(zaehler.unberuehrt)})
+          : AnsiString();
+  return MeldungAnsi(text, {Dezimal(zaehler.geloescht), Dezimal(zaehler.gefunden)}) + grund +
+         abgebrochen;
 }
 
 int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad) {

@@ -4,6 +4,7 @@
 // counting the student files.
 
 #include "classes/Klassenordnerliste.h"
+#include "common/Fortschritt.h"
 #include "platform/Platform.h"
 
 struct Scanergebnis {
@@ -19,8 +20,9 @@ struct Scanergebnis {
 // schuelerdateien. A directory that cannot be listed counts as empty.
 int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis);
 struct Loeschzaehler {
-  int gefunden = 0;   // program files found
-  int geloescht = 0;  // of those, deleted
+  int gefunden = 0;    // program files found
+  int geloescht = 0;   // of those, deleted
+  int unberuehrt = 0;  // of those, not reached: the deletion was stopped before them
   // Why the first file that stayed for want of a recovery copy stayed
   // ("" when none did).
   AnsiString nichtGesichert;
@@ -30,10 +32,13 @@ struct Loeschzaehler {
 // without a checked copy stays; a link, FIFO or device of such a name is
 // removed itself, never read); answers how many of how many went. A
 // directory that cannot be listed gives 0 of 0.
-Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad);
+// Reports each file to `fortschritt` and stops between files when asked.
+Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad,
+                                      Fortschritt* fortschritt = nullptr);
 // The message of a deletion: "n von m Quendal-Dateien gelöscht!", or with
 // "Nur " in front and "konnten gelöscht werden!" when some stayed; then,
-// after an empty line, why a file had no recovery copy.
+// after an empty line, why a file had no recovery copy; after a stop, how
+// many were not reached.
 AnsiString LoeschMeldung(const Loeschzaehler& zaehler);
 // Number of student files directly in `pfad`; 0 when it cannot be listed.
 int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad);

@@ -376,6 +376,14 @@ enum class T : int {
   ProtokollJahreswechselZurueck,
   ProtokollArchivordnerAngelegt,
   ProtokollArchivordnerEntfernt,
+  // The status panel's lines while a large student-data directory is still
+  // being counted at start-up.
+  SchuelerdateienWerdenGezaehlt,
+  KlassenordnerWerdenGezaehlt,
+  // After Abbrechen of long work: what stayed untouched ("#": a count).
+  VerschiebenAbgebrochen,
+  AnlegenAbgebrochen,
+  LoeschenAbgebrochen,
   Anzahl
 };
 

@@ -376,6 +376,13 @@ constexpr Text kTexte[] = {
     {T::ProtokollJahreswechselZurueck, "Schuljahreswechsel rückgängig gemacht"},
     {T::ProtokollArchivordnerAngelegt, "Archivordner angelegt"},
     {T::ProtokollArchivordnerEntfernt, "Archivordner entfernt"},
+    {T::SchuelerdateienWerdenGezaehlt,
+     "Schülerdateien im Lernzielkontrollverzeichnis: wird gezählt …"},
+    {T::KlassenordnerWerdenGezaehlt,
+     "Klassenordner im Lernzielkontrollverzeichnis: wird gezählt …"},
+    {T::VerschiebenAbgebrochen, "Abgebrochen! Diese Schülerdateien blieben unberührt:"},
+    {T::AnlegenAbgebrochen, "Abgebrochen! # Namen der Liste wurden nicht mehr angelegt."},
+    {T::LoeschenAbgebrochen, "Abgebrochen! # Quendal-Dateien blieben unberührt."},
 };
 
 constexpr std::size_t kAnzahl = static_cast<std::size_t>(T::Anzahl);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 #include "common/Meldungen.h"
 #include "common/Werkzeugeinstellungen.h"
@@ -13,9 +14,19 @@ namespace {
 constexpr const char* kDateiname = "protokoll.txt";
 constexpr const char* kVorigeDatei = "protokoll.1.txt";
 
-// The first failure of this run and whether the window has shown it.
+// The first failure of this run and whether the window has shown it;
+// changes may be logged from a worker thread.
+std::mutex g_fehlerSperre;
 AnsiString g_fehler;
 bool g_gemeldet = false;
+
+void FehlerMerken(const AnsiString& text) {
+  const std::lock_guard<std::mutex> sperre(g_fehlerSperre);
+  if (g_fehler.empty()) g_fehler = text;
+}
+
+// The Sammlung that collects this thread's lines, if any.
+thread_local Protokoll::Sammlung* t_sammlung = nullptr;
 
 AnsiString Zweistellig(int zahl) { return (zahl < 10 ? "0" : "") + Dezimal(zahl); }
 
@@ -58,25 +69,31 @@ Ergebnis Anhaengen(Platform& platform, const AnsiString& datei, std::string_view
   return e ? geschlossen : e;
 }
 
-void Schreiben(Platform& platform, std::string_view aktion, const AnsiString& pfad,
-               const AnsiString& einzelheiten = {}) {
+// Appends `zeilen` in one write; the tool's folder is made only when the
+// log is not there yet.
+void Ablegen(Platform& platform, const AnsiString& zeilen) {
   const AnsiString ordner = Verwaltungsordner(platform);
   if (ordner.empty()) {
-    if (g_fehler.empty()) g_fehler = MeldungAnsi(T::ProtokollNichtGeschrieben, {"?"});
+    FehlerMerken(MeldungAnsi(T::ProtokollNichtGeschrieben, {"?"}));
     return;
   }
   const AnsiString datei = ordner + kDateiname;
-  const AnsiString zeile =
-      ProtokollzeileText({Zeitstempel(platform.Jetzt()), platform.Benutzername(),
-                          Utf8ZuAnsi(aktion), pfad, einzelheiten});
-  Ergebnis e = platform.VerzeichnisAnlegen(ordner);
-  if (e) {
-    Weiterdrehen(platform, datei, zeile.size());
-    e = Anhaengen(platform, datei, zeile);
+  Weiterdrehen(platform, datei, zeilen.size());
+  Ergebnis e = Anhaengen(platform, datei, zeilen);
+  if (e.Ist(Fehlerart::NichtGefunden)) {
+    e = platform.VerzeichnisAnlegen(ordner);
+    if (e) e = Anhaengen(platform, datei, zeilen);
   }
-  if (!e && g_fehler.empty())
-    g_fehler = MeldungAnsi(T::ProtokollNichtGeschrieben, {datei}) + "\r\r" +
-               MeldungAnsi(T::Grund, {e.Grund()});
+  if (!e)
+    FehlerMerken(MeldungAnsi(T::ProtokollNichtGeschrieben, {datei}) + "\r\r" +
+                 MeldungAnsi(T::Grund, {e.Grund()}));
+}
+
+void Schreiben(Platform& platform, std::string_view aktion, const AnsiString& pfad,
+               const AnsiString& einzelheiten = {}) {
+  Protokoll::Aufnehmen(platform,
+                       ProtokollzeileText({Zeitstempel(platform.Jetzt()), platform.Benutzername(),
+                                           Utf8ZuAnsi(aktion), pfad, einzelheiten}));
 }
 
 // The lines of the last `hoechstens` bytes of `datei`, oldest first, added
@@ -107,6 +124,24 @@ AnsiString Verwaltungsordner(Platform& platform) {
 }
 
 namespace Protokoll {
+
+Sammlung::Sammlung(Platform& platform) : platform_(platform), aussen_(t_sammlung == nullptr) {
+  if (aussen_) t_sammlung = this;
+}
+
+Sammlung::~Sammlung() {
+  if (!aussen_) return;
+  t_sammlung = nullptr;
+  if (!zeilen_.empty()) Ablegen(platform_, zeilen_);
+}
+
+void Aufnehmen(Platform& platform, const AnsiString& zeile) {
+  if (t_sammlung) {
+    t_sammlung->zeilen_ += zeile;
+    return;
+  }
+  Ablegen(platform, zeile);
+}
 
 void SchuelerdateienAngelegt(Platform& platform, const AnsiString& verzeichnis, int anzahl) {
   Schreiben(platform, Meldung(T::ProtokollSchuelerdateienAngelegt), verzeichnis,
@@ -214,12 +249,14 @@ AnsiString VorigeDatei(Platform& platform) {
 }
 
 AnsiString FehlerAbholen() {
+  const std::lock_guard<std::mutex> sperre(g_fehlerSperre);
   if (g_fehler.empty() || g_gemeldet) return {};
   g_gemeldet = true;
   return g_fehler;
 }
 
 void FehlerZuruecksetzen() {
+  const std::lock_guard<std::mutex> sperre(g_fehlerSperre);
   g_fehler.clear();
   g_gemeldet = false;
 }

@@ -40,6 +40,26 @@ struct Wertaenderung {
 };
 
 namespace Protokoll {
+// While one lives on a thread, the lines of that thread's changes are kept
+// and written together when it ends, in one write to the end of the file:
+// an operation on many files (moving a class, deleting a class folder,
+// restoring) makes one append to the log, not one per file, which on a
+// file server saves a round trip or more per file. Nested ones collect into
+// the outermost.
+class Sammlung {
+ public:
+  explicit Sammlung(Platform& platform);
+  ~Sammlung();
+  Sammlung(const Sammlung&) = delete;
+  Sammlung& operator=(const Sammlung&) = delete;
+
+ private:
+  friend void Aufnehmen(Platform& platform, const AnsiString& zeile);
+  Platform& platform_;
+  AnsiString zeilen_;
+  bool aussen_;
+};
+
 void SchuelerdateienAngelegt(Platform& platform, const AnsiString& verzeichnis, int anzahl);
 void SchuelerdateiUmbenannt(Platform& platform, const AnsiString& alt, const AnsiString& neu);
 // A student file, or another program file of a class folder; `sicherung`
@@ -81,6 +101,9 @@ AnsiString VorigeDatei(Platform& platform);
 AnsiString FehlerAbholen();
 // Forgets a failure and that it was reported (a new run, for tests).
 void FehlerZuruecksetzen();
+// Writes `zeile` (one or more whole lines) now, or keeps it for the
+// Sammlung of this thread.
+void Aufnehmen(Platform& platform, const AnsiString& zeile);
 }  // namespace Protokoll
 
 // The line the log holds for `zeile`, with its line end: the fields apart by

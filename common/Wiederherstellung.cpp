@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <map>
+#include <mutex>
 
 #include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/Ordnersperre.h"
 #include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
@@ -64,13 +67,27 @@ AnsiString Bereich(Platform& platform) {
   return ordner.empty() ? AnsiString() : ordner + kBereich + kTrenner;
 }
 
+// The number after the time that this program gave last below a directory
+// in that second: deleting a class makes many entries in one second, and
+// each would otherwise look at every number given before it.
+int LetzteNummer(const AnsiString& oben, const AnsiString& stempel, int nummer = 0) {
+  static std::mutex sperre;
+  static std::map<AnsiString, std::pair<AnsiString, int>> letzte;  // by directory
+  const std::lock_guard<std::mutex> gesperrt(sperre);
+  std::pair<AnsiString, int>& l = letzte[oben];
+  if (l.first != stempel) l = {stempel, 0};
+  if (nummer > l.second) l.second = nummer;
+  return l.second;
+}
+
 // A new, empty directory below `oben` named after the time; "" when none
 // can be made.
 AnsiString NeuerEintrag(Platform& platform, const AnsiString& oben, Ergebnis& fehler) {
   const AnsiString stempel = Stempel(platform.Jetzt());
-  for (int n = 1; n < 1000; ++n) {
+  for (int n = LetzteNummer(oben, stempel) + 1; n < 1000; ++n) {
     const AnsiString ordner = oben + stempel + "-" + Dezimal(n);
     if (platform.VerzeichnisExistiert(ordner)) continue;
+    LetzteNummer(oben, stempel, n);
     fehler = platform.VerzeichnisAnlegen(ordner);
     return fehler ? MitTrenner(ordner) : AnsiString();
   }
@@ -89,8 +106,7 @@ AnsiString OhneEndtrenner(AnsiString pfad) {
 // link to one (whose files are someone else's).
 bool EchterOrdner(Platform& platform, const AnsiString& ordner) {
   Eintragsdaten daten;
-  return platform.EintragAbfragen(OhneEndtrenner(ordner), daten) && !daten.verknuepfung &&
-         !daten.datei && platform.VerzeichnisExistiert(ordner);
+  return platform.EintragAbfragen(OhneEndtrenner(ordner), daten) && daten.verzeichnis;
 }
 
 // Removes an entry's files and its directory; failures are ignored. Not
@@ -102,6 +118,29 @@ void EintragEntfernen(Platform& platform, const AnsiString& ordner) {
     if (!e.verzeichnis) platform.Loeschen(ordner + e.name);
   });
   platform.VerzeichnisEntfernen(ordner);
+}
+
+// Removes the entry `ordner` after its file was restored: its two files
+// and the directory, without a listing; whatever else lies in it makes the
+// removal fail, and then EintragEntfernen takes all.
+void BekanntenEintragEntfernen(Platform& platform, const AnsiString& ordner) {
+  if (!EchterOrdner(platform, ordner)) return;
+  platform.Loeschen(ordner + kDatei);
+  platform.Loeschen(ordner + kHerkunft);
+  if (!platform.VerzeichnisEntfernen(ordner)) EintragEntfernen(platform, ordner);
+}
+
+// Writes the new file `pfad` into an entry's directory made just now, where
+// nothing of that name can be: written without a name, flushed, and given
+// its name only when complete (so an entry never holds half a file).
+Ergebnis NeueDateiSchreiben(Platform& platform, const AnsiString& pfad, std::string_view inhalt) {
+  OffeneDatei neu;
+  Ergebnis e = OffeneDatei::Oeffnen(platform, pfad, OeffnenArt::NeuUnbenannt, neu);
+  if (e) e = neu.AllesSchreiben(inhalt);
+  if (e) e = platform.Synchronisieren(neu.Handle());
+  if (e) e = platform.Verknuepfen(neu.Handle(), pfad);
+  const Ergebnis geschlossen = neu.Schliessen();
+  return e ? geschlossen : e;
 }
 
 AnsiString Nichtgesichert(const AnsiString& pfad, const AnsiString& grund) {
@@ -364,10 +403,10 @@ SicherLoeschergebnis GesichertLoeschen(Platform& platform, const AnsiString& pfa
   // The copy, read back and compared; the origin last, so an entry that
   // counts always holds its whole file.
   std::string kopie;
-  e = DateiSicherSchreiben(platform, ordner + kDatei, inhalt);
+  e = NeueDateiSchreiben(platform, ordner + kDatei, inhalt);
   if (e) e = platform.DateiLesen(ordner + kDatei, kopie, Lesegrenze::kSchuelerdatei);
   if (e && kopie != inhalt) e = Ergebnis::Aus(Fehlerart::EinAusgabe);
-  if (e) e = DateiSicherSchreiben(platform, ordner + kHerkunft, HerkunftText(*herkunft));
+  if (e) e = NeueDateiSchreiben(platform, ordner + kHerkunft, HerkunftText(*herkunft));
   if (!e) {
     EintragEntfernen(platform, ordner);
     ergebnis.grund = Nichtgesichert(pfad, e.Grund());
@@ -441,22 +480,27 @@ Wiederherstellung Wiederherstellen(Platform& platform, const Sicherung& s,
     return Wiederherstellung::fehlgeschlagen;
   }
   const AnsiString verzeichnis = herkunft->Verzeichnis();
+  const Ordnersperre sperre({verzeichnis});
   const AnsiString ziel = verzeichnis + dateiname;
-  if (platform.DateiExistiert(ziel) || platform.VerzeichnisExistiert(ziel))
-    return Wiederherstellung::vorhanden;
+  // Any entry of that name (in any letter case), also a link, is in the way.
+  if (Eintragsdaten da; platform.EintragAbfragen(ziel, da)) return Wiederherstellung::vorhanden;
   std::string inhalt;
   if (e = platform.DateiLesen(s.ordner + kDatei, inhalt, Lesegrenze::kSchuelerdatei); !e)
     return fehlgeschlagen(e);
   // Only into the folder the file lay in: the directory above it must be
   // there; a class folder deleted with the file comes back with it, but a
   // link in its place is never followed.
-  if (!platform.VerzeichnisExistiert(herkunft->basis))
-    return fehlgeschlagen(Ergebnis::Aus(Fehlerart::NichtGefunden));
-  if (!herkunft->ordner.empty()) {
-    Eintragsdaten daten;
-    if (platform.EintragAbfragen(OhneEndtrenner(verzeichnis), daten) && daten.verknuepfung)
-      return fehlgeschlagen(Ergebnis::Aus(Fehlerart::Vertauscht));
-    if (e = platform.VerzeichnisAnlegen(verzeichnis); !e) return fehlgeschlagen(e);
+  // A class folder that is there (the usual case) answers both in one look.
+  Eintragsdaten daten;
+  const bool klassenordnerDa =
+      !herkunft->ordner.empty() && platform.EintragAbfragen(OhneEndtrenner(verzeichnis), daten);
+  if (klassenordnerDa && daten.verknuepfung)
+    return fehlgeschlagen(Ergebnis::Aus(Fehlerart::Vertauscht));
+  if (!klassenordnerDa || !daten.verzeichnis) {
+    if (!platform.VerzeichnisExistiert(herkunft->basis))
+      return fehlgeschlagen(Ergebnis::Aus(Fehlerart::NichtGefunden));
+    if (!herkunft->ordner.empty())
+      if (e = platform.VerzeichnisAnlegen(verzeichnis); !e) return fehlgeschlagen(e);
   }
   // Written without a name and linked when complete, with the mode bits and
   // times it had: the learning programs never see half a file, and the link
@@ -475,7 +519,7 @@ Wiederherstellung Wiederherstellen(Platform& platform, const Sicherung& s,
     platform.Loeschen(ziel);
     return fehlgeschlagen(geschlossen);
   }
-  EintragEntfernen(platform, s.ordner);
+  BekanntenEintragEntfernen(platform, s.ordner);
   Protokoll::DateiWiederhergestellt(platform, ziel);
   return Wiederherstellung::wiederhergestellt;
 }

@@ -84,6 +84,12 @@ struct Zeitpunkt {
   int jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
 };
 
+// The local time of a moment in nanoseconds since 1970 (UTC), with the
+// daylight-saving rule of that day, as LetzteAenderung gives it: the time of
+// a file read with its Dateimerkmale, with no second call to look it up.
+// Implemented beside each system's platform.
+Zeitpunkt Ortszeit(std::int64_t nanosekunden);
+
 // An open file of the platform; only valid between Oeffnen and Schliessen.
 using DateiHandle = std::intptr_t;
 
@@ -151,6 +157,7 @@ struct Dateimerkmale {
 // What an entry is, looked at without following a symbolic link.
 struct Eintragsdaten {
   bool datei = false;           // a regular file
+  bool verzeichnis = false;     // a directory (not a link to one)
   bool verknuepfung = false;    // a symbolic link (or reparse point)
   long long alterSekunden = 0;  // seconds since its last modification (never negative)
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The real platform on Linux (and any POSIX system).
 
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -61,12 +63,15 @@ class PosixPlatform : public Platform {
   bool unbenannteDateien_;
   // Whether an unnamed file is linked through its descriptor (AT_EMPTY_PATH);
   // false once the kernel refused that and /proc served instead.
-  bool leererPfadVerknuepft_ = true;
+  std::atomic<bool> leererPfadVerknuepft_{true};
   // Files opened NeuUnbenannt and not yet linked, by descriptor.
   struct Unbenannt {
     std::string stellvertreter;  // the hidden stand-in name, "" for a file without any name
     AnsiString ordner;           // the directory part of the path it was opened for
     std::string aufgeloest;      // that directory as found on disk
   };
+  // Calls may come from a worker thread and the window's at once: the map
+  // and the generator's use for stand-in names are taken under this lock.
+  std::mutex unbenanntSperre_;
   std::unordered_map<int, Unbenannt> unbenannt_;
 };

@@ -491,10 +491,13 @@ Ergebnis PosixPlatform::Synchronisieren(DateiHandle handle) {
 
 Ergebnis PosixPlatform::Schliessen(DateiHandle handle) {
   const int fd = static_cast<int>(handle);
-  if (const auto it = unbenannt_.find(fd); it != unbenannt_.end()) {
-    // Never given its name: the stand-in name goes with the handle.
-    if (!it->second.stellvertreter.empty()) unlink(it->second.stellvertreter.c_str());
-    unbenannt_.erase(it);
+  {
+    const std::lock_guard<std::mutex> sperre(unbenanntSperre_);
+    if (const auto it = unbenannt_.find(fd); it != unbenannt_.end()) {
+      // Never given its name: the stand-in name goes with the handle.
+      if (!it->second.stellvertreter.empty()) unlink(it->second.stellvertreter.c_str());
+      unbenannt_.erase(it);
+    }
   }
   // On Linux the descriptor is gone even when close reports EINTR; never retry.
   if (close(fd) != 0 && errno != EINTR) return Fehler(errno);
@@ -550,6 +553,7 @@ Ergebnis PosixPlatform::UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& ha
   }
   // Linking into the directory it was opened in does not look it up again.
   if (fd >= 0) {
+    const std::lock_guard<std::mutex> sperre(unbenanntSperre_);
     unbenannt_[fd] = Unbenannt{std::string(), ordnerTeil, std::move(ordner)};
     handle = fd;
     return {};
@@ -558,10 +562,13 @@ Ergebnis PosixPlatform::UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& ha
   // EOPNOTSUPP, older kernels EISDIR: a hidden name stands in.
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return Fehler(errno);
   for (int versuch = 0; versuch < 8; ++versuch) {
+    std::unique_lock<std::mutex> sperre(unbenanntSperre_);
     const std::string temp = NameZuNativ(TemporaererName(pfad, zufall_));
+    sperre.unlock();
     do fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
+      sperre.lock();
       unbenannt_[fd] = Unbenannt{temp, ordnerTeil, ordner};
       handle = fd;
       return {};
@@ -573,17 +580,23 @@ Ergebnis PosixPlatform::UnbenanntOeffnen(const AnsiString& pfad, DateiHandle& ha
 
 Ergebnis PosixPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) {
   const int fd = static_cast<int>(handle);
-  const auto it = unbenannt_.find(fd);
-  if (it == unbenannt_.end()) return Fehler(EBADF);
+  // A copy: other threads may open and link files meanwhile.
+  Unbenannt eintrag;
+  {
+    const std::lock_guard<std::mutex> sperre(unbenanntSperre_);
+    const auto it = unbenannt_.find(fd);
+    if (it == unbenannt_.end()) return Fehler(EBADF);
+    eintrag = it->second;
+  }
   // The parts of `pfad` as views: a batch links one file after another.
   const std::size_t trenner = pfad.find_last_of(kTrenner);
   const std::string_view ordnerTeil = trenner == AnsiString::npos
                                           ? std::string_view()
                                           : std::string_view(pfad).substr(0, trenner + 1);
   const std::string ziel =
-      Verbinden(ordnerTeil == it->second.ordner ? it->second.aufgeloest : OrdnerAufloesen(pfad),
+      Verbinden(ordnerTeil == eintrag.ordner ? eintrag.aufgeloest : OrdnerAufloesen(pfad),
                 NameZuNativ(std::string_view(pfad).substr(ordnerTeil.size())));
-  if (it->second.stellvertreter.empty()) {
+  if (eintrag.stellvertreter.empty()) {
     // A new hard link never replaces an entry. The descriptor itself names
     // the unnamed file where the kernel lets its opener link it that way
     // (recent ones do; older ones only for privileged users, and answer
@@ -601,7 +614,7 @@ Ergebnis PosixPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) 
       leererPfadVerknuepft_ = false;
     }
   } else {
-    const std::string& temp = it->second.stellvertreter;
+    const std::string& temp = eintrag.stellvertreter;
     if (link(temp.c_str(), ziel.c_str()) != 0) {
       if (errno == EEXIST) return Fehler(EEXIST);
       // No hard links here (some network file systems): a rename that does
@@ -616,7 +629,8 @@ Ergebnis PosixPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) 
       unlink(temp.c_str());
     }
   }
-  unbenannt_.erase(it);
+  const std::lock_guard<std::mutex> sperre(unbenanntSperre_);
+  unbenannt_.erase(fd);
   return {};
 }
 
@@ -750,6 +764,14 @@ Ergebnis PosixPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
   return e;
 }
 
+Zeitpunkt Ortszeit(std::int64_t nanosekunden) {
+  constexpr std::int64_t kJeSekunde = 1'000'000'000;
+  // Whole seconds, rounded down also before 1970.
+  std::int64_t sekunden = nanosekunden / kJeSekunde;
+  if (nanosekunden % kJeSekunde < 0) --sekunden;
+  return AlsZeitpunkt(static_cast<std::time_t>(sekunden));
+}
+
 Ergebnis PosixPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) {
   struct stat st;
   if (stat(Pfad(pfad).c_str(), &st) != 0) return Fehler(errno);
@@ -761,6 +783,7 @@ Ergebnis PosixPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten& d
   const Aufgeloest a = Aufloesen(pfad);
   if (!a.gefunden) return Fehler(a.fehler);
   daten.datei = S_ISREG(a.st.st_mode);
+  daten.verzeichnis = S_ISDIR(a.st.st_mode);
   daten.verknuepfung = S_ISLNK(a.st.st_mode);
   const long long alter = static_cast<long long>(std::time(nullptr) - a.st.st_mtime);
   daten.alterSekunden = alter > 0 ? alter : 0;

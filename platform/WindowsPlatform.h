@@ -6,6 +6,7 @@
 // and never renames over an existing entry, so most of the contract of
 // Platform is what the calls do anyway.
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -62,6 +63,9 @@ class WindowsPlatform : public Platform {
 
  private:
   Zufall zufall_;
+  // The two sets below and the generator's use for stand-in names, for
+  // calls from a worker thread and the window's at once.
+  std::mutex handlesSperre_;
   // Files opened NeuUnbenannt and not yet linked: handle -> stand-in name.
   std::unordered_map<DateiHandle, std::wstring> unbenannt_;
   // Handles opened Anhaengen: their writes go to the end under a lock.

@@ -443,11 +443,15 @@ Ergebnis WindowsPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiH
       return e;
     }
     handle = reinterpret_cast<DateiHandle>(h);
+    const std::lock_guard<std::mutex> sperre(handlesSperre_);
     anhaengen_.insert(handle);
     return {};
   }
   if (art == OeffnenArt::NeuUnbenannt) {
-    w = Pfad(TemporaererName(pfad, zufall_));
+    w = Pfad([&] {
+      const std::lock_guard<std::mutex> sperre(handlesSperre_);
+      return TemporaererName(pfad, zufall_);
+    }());
   } else if (art == OeffnenArt::NeuOderLeeren) {
     // Never through a link: a link planted under the name of a test or
     // temporary file must not make us truncate its target.
@@ -468,7 +472,10 @@ Ergebnis WindowsPlatform::Oeffnen(const AnsiString& pfad, OeffnenArt art, DateiH
     return Fehler(kVertauscht);
   }
   handle = reinterpret_cast<DateiHandle>(h);
-  if (art == OeffnenArt::NeuUnbenannt) unbenannt_[handle] = w;
+  if (art == OeffnenArt::NeuUnbenannt) {
+    const std::lock_guard<std::mutex> sperre(handlesSperre_);
+    unbenannt_[handle] = w;
+  }
   return {};
 }
 
@@ -504,7 +511,12 @@ Ergebnis AmEndeSchreiben(HANDLE h, std::string_view daten, std::size_t& geschrie
 Ergebnis WindowsPlatform::Schreiben(DateiHandle handle, std::string_view daten,
                                     std::size_t& geschrieben) {
   geschrieben = 0;
-  if (anhaengen_.count(handle)) return AmEndeSchreiben(AlsHandle(handle), daten, geschrieben);
+  bool anhaengen;
+  {
+    const std::lock_guard<std::mutex> sperre(handlesSperre_);
+    anhaengen = anhaengen_.count(handle) > 0;
+  }
+  if (anhaengen) return AmEndeSchreiben(AlsHandle(handle), daten, geschrieben);
   const DWORD menge = static_cast<DWORD>(std::min<std::size_t>(daten.size(), 1u << 30));
   DWORD n = 0;
   if (!WriteFile(AlsHandle(handle), daten.data(), menge, &n, nullptr)) return Letzter();
@@ -518,6 +530,7 @@ Ergebnis WindowsPlatform::Synchronisieren(DateiHandle handle) {
 
 Ergebnis WindowsPlatform::Schliessen(DateiHandle handle) {
   const Ergebnis e = AusBool(CloseHandle(AlsHandle(handle)));
+  const std::lock_guard<std::mutex> sperre(handlesSperre_);
   anhaengen_.erase(handle);
   if (const auto it = unbenannt_.find(handle); it != unbenannt_.end()) {
     // Never given its name: the stand-in name goes with the handle.
@@ -528,12 +541,18 @@ Ergebnis WindowsPlatform::Schliessen(DateiHandle handle) {
 }
 
 Ergebnis WindowsPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) {
-  const auto it = unbenannt_.find(handle);
-  if (it == unbenannt_.end()) return Ergebnis::Aus(Fehlerart::KeinHandle);
+  std::wstring stellvertreter;
+  {
+    const std::lock_guard<std::mutex> sperre(handlesSperre_);
+    const auto it = unbenannt_.find(handle);
+    if (it == unbenannt_.end()) return Ergebnis::Aus(Fehlerart::KeinHandle);
+    stellvertreter = it->second;
+  }
   // Without MOVEFILE_REPLACE_EXISTING the move never replaces an entry.
-  if (!MoveFileExW(it->second.c_str(), Pfad(pfad).c_str(), MOVEFILE_WRITE_THROUGH))
+  if (!MoveFileExW(stellvertreter.c_str(), Pfad(pfad).c_str(), MOVEFILE_WRITE_THROUGH))
     return Letzter();
-  unbenannt_.erase(it);
+  const std::lock_guard<std::mutex> sperre(handlesSperre_);
+  unbenannt_.erase(handle);
   return {};
 }
 
@@ -558,7 +577,10 @@ Ergebnis WindowsPlatform::Umbenennen(const AnsiString& alt, const AnsiString& ne
     const std::string_view altName = std::string_view(alt).substr(NamensAnfang(alt));
     const std::string_view neuName = std::string_view(neu).substr(NamensAnfang(neu));
     if (altName == neuName) return {};
-    const std::wstring zwischen = Pfad(TemporaererName(neu, zufall_));
+    const std::wstring zwischen = Pfad([&] {
+      const std::lock_guard<std::mutex> sperre(handlesSperre_);
+      return TemporaererName(neu, zufall_);
+    }());
     if (!MoveFileExW(quelle.c_str(), zwischen.c_str(), 0)) return Letzter();
     if (MoveFileExW(zwischen.c_str(), ziel.c_str(), 0)) return {};
     const Ergebnis e = Letzter();
@@ -664,6 +686,17 @@ Ergebnis WindowsPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
   return AusBool(SetFileAttributesW(w.c_str(), attribute));
 }
 
+Zeitpunkt Ortszeit(std::int64_t nanosekunden) {
+  const LARGE_INTEGER z = AlsFiletime(nanosekunden);
+  FILETIME ft;
+  ft.dwLowDateTime = z.LowPart;
+  ft.dwHighDateTime = static_cast<DWORD>(z.HighPart);
+  SYSTEMTIME utc, lokal;
+  if (!FileTimeToSystemTime(&ft, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &lokal))
+    return {};
+  return AlsZeitpunkt(lokal);
+}
+
 Ergebnis WindowsPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) {
   WIN32_FILE_ATTRIBUTE_DATA d{};
   if (const Ergebnis e = Attribute(Pfad(pfad), d); !e) return e;
@@ -682,6 +715,7 @@ Ergebnis WindowsPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten&
   daten.verknuepfung = IstLink(d.dwFileAttributes);
   daten.datei = !daten.verknuepfung &&
                 !(d.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+  daten.verzeichnis = !daten.verknuepfung && (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
   FILETIME jetzt;
   GetSystemTimeAsFileTime(&jetzt);
   const std::uint64_t a = Als64(jetzt), b = Als64(d.ftLastWriteTime);

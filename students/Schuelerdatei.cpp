@@ -194,7 +194,9 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
                                           const AnsiString& name) {
   const AnsiString datei = pfad + name + ".lzk";
   std::string inhalt;
-  if (!NameZulaessig(name) || !platform.DateiLesen(datei, inhalt, Lesegrenze::kSchuelerdatei)) {
+  Dateimerkmale stand;
+  if (!NameZulaessig(name) ||
+      !platform.DateiLesen(datei, inhalt, Lesegrenze::kSchuelerdatei, &stand)) {
     return {"", MeldungAnsi(M::ZugriffNichtMoeglich)};
   }
 
@@ -216,9 +218,8 @@ std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& 
         datum[12] = 'm';
         datum[13] = ' ';
       }
-      Zeitpunkt geaendert;
-      const AnsiString aenderung =
-          platform.LetzteAenderung(datei, geaendert) ? DatumUmZeit(geaendert) : AnsiString();
+      // The time of the file read, from its open handle: no second round trip.
+      const AnsiString aenderung = DatumUmZeit(Ortszeit(stand.aenderung));
       zeilen.push_back(MeldungAnsi(T::InfoAngelegt, {datum}));
       zeilen.push_back(MeldungAnsi(T::InfoGeaendert, {aenderung}));
       zeilen.emplace_back();

@@ -38,8 +38,8 @@ Anlegeergebnis SchuelerdateiExklusivAnlegen(Platform& platform, const AnsiString
 // The lines the student manager shows for the file pfad + name + ".lzk":
 // the summary, or an empty line and M::ZugriffNichtMoeglich when the file cannot be read
 // (or the name is not a bare name), or an empty line and M::UngueltigesDatenformat when its
-// first line is not a header. A last-write time that cannot be read leaves
-// the text after "Letzte Änderung: " empty; a creation date too short for
+// first line is not a header. The last-write time is the one of the file
+// as it was read; a creation date too short for
 // the repair of "u." to "um" is shown as stored.
 std::vector<AnsiString> SchuelerInfoLesen(Platform& platform, const AnsiString& pfad,
                                           const AnsiString& name);

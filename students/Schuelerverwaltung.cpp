@@ -9,6 +9,7 @@
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "common/NamenOhneFall.h"
+#include "common/Ordnersperre.h"
 #include "common/Protokoll.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
@@ -236,8 +237,10 @@ AnsiString SchuelerNameBereinigen(const AnsiString& zeile, bool* gekuerzt) {
 }
 
 AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
-                                     const std::vector<AnsiString>& zeilen) {
+                                     const std::vector<AnsiString>& zeilen,
+                                     Fortschritt* fortschritt) {
   const AnsiString verzeichnis = MitTrenner(pfad);
+  const Ordnersperre sperre({verzeichnis});
   // The directory is listed once; the names created here join the set, so a
   // long list costs one listing, not one per name. The create itself stays
   // exclusive: a file that appears after the listing is passed over, never
@@ -249,8 +252,13 @@ AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
   AnlegeZaehler zaehler;
   std::vector<EigeneDatei> eigene;
   eigene.reserve(zeilen.size());
-  for (const AnsiString& zeile : zeilen) {
-    const AnsiString name = SchuelerNameBereinigen(zeile);
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (SollAufhoeren(fortschritt)) {
+      zaehler.nichtErreicht = static_cast<int>(zeilen.size() - i);
+      break;
+    }
+    const AnsiString name = SchuelerNameBereinigen(zeilen[i]);
+    FortschrittMelden(fortschritt, i, zeilen.size(), name);
     if (name.empty()) continue;
     AnsiString datei = name + ".lzk";
     if (vorhanden.Enthaelt(datei)) continue;
@@ -281,6 +289,8 @@ AnsiString AnlegeMeldung(const AnlegeZaehler& zaehler) {
   if (zaehler.fehlgeschlagen > 0) {
     meldung = MeldungAnsi(T::AnlegenFehler, {Dezimal(zaehler.fehlgeschlagen)}) + meldung;
   }
+  if (zaehler.nichtErreicht > 0)
+    meldung += "\r\r" + MeldungAnsi(T::AnlegenAbgebrochen, {Dezimal(zaehler.nichtErreicht)});
   return meldung;
 }
 

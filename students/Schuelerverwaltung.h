@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Fortschritt.h"
 #include "platform/Platform.h"
 
 // Names (without ".LZK", any case) of the student files directly in `pfad`,
@@ -53,6 +54,7 @@ AnsiString SchuelerNameBereinigen(const AnsiString& zeile, bool* gekuerzt = null
 struct AnlegeZaehler {
   int angelegt = 0;
   int fehlgeschlagen = 0;
+  int nichtErreicht = 0;  // lines not reached: creating was stopped before them
 };
 // Creates the student files for every line of `zeilen` in `pfad` (cleaned,
 // empty names and existing files passed over, each create exclusive). Lists
@@ -62,10 +64,13 @@ struct AnlegeZaehler {
 // someone else, is removed again if unchanged and counts as existing, so
 // that windows creating the same names at the same time leave one file per
 // name (see ZwillingenWeichen). Logs the number created, when any.
+// Reports each line to `fortschritt` and stops between files when asked.
 AnlegeZaehler SchuelerdateienAnlegen(Platform& platform, const AnsiString& pfad,
-                                     const std::vector<AnsiString>& zeilen);
+                                     const std::vector<AnsiString>& zeilen,
+                                     Fortschritt* fortschritt = nullptr);
 // The final message of creating: M::SchuelerdateienAngelegt, with "Bei n Datei(en) traten
-// Fehler auf! " before it when some failed.
+// Fehler auf! " before it when some failed, and after a stop how many lines
+// were not reached.
 AnsiString AnlegeMeldung(const AnlegeZaehler& zaehler);
 
 enum class TextKodierung { Ansi, Utf8, Utf16LE, Utf16BE };

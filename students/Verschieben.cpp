@@ -7,6 +7,7 @@
 #include "common/Meldungen.h"
 #include "common/Namen.h"
 #include "common/NamenOhneFall.h"
+#include "common/Ordnersperre.h"
 #include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "platform/OffeneDatei.h"
@@ -214,7 +215,8 @@ Verschiebeergebnis DateiVerschieben(Platform& platform, const AnsiString& quelle
 
 Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiString& von,
                                              const AnsiString& nach,
-                                             const std::vector<AnsiString>& namen) {
+                                             const std::vector<AnsiString>& namen,
+                                             Fortschritt* fortschritt) {
   const AnsiString quellordner = MitTrenner(von);
   const AnsiString zielordner = MitTrenner(nach);
   Verschiebebericht bericht;
@@ -229,7 +231,9 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
   // The student files of the source by their folded name, each with its file
   // name as on disk (the extension keeps its letter case); every name of the
   // target, folded.
+  const Ordnersperre sperre({quellordner, zielordner});
   std::unordered_map<AnsiString, AnsiString> dateien;
+  const Protokoll::Sammlung protokoll(platform);
   platform.Auflisten(quellordner, [&](const Verzeichniseintrag& e) {
     if (!e.verzeichnis && EndetOhneFall(e.name, kEndung))
       dateien.emplace(GrossAscii(e.name), e.name);
@@ -237,7 +241,13 @@ Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiStrin
   NamenOhneFall belegt;
   platform.Auflisten(zielordner, [&](const Verzeichniseintrag& e) { belegt.Hinzufuegen(e.name); });
 
-  for (const AnsiString& name : namen) {
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    const AnsiString& name = namen[i];
+    if (SollAufhoeren(fortschritt)) {
+      bericht.unberuehrt.assign(namen.begin() + static_cast<std::ptrdiff_t>(i), namen.end());
+      break;
+    }
+    FortschrittMelden(fortschritt, i, namen.size(), name);
     const AnsiString schluessel = GrossAscii(name) + AnsiString(kEndung);
     const auto datei = dateien.find(schluessel);
     if (!NameZulaessig(name) || name.empty() || datei == dateien.end()) {
@@ -289,6 +299,7 @@ bool HatKlasseTxt(Platform& platform, const AnsiString& von) {
 
 void KlasseTxtVerschieben(Platform& platform, const AnsiString& von, const AnsiString& nach,
                           Verschiebebericht& bericht) {
+  const Ordnersperre sperre({von, nach});
   const AnsiString name = KlasseTxtName(platform, von);
   bericht.klasseTxtGrund.clear();
   if (name.empty()) {
@@ -349,6 +360,8 @@ AnsiString VerschiebeMeldung(const Verschiebebericht& bericht, const AnsiString&
       meldung += "\r\r" + MeldungAnsi(T::KlasseTxtFehler, {bericht.klasseTxtGrund});
       break;
   }
+  if (!bericht.unberuehrt.empty())
+    meldung += "\r\r" + MeldungAnsi(T::VerschiebenAbgebrochen) + Namenszeilen(bericht.unberuehrt);
   return meldung;
 }
 

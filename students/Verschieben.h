@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/Fortschritt.h"
 #include "common/Lesegrenzen.h"
 #include "platform/Platform.h"
 
@@ -42,6 +43,7 @@ struct Verschiebebericht {
   std::vector<AnsiString> vorhanden;       // names skipped: the target holds them
   std::vector<AnsiString> fehlgeschlagen;  // names that stayed after a failure
   std::vector<AnsiString> gruende;         // why each of fehlgeschlagen stayed, in its order
+  std::vector<AnsiString> unberuehrt;      // names not reached: the move was stopped before them
   KlasseTxtVerbleib klasseTxt = KlasseTxtVerbleib::nichtGefragt;
   AnsiString klasseTxtGrund;
 };
@@ -54,9 +56,12 @@ struct Verschiebebericht {
 // is the same file left there by a move that was cut off between the copy
 // and the deletion of the original (a regular file of the same bytes and
 // modification time): then that move is finished, the original deleted.
+// Reports each name to `fortschritt` and stops between files when asked:
+// the names not reached go to `unberuehrt`.
 Verschiebebericht SchuelerdateienVerschieben(Platform& platform, const AnsiString& von,
                                              const AnsiString& nach,
-                                             const std::vector<AnsiString>& namen);
+                                             const std::vector<AnsiString>& namen,
+                                             Fortschritt* fortschritt = nullptr);
 
 // True when the directory `von` holds a "klasse.txt" (in any letter case).
 bool HatKlasseTxt(Platform& platform, const AnsiString& von);
@@ -68,8 +73,9 @@ void KlasseTxtVerschieben(Platform& platform, const AnsiString& von, const AnsiS
 
 // The summary of a move into the class `klasse`: how many were moved, then
 // the names skipped because they exist in the target and the names that
-// failed with the reason of each, each group on its own lines; last what
-// became of the class list when it was part of the move.
+// failed with the reason of each, each group on its own lines; then what
+// became of the class list when it was part of the move; last, after a stop,
+// the names left untouched.
 AnsiString VerschiebeMeldung(const Verschiebebericht& bericht, const AnsiString& klasse);
 
 // What a directory of student files is to the window that shows it.

@@ -163,8 +163,9 @@ TEST_F(OrdnerscanTest, DeletionReportsWhatWasLeft) {
 
 TEST_F(OrdnerscanTest, DeletedFilesCanBePutBackAndAFileWithoutACopyStays) {
   Dateien({"a.lzk", "b.ini", "fremd.txt"});
-  // Every copy of the second file fails: it stays, and the message says why.
-  platform.FehlerBei(Op::Ersetzen, 2, EIO);
+  // The copy of the second file fails (each file's copy and record are
+  // linked in turn): it stays, and the message says why.
+  platform.FehlerBei(Op::Verknuepfen, 3, EIO);
   Loeschen(dir.ansi());
   ASSERT_EQ(meldungen.size(), 1u);
   const AnsiString nur = Utf8ZuAnsi("Nur 1 von 2 Quendal-Dateien konnten gelöscht werden!");

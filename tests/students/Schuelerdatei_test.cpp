@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -463,12 +464,22 @@ TEST_F(SchuelerdateiTest, SummaryOfWhatIsNoStudentFileIsThePlaceholder) {
 #endif
 }
 
-TEST_F(SchuelerdateiTest, UnreadableLastWriteTimeLeavesItEmpty) {
+// The summary is one read of the file (on a file server one round trip
+// each): the last-write time comes with it, also when a separate look-up
+// of that time would fail.
+TEST_F(SchuelerdateiTest, LastWriteTimeComesWithTheReadOfTheFile) {
   dir.Schreibe("Anna.lzk", Gespeichert(kKopfzeilen) + "\r\n");
-  platform.FehlerBei(Op::LetzteAenderung, 1, EIO);
+  Zeitpunkt z;
+  ASSERT_TRUE(platform.Echt().LetzteAenderung(dir.ansi() + "Anna.lzk", z));
+  platform.ImmerFehler(Op::LetzteAenderung, EIO);
   const auto zeilen = SchuelerInfoLesen(platform, dir.ansi(), "Anna");
   ASSERT_GE(zeilen.size(), 2u);
-  EXPECT_EQ(zeilen[1], Utf8ZuAnsi("Letzte Änderung: "));
+  char erwartet[64];
+  std::snprintf(erwartet, sizeof erwartet, "%02d.%02d.%04d um %02d:%02d", z.tag, z.monat, z.jahr,
+                z.stunde, z.minute);
+  EXPECT_EQ(zeilen[1], Utf8ZuAnsi("Letzte Änderung: ") + erwartet);
+  EXPECT_EQ(platform.Aufrufe(Op::DateiLesen), 1);
+  EXPECT_EQ(platform.Aufrufe(Op::LetzteAenderung), 0);
 }
 
 TEST_F(SchuelerdateiTest, LinesEndingInHashWithAnySecondToLastByte) {

@@ -1,5 +1,7 @@
 #include "support/TestPlatform.h"
 
+#include <thread>
+
 TestPlatform::TestPlatform() = default;
 
 void TestPlatform::FehlerBei(Op op, int n, int fehler) { fehler_[{op, aufrufe_[op] + n}] = fehler; }
@@ -22,6 +24,7 @@ void TestPlatform::FehlerZuruecksetzen() {
 }
 
 int TestPlatform::Aufrufe(Op op) const {
+  const std::lock_guard<std::recursive_mutex> sperre(mutex_);
   const auto it = aufrufe_.find(op);
   return it == aufrufe_.end() ? 0 : it->second;
 }
@@ -30,12 +33,23 @@ void TestPlatform::SetzeUmgebung(const AnsiString& name, std::optional<AnsiStrin
   umgebung_[name] = std::move(wert);
 }
 
+void TestPlatform::Warten() const {
+  const std::chrono::microseconds dauer = verzoegerung_.load();
+  if (dauer.count() > 0) std::this_thread::sleep_for(dauer);
+}
+
 int TestPlatform::Pruefe(Op op) {
+  Warten();
+  std::unique_lock<std::recursive_mutex> sperre(mutex_);
   const int nummer = ++aufrufe_[op];
   if (const auto it = hooks_.find({op, nummer}); it != hooks_.end()) {
     const std::function<void()> hook = std::move(it->second);
     hooks_.erase(it);
+    // Without the lock: a hook may wait for the test's thread, which may
+    // call the platform meanwhile.
+    sperre.unlock();
     hook();
+    sperre.lock();
   }
   if (const auto it = fehler_.find({op, nummer}); it != fehler_.end()) {
     const int fehler = it->second;
@@ -71,9 +85,16 @@ Ergebnis TestPlatform::Schreiben(DateiHandle handle, std::string_view daten,
                                  std::size_t& geschrieben) {
   geschrieben = 0;
   if (int f = Pruefe(Op::Schreiben)) return Ergebnis{f};
-  if (const auto it = kurz_.find(aufrufe_[Op::Schreiben]); it != kurz_.end()) {
-    daten = daten.substr(0, it->second);
-    kurz_.erase(it);
+  std::optional<std::size_t> kurz;
+  {
+    const std::lock_guard<std::recursive_mutex> sperre(mutex_);
+    if (const auto it = kurz_.find(aufrufe_[Op::Schreiben]); it != kurz_.end()) {
+      kurz = it->second;
+      kurz_.erase(it);
+    }
+  }
+  if (kurz) {
+    daten = daten.substr(0, *kurz);
     // Writes exactly the shortened part, looping like a caller would.
     while (!daten.empty()) {
       std::size_t n = 0;
@@ -141,9 +162,13 @@ Ergebnis TestPlatform::ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle 
   return echt_.ZeitenUebernehmen(vorbild, ziel);
 }
 
-bool TestPlatform::DateiExistiert(const AnsiString& pfad) { return echt_.DateiExistiert(pfad); }
+bool TestPlatform::DateiExistiert(const AnsiString& pfad) {
+  Warten();
+  return echt_.DateiExistiert(pfad);
+}
 
 bool TestPlatform::VerzeichnisExistiert(const AnsiString& pfad) {
+  Warten();
   return echt_.VerzeichnisExistiert(pfad);
 }
 

@@ -10,10 +10,16 @@
 //  - names a fresh temporary directory of its own as the application-data
 //    folder (where the recovery area and the change log go) unless the test
 //    sets another one,
-//  - owns a generator seeded with a fixed value.
+//  - owns a generator seeded with a fixed value,
+//  - waits a fixed time before every file-system call when asked to
+//    (Verzoegern), so the tree answers like one on a slow file server.
+// Safe to call from a worker thread while the test's thread waits.
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -60,6 +66,9 @@ class TestPlatform : public Platform {
   // The nth Schreiben from now writes only `bytes` bytes and reports success.
   void KurzSchreiben(int n, std::size_t bytes);
   void FehlerZuruecksetzen();
+  // Every file-system call from now on waits `dauer` before it goes on
+  // (2 ms stands for a school's file server); 0 ends the delay.
+  void Verzoegern(std::chrono::microseconds dauer) { verzoegerung_.store(dauer); }
   // How many times `op` was called since construction.
   int Aufrufe(Op op) const;
 
@@ -125,8 +134,11 @@ class TestPlatform : public Platform {
  private:
   // Counts the call; answers the armed error for it, or 0.
   int Pruefe(Op op);
+  void Warten() const;
 
   Systemplattform echt_;
+  mutable std::recursive_mutex mutex_;  // the maps below
+  std::atomic<std::chrono::microseconds> verzoegerung_{std::chrono::microseconds(0)};
   Zufall zufall_{12345};
   std::map<Op, int> aufrufe_;
   std::map<std::pair<Op, int>, int> fehler_;  // (op, absolute call number) -> errno

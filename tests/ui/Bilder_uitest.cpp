@@ -30,6 +30,7 @@
 #include "support/qt/Bildschirmfoto.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "support/qt/Startzaehlung.h"
 #include "support/qt/Testfenster.h"
 #include "ui/Fenstersatz.h"
 #include "ui/classes/Jahreswechsel.h"
@@ -84,6 +85,7 @@ TEST(Bilder, MainWindowPasswordAndHelp) {
   fs::current_path(programm);
   auto satz = std::make_unique<Fenstersatz>(platform, dienste);
   TQuenetz* quenetz = &satz->Hauptfenster();
+  StartzaehlungAbwarten(*quenetz);
   FensterbildSpeichern(*quenetz, bilder / "hauptfenster.png");
 
   quenetz->SetzeVerzeichnis(alt);
@@ -194,6 +196,7 @@ TEST(Bilder, OnTheSchoolServerWithPathMappings) {
   fs::current_path(programm);
   auto satz = std::make_unique<Fenstersatz>(platform, dienste);
   TQuenetz* quenetz = &satz->Hauptfenster();
+  StartzaehlungAbwarten(*quenetz);
   FensterbildSpeichern(*quenetz, bilder / "hauptfenster_server.png");
   quenetz->SetzeVerzeichnis(dir.ansi() + "Deutsch 6");
   FensterbildSpeichern(*quenetz, bilder / "hauptfenster_nicht_zugeordnet.png");

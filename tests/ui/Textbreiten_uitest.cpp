@@ -30,6 +30,7 @@
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "support/qt/Startzaehlung.h"
 #include "support/qt/Testfenster.h"
 #include "ui/Fenstersatz.h"
 #include "ui/common/Schriften.h"
@@ -156,6 +157,7 @@ class Textbreiten : public ::testing::Test {
     platform.SetzeAnwendungsdaten(tmp.ansi() + "AppData/Roaming");
     fs::current_path(tmp.path() / "Schule/Mathematik 5");
     satz = std::make_unique<Fenstersatz>(platform, dienste);
+    StartzaehlungAbwarten(satz->Hauptfenster());
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();

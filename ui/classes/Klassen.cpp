@@ -13,6 +13,7 @@
 #include "students/Verschieben.h"
 #include "ui/classes/Jahreswechsel.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/common/Klassenwahl.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Programmfenster.h"
@@ -158,7 +159,11 @@ void TKlassenmanager::AusgewaehltenLoeschen() {
   }
   if (!dienste_.Frage(LoeschText(fall, name), false)) return;
 
-  const Klassenloeschung ergebnis = KlassenordnerLoeschen(platform_, ordner, scan);
+  // On a file server this takes seconds: a worker does it, stoppable between files.
+  const Klassenloeschung ergebnis =
+      ImHintergrund(this, QStringLiteral("Klassenordner löschen"), [&](Fortschritt& fortschritt) {
+        return KlassenordnerLoeschen(platform_, ordner, scan, &fortschritt);
+      });
   SucheVergessen();
   if (ergebnis.dateien) dienste_.Info(LoeschMeldung(*ergebnis.dateien));
   ProtokollfehlerMelden(dienste_);
@@ -204,9 +209,16 @@ void TKlassenmanager::AlleSchuelerVerschieben() {
   // The class list goes along only when the admin wants it so.
   const bool mitListe = HatKlasseTxt(platform_, AusgewaehlterOrdner()) &&
                         dienste_.Frage(MeldungAnsi(T::KlasseTxtFrage, {von, nach}), true);
-  Verschiebebericht bericht =
-      SchuelerdateienVerschieben(platform_, AusgewaehlterOrdner(), basis_ + nach, namen);
-  if (mitListe) KlasseTxtVerschieben(platform_, AusgewaehlterOrdner(), basis_ + nach, bericht);
+  const AnsiString quelle = AusgewaehlterOrdner();
+  const AnsiString ziel = basis_ + nach;
+  // The class list goes last, and only when every student went along.
+  const Verschiebebericht bericht = ImHintergrund(
+      this, QStringLiteral("Schülerdateien verschieben"), [&](Fortschritt& fortschritt) {
+        Verschiebebericht b =
+            SchuelerdateienVerschieben(platform_, quelle, ziel, namen, &fortschritt);
+        if (mitListe && b.unberuehrt.empty()) KlasseTxtVerschieben(platform_, quelle, ziel, b);
+        return b;
+      });
   SucheVergessen();
   ListeZeigen();
   dienste_.Info(VerschiebeMeldung(bericht, nach));

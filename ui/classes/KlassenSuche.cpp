@@ -7,6 +7,7 @@
 
 #include "common/Meldungen.h"
 #include "ui/classes/Klassen.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/common/Programmfenster.h"
 #include "ui/common/Texte.h"
 #include "ui/students/Schueler.h"
@@ -31,7 +32,10 @@ void TKlassenmanager::SucheAktualisieren() {
     Trefferliste_->hide();
     return;
   }
-  if (!index_) index_ = Schuelerindex::Lesen(platform_, basis_);
+  // Every class folder is listed once: on a file server, a worker does it.
+  if (!index_)
+    index_ = ImHintergrund(this, QStringLiteral("Schüler suchen"),
+                           [&](Fortschritt&) { return Schuelerindex::Lesen(platform_, basis_); });
   treffer_ = index_->Suchen(anfrage, kHoechstensTreffer);
   for (const Suchtreffer& t : treffer_)
     Trefferliste_->addItem(VonAnsi(MeldungAnsi(T::SucheTreffer, {t.klasse, t.name})));

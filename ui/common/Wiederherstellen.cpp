@@ -6,13 +6,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 #include <set>
 
 #include "common/Meldungen.h"
 #include "common/Namen.h"
+#include "common/Protokoll.h"
 #include "common/Werkzeugeinstellungen.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/common/Rueckfragen.h"
 #include "ui/common/Texte.h"
 
@@ -102,12 +105,11 @@ void TWiederherstellen::KnoepfeSetzen() {
   Btn_Wiederherstellen_->setEnabled(!Liste_->selectionModel()->selectedRows().isEmpty());
 }
 
-bool TWiederherstellen::EinenWiederherstellen(const Sicherung& s) {
+bool TWiederherstellen::EinenWiederherstellen(const Sicherung& s, Wiederherstellung ergebnis,
+                                              AnsiString grund) {
   AnsiString datei = s.Dateiname();
   const AnsiString endung = Endung(datei);
   for (;;) {
-    AnsiString grund;
-    const Wiederherstellung ergebnis = Wiederherstellen(platform_, s, datei, &grund);
     switch (ergebnis) {
       case Wiederherstellung::wiederhergestellt:
         return true;
@@ -128,6 +130,8 @@ bool TWiederherstellen::EinenWiederherstellen(const Sicherung& s) {
         const AnsiString name = antwort ? Trimmen(*antwort) : AnsiString();
         if (name.empty()) return false;  // cancelled: the file is skipped
         datei = name + endung;
+        grund.clear();
+        ergebnis = Wiederherstellen(platform_, s, datei, &grund);
         continue;
       }
     }
@@ -138,9 +142,33 @@ bool TWiederherstellen::EinenWiederherstellen(const Sicherung& s) {
 void TWiederherstellen::AuswahlWiederherstellen() {
   std::set<int> zeilen;
   for (const QModelIndex& i : Liste_->selectionModel()->selectedRows()) zeilen.insert(i.row());
+  std::vector<const Sicherung*> auswahl;
+  for (const int zeile : zeilen) auswahl.push_back(&sicherungen_[static_cast<std::size_t>(zeile)]);
+  // Every file under its own name first, on a worker (on a file server each
+  // takes a moment), stoppable between files; the questions for a name that
+  // is taken come after, here. An entry not reached stays in the list.
+  struct Versuch {
+    Wiederherstellung ergebnis;
+    AnsiString grund;
+  };
+  std::vector<std::optional<Versuch>> versuche(auswahl.size());
+  HintergrundAusfuehren(this, VonUtf8(Meldung(T::WiederherstellenTitel)), [&](Fortschritt& f) {
+    const Protokoll::Sammlung protokoll(platform_);
+    for (std::size_t i = 0; i < auswahl.size() && !SollAufhoeren(&f); ++i) {
+      FortschrittMelden(&f, i, auswahl.size(), auswahl[i]->pfad);
+      Versuch v;
+      v.ergebnis = Wiederherstellen(platform_, *auswahl[i], auswahl[i]->Dateiname(), &v.grund);
+      versuche[i] = std::move(v);
+    }
+  });
   int zurueck = 0;
-  for (const int zeile : zeilen)
-    if (EinenWiederherstellen(sicherungen_[static_cast<std::size_t>(zeile)])) ++zurueck;
+  {
+    const Protokoll::Sammlung protokoll(platform_);
+    for (std::size_t i = 0; i < auswahl.size(); ++i)
+      if (versuche[i] &&
+          EinenWiederherstellen(*auswahl[i], versuche[i]->ergebnis, versuche[i]->grund))
+        ++zurueck;
+  }
   wiederhergestellt_ += zurueck;
   dienste_.Info(MeldungAnsi(T::Wiederhergestellt, {Dezimal(zurueck)}));
   ProtokollfehlerMelden(dienste_);

@@ -29,8 +29,10 @@ class TWiederherstellen : public QDialog {
   bool EtwasWiederhergestellt() const { return wiederhergestellt_ > 0; }
 
  private:
-  // Restores one entry; answers whether it came back.
-  bool EinenWiederherstellen(const Sicherung& s);
+  // Finishes one entry whose first attempt under its own name ended in
+  // `ergebnis`: asks for another name while the name is taken or unusable,
+  // shows a failure; answers whether it came back.
+  bool EinenWiederherstellen(const Sicherung& s, Wiederherstellung ergebnis, AnsiString grund);
   void KnoepfeSetzen();
 
   Platform& platform_;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <memory>
 
 #include "classes/Ordnerscan.h"
 #include "common/Meldungen.h"
@@ -41,11 +42,17 @@ void TQuenetz::StartzustandHerstellen() {
   Shape2_->Zeigen(StartverzeichnisWaehlen(platform_));
   Label_Nixda_->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::VerzeichnisOhneNetzwerkIni))));
   einstellungen_.ZuordnungenSetzen(Pfadzuordnungen::Laden(platform_));
+  imStart_ = true;
   PfadAenderung();
+  imStart_ = false;
   Button_Speichern_->setEnabled(false);
   einstellungen_.Verwerfen();
   Nix_Label_Schueler1_->hide();
   Nix_Label_Schueler2_->hide();
+}
+
+TQuenetz::~TQuenetz() {
+  if (zaehlung_.joinable()) zaehlung_.join();
 }
 
 void TQuenetz::showEvent(QShowEvent* e) {
@@ -278,15 +285,46 @@ void TQuenetz::SchuelerTextZeigen(int anzahl) {
 }
 
 void TQuenetz::StatuszeilenZeigen() {
+  ++zaehlstand_;
   const AnsiString& ordner = einstellungen_.Arbeitsverzeichnis();
   if (einstellungen_.EigeneDateien() || ordner.empty()) {
     SchuelerzeileAuffrischen();
     KlassenzeileAuffrischen();
     return;
   }
+  if (imStart_) {
+    ImHintergrundZaehlen(ordner);
+    return;
+  }
   // A large student-data directory is listed once for both lines.
   SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, ordner, klassenordner_));
   KlassenTextZeigen(false);
+}
+
+void TQuenetz::ImHintergrundZaehlen(const AnsiString& ordner) {
+  if (zaehlung_.joinable()) zaehlung_.join();
+  klassenordner_.Leeren();
+  KlassenTextZeigen(false);
+  Pan_LZK_->Klassenzeile(true, MeldungAnsi(T::KlassenordnerWerdenGezaehlt));
+  Pan_LZK_->Schuelerzeile(MeldungAnsi(T::SchuelerdateienWerdenGezaehlt));
+  Anordnen();
+  zaehltNoch_ = true;
+  // The worker lists and touches nothing of the window: its answer goes to
+  // the window's thread as an event.
+  zaehlung_ = std::thread([this, ordner, stand = zaehlstand_] {
+    auto klassen = std::make_shared<Klassenordnerliste>();
+    const int schueler = SchuelerUndKlassenLesen(platform_, ordner, *klassen);
+    QMetaObject::invokeMethod(
+        this,
+        [this, klassen, schueler, stand] {
+          zaehltNoch_ = false;
+          if (stand != zaehlstand_) return;
+          klassenordner_ = std::move(*klassen);
+          SchuelerTextZeigen(schueler);
+          KlassenTextZeigen(false);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void TQuenetz::KlassenzeileAuffrischen() { KlassenTextZeigen(true); }

@@ -5,6 +5,7 @@
 // the state of a run and the handlers behind the panels' actions.
 
 #include <QWidget>
+#include <thread>
 
 #include "classes/Klassenordnerliste.h"
 #include "config/Einstellungen.h"
@@ -29,6 +30,8 @@ class TQuenetz : public QWidget {
   // showing, so they may be created after this one.
   TQuenetz(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
            QWidget* parent = nullptr);
+  // Waits for the count of the start-up (see StatuszeilenZeigen).
+  ~TQuenetz() override;
   // The class folders the status panel last listed.
   const Klassenordnerliste& Klassenordner() const { return klassenordner_; }
 
@@ -41,6 +44,8 @@ class TQuenetz : public QWidget {
   AnsiString Verzeichnis() const;
   // Makes `pfad` the tree's directory (which runs PfadAenderung on a change).
   void SetzeVerzeichnis(const AnsiString& pfad);
+  // True while the status panel's count of the start-up is still running.
+  bool ZaehltNoch() const { return zaehltNoch_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -127,6 +132,15 @@ class TQuenetz : public QWidget {
   Klassenordnerliste klassenordner_;
   Programmfenster& fenster_;
   bool aktiviert_ = false;
+  // At start-up the student files and class folders are counted on a
+  // worker thread, so the window appears before a large student-data
+  // directory (on a file server) is listed; the panel says meanwhile that
+  // it counts. A later display drops a count still running (zaehlstand_).
+  bool imStart_ = false;
+  bool zaehltNoch_ = false;
+  unsigned zaehlstand_ = 0;
+  std::thread zaehlung_;
+  void ImHintergrundZaehlen(const AnsiString& ordner);
   // The directory the last PfadAenderung went to: where a cancelled change
   // of the directory returns.
   AnsiString verlassen_;

@@ -21,6 +21,7 @@
 #include "platform/Codec.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/common/Rueckfragen.h"
 #include "ui/common/Texte.h"
 #include "ui/students/Namensimport.h"
@@ -318,7 +319,9 @@ void TFNeueSchueler::ListeAnlegen() {
   // The write test tells the user what is wrong; the files are attempted all
   // the same, and each one that cannot be created is counted.
   SchreibzugriffTesten(platform_, dienste_, pfad_, true);
-  const AnlegeZaehler zaehler = SchuelerdateienAnlegen(platform_, pfad_, zeilen);
+  const AnlegeZaehler zaehler = ImHintergrund(
+      this, QStringLiteral("Schülerdateien anlegen"),
+      [&](Fortschritt& f) { return SchuelerdateienAnlegen(platform_, pfad_, zeilen, &f); });
   bestand_ = Verzeichnisbestand::Lesen(platform_, pfad_);
   VorschauAktualisieren();
   dienste_.Info(AnlegeMeldung(zaehler));

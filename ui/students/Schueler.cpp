@@ -12,12 +12,14 @@
 #include <algorithm>
 
 #include "common/Meldungen.h"
+#include "common/Protokoll.h"
 #include "platform/Codec.h"
 #include "students/Schuelerdatei.h"
 #include "students/Schuelerverwaltung.h"
 #include "students/Verschieben.h"
 #include "ui/common/Fensterbau.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/common/Klassenwahl.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Programmfenster.h"
@@ -300,9 +302,20 @@ void TFSchueler::MehrereLoeschen(const std::vector<AnsiString>& namen) {
   if (!dienste_.Frage(MeldungAnsi(T::LoeschenMehrereFrage, {Dezimal(namen.size())}), false)) return;
   // Each through the one-file deletion, so every safeguard of it applies.
   AnsiString fehler;
-  for (const AnsiString& name : namen)
-    if (!SchuelerdateiLoeschen(platform_, pfad_, name)) fehler += "\r    " + name;
+  std::size_t unberuehrt = 0;
+  HintergrundAusfuehren(this, QStringLiteral("Schülerdateien löschen"), [&](Fortschritt& f) {
+    const Protokoll::Sammlung protokoll(platform_);
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      if (SollAufhoeren(&f)) {
+        unberuehrt = namen.size() - i;
+        break;
+      }
+      FortschrittMelden(&f, i, namen.size(), namen[i]);
+      if (!SchuelerdateiLoeschen(platform_, pfad_, namen[i])) fehler += "\r    " + namen[i];
+    }
+  });
   if (!fehler.empty()) dienste_.Info(MeldungAnsi(T::NichtGeloescht) + fehler);
+  if (unberuehrt > 0) dienste_.Info(MeldungAnsi(T::LoeschenAbgebrochen, {Dezimal(unberuehrt)}));
   SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
 }
@@ -321,8 +334,11 @@ void TFSchueler::AusgewaehlteVerschieben() {
   if (dienste_.ZeigeModal(wahl) != QDialog::Accepted) return;
   const int gewaehlt = wahl.Gewaehlt();
   if (gewaehlt < 0 || gewaehlt >= static_cast<int>(ziele.size())) return;
+  const AnsiString& ziel = ziele[gewaehlt].pfad;
   const Verschiebebericht bericht =
-      SchuelerdateienVerschieben(platform_, pfad_, ziele[gewaehlt].pfad, namen);
+      ImHintergrund(this, QStringLiteral("Schülerdateien verschieben"), [&](Fortschritt& f) {
+        return SchuelerdateienVerschieben(platform_, pfad_, ziel, namen, &f);
+      });
   SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
   dienste_.Info(VerschiebeMeldung(bericht, klassen[gewaehlt]));

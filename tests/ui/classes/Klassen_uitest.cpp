@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,6 +26,7 @@
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/common/Readme.h"
 #include "ui/common/Texte.h"
 #include "ui/students/Schueler.h"
@@ -327,6 +331,46 @@ TEST_F(KlassenFenster, DeleteAFolderWithThreeStudentFiles) {
   EXPECT_TRUE(Namen().empty());
   EXPECT_FALSE(Sichtbar("StringGrid1"));
   EXPECT_TRUE(Sichtbar("Label5"));
+}
+
+// On a slow file server the deletion runs on a worker: the window keeps
+// answering (its timers run), a progress dialog shows, and Abbrechen stops
+// between files: each file is either gone (with its recovery copy) or
+// untouched, and the message says how many of each.
+TEST_F(KlassenFenster, DeletingOnASlowServerShowsProgressAndAbbrechenStopsBetweenFiles) {
+  Ordner("1a");
+  Schueler("1a", 12);
+  Oeffne();
+  platform.Verzoegern(std::chrono::milliseconds(4));
+  const auto vorher = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
+  dienste.AntworteJa();
+  int takte = 0;
+  QTimer wache;
+  QObject::connect(&wache, &QTimer::timeout, [&] {
+    ++takte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QProgressDialog*>(w);
+          d && d->objectName() == kFortschrittsdialog && d->isVisible() && d->value() >= 3)
+        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  wache.start(5);
+  Klick("Btn_Loeschen");
+  wache.stop();
+  FortschrittAnzeigenNach(vorher);
+  platform.Verzoegern(std::chrono::microseconds(0));
+  EXPECT_GT(takte, 3) << "the window's event loop ran while the files went";
+  const std::size_t uebrig = tmp.Eintraege("1a").size();
+  ASSERT_GT(uebrig, 0u);
+  ASSERT_LT(uebrig, 12u);
+  for (const std::string& name : tmp.Eintraege("1a"))
+    EXPECT_EQ(tmp.Lies("1a/" + name), "0o-QND-LZK\r\n");
+  ASSERT_EQ(dienste.Boxen().size(), 3u);
+  EXPECT_EQ(LetzteBox(), VonAnsi(MeldungAnsi(M::KlassenordnerNichtGeloescht, {"1a"})));
+  EXPECT_EQ(VonAnsi(dienste.Boxen()[1].text),
+            VonAnsi(MeldungAnsi(T::QuendalDateienTeilweiseGeloescht,
+                                {Dezimal(12 - uebrig), Dezimal(12)}) +
+                    "\r\r" + MeldungAnsi(T::LoeschenAbgebrochen, {Dezimal(uebrig)})));
+  EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
 }
 
 TEST_F(KlassenFenster, DeleteWithASubfolderRemovesOnlyStudentFiles) {

@@ -121,8 +121,9 @@ TEST_F(WiederherstellenFenster, DeletedStudentIsListedAndComesBackWithoutReplaci
 TEST_F(WiederherstellenFenster, CancelSkipsAFileAndADeleteWithoutCopyKeepsTheFile) {
   Schueler(".", "Anna");
   TFSchueler& manager = andere.Schueler();
-  // No copy can be made: the file stays and the admin reads why.
-  platform.FehlerBei(Op::Ersetzen, 1, EIO);
+  // No copy can be made (its link into the recovery area fails): the file
+  // stays and the admin reads why.
+  platform.FehlerBei(Op::Verknuepfen, 1, EIO);
   ImManagerLoeschen(manager, ".", "Anna");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
   EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(T::NichtGesichert, {tmp.ansi() + "./Anna.lzk"}) +

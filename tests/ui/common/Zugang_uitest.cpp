@@ -22,6 +22,7 @@
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "support/qt/Startzaehlung.h"
 #include "ui/Fenstersatz.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/LinkLabel.h"
@@ -62,6 +63,7 @@ class Zugaenglichkeit : public ::testing::Test {
     satz = std::make_unique<Fenstersatz>(platform, dienste);
     satz->Hauptfenster().show();
     QApplication::processEvents();
+    StartzaehlungAbwarten(satz->Hauptfenster());
   }
   void TearDown() override {
     satz.reset();

@@ -15,7 +15,9 @@
 #include <QTest>
 #include <cerrno>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "common/Meldungen.h"
 #include "common/Passwortverschluesselung.h"
@@ -24,6 +26,7 @@
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
+#include "support/qt/Startzaehlung.h"
 #include "ui/Fenstersatz.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/Passwort.h"
@@ -72,6 +75,7 @@ class QuenetzFenster : public ::testing::Test {
     quenetz = &satz->Hauptfenster();
     quenetz->show();
     QApplication::processEvents();
+    StartzaehlungAbwarten(*quenetz);
   }
   void Start() { Start(tmp.path().string()); }
   // Ends the run: every window is gone.
@@ -762,6 +766,38 @@ TEST_F(QuenetzFenster, LongClassNamesGiveWayToEllipsesAndTheLineStaysReadable) {
   EXPECT_GE(link->y(), zeile->y() + UmbruchHoehe(*zeile, zeile->width()));
   EXPECT_GE(C("Label13")->y(), link->geometry().bottom());
   EXPECT_LE(C("Pan_LZK")->geometry().bottom(), quenetz->height());
+}
+
+// The start-up does not wait for the count of the student-data directory
+// (on a file server, a large one takes seconds): the window is there and
+// says that it counts, and the numbers follow when the listing is done.
+TEST_F(QuenetzFenster, StartUpShowsTheWindowBeforeTheCountAndFillsItInAfter) {
+  const std::string daten = Verz("Daten");
+  Verz("Daten/5a");
+  tmp.Schreibe("Daten/Anna.LZK", "x");
+  const std::string prog = Installation("P", Ini(daten));
+  // Every listing off the window's thread waits until the window was checked.
+  std::promise<void> weiter;
+  const std::shared_future<void> freigabe = weiter.get_future().share();
+  const std::thread::id fensterfaden = std::this_thread::get_id();
+  for (int n = 1; n <= 200; ++n)
+    platform.VorAufruf(Op::Auflisten, n, [=] {
+      if (std::this_thread::get_id() != fensterfaden) freigabe.wait();
+    });
+  fs::current_path(prog);
+  satz = std::make_unique<Fenstersatz>(platform, dienste);
+  quenetz = &satz->Hauptfenster();
+  quenetz->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(quenetz->isVisible());
+  EXPECT_TRUE(quenetz->ZaehltNoch());
+  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungAnsi(T::SchuelerdateienWerdenGezaehlt)));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(T::KlassenordnerWerdenGezaehlt)));
+  weiter.set_value();
+  StartzaehlungAbwarten(*quenetz);
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(M::EinKlassenordner, {"5a"})));
+  EXPECT_EQ(quenetz->Klassenordner().Namen(), (std::vector<AnsiString>{"5a"}));
 }
 
 TEST_F(QuenetzFenster, StudentLineCountsOnlyTheFilesDirectlyInTheDirectory) {
