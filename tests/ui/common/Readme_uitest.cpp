@@ -5,43 +5,67 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "common/Meldungen.h"
 #include "support/TempDir.h"
+#include "support/Wine.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Texte.h"
 
-// Readable failure messages for texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 QString Eintrag(int i) { return MitZeilenumbruechen(VonUtf8(Meldung(i))); }
 
-// The output of a command (stdout), with typographic ligatures ("fi")
-// written out as their letters.
-QString Ausgabe(const std::string& befehl) {
-  std::string text;
-  if (FILE* rohr = popen(befehl.c_str(), "r")) {
-    char puffer[4096];
-    std::size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
-    pclose(rohr);
+// The poppler tool `name` that reads a printout back, or "" when there is
+// none. Under Wine the Linux tool is started by its place on drive Z: (Wine
+// runs a Linux program the way it runs its own).
+QString Werkzeug(const QString& name) {
+  QString pfad = QStandardPaths::findExecutable(name);
+#ifdef _WIN32
+  const QString unterLinux = QStringLiteral("Z:/usr/bin/") + name;
+  if (pfad.isEmpty() && UnterWine() && QFileInfo(unterLinux).isFile()) pfad = unterLinux;
+#endif
+  return pfad;
+}
+
+// The file `datei` named as the tool reads it: under Wine by its Linux path.
+QString FuerWerkzeug(const std::string& datei) {
+#ifdef _WIN32
+  using LinuxName = char* (*)(const wchar_t*);
+  if (auto* linuxName = reinterpret_cast<LinuxName>(reinterpret_cast<void (*)()>(
+          GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")))) {
+    const std::wstring breit = QString::fromStdString(datei).toStdWString();
+    if (char* name = linuxName(breit.c_str())) {
+      const QString ergebnis = QString::fromUtf8(name);
+      HeapFree(GetProcessHeap(), 0, name);
+      return ergebnis;
+    }
   }
-  return QString::fromStdString(text).normalized(QString::NormalizationForm_KC);
+#endif
+  return QString::fromStdString(datei);
+}
+
+// What the poppler tool `name` writes to stdout for `argumente`, with
+// typographic ligatures ("fi") written out as their letters.
+QString Ausgabe(const QString& name, const QStringList& argumente) {
+  QProcess prozess;
+  prozess.start(Werkzeug(name), argumente);
+  if (!prozess.waitForFinished(60000)) return {};
+  return QString::fromUtf8(prozess.readAllStandardOutput())
+      .normalized(QString::NormalizationForm_KC);
 }
 
 // Text without any white space, to compare what was printed regardless of
@@ -147,6 +171,10 @@ TEST_F(LiesmichFenster, EnterAndEscapeClose) {
 }
 
 TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShowsIt) {
+#ifdef _WIN32
+  if (Werkzeug("pdftotext").isEmpty())
+    GTEST_SKIP() << "no poppler tools (pdftotext, pdfinfo, pdffonts) to read the printout back";
+#endif
   fenster.Lade("Schülerdateien");
   Zeigen();
   const std::string pdf = tmp / "hilfe.pdf";
@@ -155,7 +183,7 @@ TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShow
   EXPECT_TRUE(dienste.Boxen().empty());
 
   // Lines as printed, without the empty ones; the text area's lines likewise.
-  QStringList gedruckt = Ausgabe("pdftotext -layout '" + pdf + "' -").split('\n');
+  QStringList gedruckt = Ausgabe("pdftotext", {"-layout", FuerWerkzeug(pdf), "-"}).split('\n');
   for (QString& z : gedruckt) z = z.simplified();
   gedruckt.removeAll(QString());
   QStringList erwartet{Eintrag(94)};
@@ -165,16 +193,20 @@ TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShow
   // The text area wraps each paragraph into several lines.
   EXPECT_GT(fenster.Zeilen().size(), Memo()->document()->blockCount());
 
-  const QString schriften = Ausgabe("pdffonts '" + pdf + "'");
+  const QString schriften = Ausgabe("pdffonts", {FuerWerkzeug(pdf)});
   EXPECT_TRUE(schriften.contains("Bold")) << schriften.toStdString();
 }
 
 TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
+#ifdef _WIN32
+  if (Werkzeug("pdftotext").isEmpty())
+    GTEST_SKIP() << "no poppler tools (pdftotext, pdfinfo, pdffonts) to read the printout back";
+#endif
   fenster.Lade("Start");
   Zeigen();
   const std::string pdf = tmp / "klein.pdf";
   DruckeNach(pdf, QPageSize(QSizeF(50, 60), QPageSize::Millimeter));
-  const QString info = Ausgabe("pdfinfo '" + pdf + "'");
+  const QString info = Ausgabe("pdfinfo", {FuerWerkzeug(pdf)});
   const QRegularExpressionMatch seiten =
       QRegularExpression(QStringLiteral("Pages:\\s*(\\d+)")).match(info);
   ASSERT_TRUE(seiten.hasMatch()) << info.toStdString();
@@ -183,7 +215,8 @@ TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
   // line by line: without -layout, pdftotext drops a hyphen that ends a line).
   QString erwartet = Eintrag(50);
   for (const QString& z : fenster.Zeilen()) erwartet += z;
-  EXPECT_EQ(OhneLeerraum(Ausgabe("pdftotext -layout '" + pdf + "' -")), OhneLeerraum(erwartet));
+  EXPECT_EQ(OhneLeerraum(Ausgabe("pdftotext", {"-layout", FuerWerkzeug(pdf), "-"})),
+            OhneLeerraum(erwartet));
 }
 
 TEST_F(LiesmichFenster, CancelledPrinterSetUpPrintsNothingAnUnusablePrinterIsReported) {
