@@ -108,6 +108,22 @@ TEST_F(KlassenFenster, BasePathEndsWithASeparator) {
   EXPECT_EQ(fenster.Basis(), "");
 }
 
+TEST_F(KlassenFenster, LongBasePathIsShortenedInTheMiddleAndWholeInItsTooltip) {
+  const std::string lang = "Lernzielkontrollen-der-Jahrgangsstufen-fuenf-bis-zehn";
+  Ordner(lang + "/" + lang);
+  const AnsiString basis = tmp.ansi() + lang + kTrenner + lang + kTrenner;
+  Oeffne(basis);
+  auto* label = Control<QLabel>("Label2");
+  const QString text = label->text();
+  EXPECT_TRUE(text.startsWith(VonAnsi(tmp.ansi()).left(4))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("fuenf-bis-zehn") + QChar(kTrenner)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
+  EXPECT_EQ(label->toolTip(), VonAnsi(basis));
+  EXPECT_EQ(label->accessibleName(), VonAnsi(basis));
+}
+
 TEST_F(KlassenFenster, EmptyListShowsTheHintAndTheScanOfTheBase) {
   Schueler(".", 2);
   Oeffne();
