@@ -36,6 +36,7 @@
 #include "support/Wine.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
+#include "support/qt/Textausgabe.h"
 #include "ui/Fenstersatz.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/UmbruchLabel.h"

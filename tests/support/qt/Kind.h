@@ -6,12 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
-#include <ostream>
 
-// Readable failure messages for texts (as UTF-8, not as 2-byte objects).
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "support/qt/Textausgabe.h"
 
 // The child of `fenster` named `name`; a failed expectation when there is none.
 template <class T = QWidget>

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -29,34 +28,8 @@ namespace {
 
 QString Eintrag(int i) { return MitZeilenumbruechen(VonUtf8(Meldung(i))); }
 
-// The poppler tool `name` that reads a printout back, or "" when there is
-// none. Under Wine the Linux tool is started by its place on drive Z: (Wine
-// runs a Linux program the way it runs its own).
-QString Werkzeug(const QString& name) {
-  QString pfad = QStandardPaths::findExecutable(name);
-#ifdef _WIN32
-  const QString unterLinux = QStringLiteral("Z:/usr/bin/") + name;
-  if (pfad.isEmpty() && UnterWine() && QFileInfo(unterLinux).isFile()) pfad = unterLinux;
-#endif
-  return pfad;
-}
-
-// The file `datei` named as the tool reads it: under Wine by its Linux path.
-QString FuerWerkzeug(const std::string& datei) {
-#ifdef _WIN32
-  using LinuxName = char* (*)(const wchar_t*);
-  if (auto* linuxName = reinterpret_cast<LinuxName>(reinterpret_cast<void (*)()>(
-          GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")))) {
-    const std::wstring breit = QString::fromStdString(datei).toStdWString();
-    if (char* name = linuxName(breit.c_str())) {
-      const QString ergebnis = QString::fromUtf8(name);
-      HeapFree(GetProcessHeap(), 0, name);
-      return ergebnis;
-    }
-  }
-#endif
-  return QString::fromStdString(datei);
-}
+// The poppler tool `name` that reads a printout back ("" when there is none).
+QString Werkzeug(const QString& name) { return QStandardPaths::findExecutable(name); }
 
 // What the poppler tool `name` writes to stdout for `argumente`, with
 // typographic ligatures ("fi") written out as their letters.
@@ -172,6 +145,9 @@ TEST_F(LiesmichFenster, EnterAndEscapeClose) {
 
 TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShowsIt) {
 #ifdef _WIN32
+  if (UnterWine())
+    GTEST_SKIP() << "Wine starts a Linux program detached, without its output or its end, "
+                    "and has no poppler tools of Windows to read the printout back";
   if (Werkzeug("pdftotext").isEmpty())
     GTEST_SKIP() << "no poppler tools (pdftotext, pdfinfo, pdffonts) to read the printout back";
 #endif
@@ -183,7 +159,8 @@ TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShow
   EXPECT_TRUE(dienste.Boxen().empty());
 
   // Lines as printed, without the empty ones; the text area's lines likewise.
-  QStringList gedruckt = Ausgabe("pdftotext", {"-layout", FuerWerkzeug(pdf), "-"}).split('\n');
+  QStringList gedruckt =
+      Ausgabe("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).split('\n');
   for (QString& z : gedruckt) z = z.simplified();
   gedruckt.removeAll(QString());
   QStringList erwartet{Eintrag(94)};
@@ -193,12 +170,15 @@ TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShow
   // The text area wraps each paragraph into several lines.
   EXPECT_GT(fenster.Zeilen().size(), Memo()->document()->blockCount());
 
-  const QString schriften = Ausgabe("pdffonts", {FuerWerkzeug(pdf)});
+  const QString schriften = Ausgabe("pdffonts", {QString::fromStdString(pdf)});
   EXPECT_TRUE(schriften.contains("Bold")) << schriften.toStdString();
 }
 
 TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
 #ifdef _WIN32
+  if (UnterWine())
+    GTEST_SKIP() << "Wine starts a Linux program detached, without its output or its end, "
+                    "and has no poppler tools of Windows to read the printout back";
   if (Werkzeug("pdftotext").isEmpty())
     GTEST_SKIP() << "no poppler tools (pdftotext, pdfinfo, pdffonts) to read the printout back";
 #endif
@@ -206,7 +186,7 @@ TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
   Zeigen();
   const std::string pdf = tmp / "klein.pdf";
   DruckeNach(pdf, QPageSize(QSizeF(50, 60), QPageSize::Millimeter));
-  const QString info = Ausgabe("pdfinfo", {FuerWerkzeug(pdf)});
+  const QString info = Ausgabe("pdfinfo", {QString::fromStdString(pdf)});
   const QRegularExpressionMatch seiten =
       QRegularExpression(QStringLiteral("Pages:\\s*(\\d+)")).match(info);
   ASSERT_TRUE(seiten.hasMatch()) << info.toStdString();
@@ -215,7 +195,7 @@ TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
   // line by line: without -layout, pdftotext drops a hyphen that ends a line).
   QString erwartet = Eintrag(50);
   for (const QString& z : fenster.Zeilen()) erwartet += z;
-  EXPECT_EQ(OhneLeerraum(Ausgabe("pdftotext", {"-layout", FuerWerkzeug(pdf), "-"})),
+  EXPECT_EQ(OhneLeerraum(Ausgabe("pdftotext", {"-layout", QString::fromStdString(pdf), "-"})),
             OhneLeerraum(erwartet));
 }
 

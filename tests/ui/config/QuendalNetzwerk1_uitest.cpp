@@ -86,8 +86,9 @@ class QuenetzFenster : public ::testing::Test {
   }
 
   // A directory below the temporary one; with an ini when `ini` is given.
+  // `name` is UTF-8, as the temporary directory's helpers take it.
   std::string Verz(const std::string& name, const std::string* ini = nullptr) {
-    fs::create_directories(tmp / name);
+    fs::create_directories(tmp.path() / std::u8string(name.begin(), name.end()));
     if (ini) tmp.Schreibe(name + "/netzwerk.ini", *ini);
     return tmp / name;
   }

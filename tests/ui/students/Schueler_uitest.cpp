@@ -19,6 +19,7 @@
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/Wine.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
@@ -216,6 +217,9 @@ TEST_F(SchuelerFenster, UndisplayableNameIsShownApartAndReachedExactly) {
   // would show alike: on Linux a stray byte beside "?", on Windows (whose
   // names hold no "?") an unpaired surrogate beside a letter 1252 lacks.
 #ifdef _WIN32
+  if (UnterWine())
+    GTEST_SKIP() << "Wine keeps Windows names as UTF-8 on a Linux file system, where a name "
+                    "with an unpaired surrogate cannot be made";
   const std::string echt = "\u03A9";
   const std::filesystem::path stoerend = std::wstring(L"\xD800.lzk");
 #else
