@@ -31,6 +31,19 @@ QString Eintrag(int i) { return MitZeilenumbruechen(VonUtf8(Meldung(i))); }
 // The poppler tool `name` that reads a printout back ("" when there is none).
 QString Werkzeug(const QString& name) { return QStandardPaths::findExecutable(name); }
 
+// Why the printout cannot be read back here; "" where it can. On Linux the
+// tools belong to the set-up: a missing one fails the test.
+std::string OhneWerkzeuge() {
+#ifdef _WIN32
+  if (UnterWine())
+    return "Wine starts a Linux program detached, without its output or its end, and has no "
+           "poppler tools of Windows to read the printout back";
+  if (Werkzeug("pdftotext").isEmpty())
+    return "no poppler tools (pdftotext, pdfinfo, pdffonts) to read the printout back";
+#endif
+  return {};
+}
+
 // What the poppler tool `name` writes to stdout for `argumente`, with
 // typographic ligatures ("fi") written out as their letters.
 QString Ausgabe(const QString& name, const QStringList& argumente) {
@@ -144,13 +157,7 @@ TEST_F(LiesmichFenster, EnterAndEscapeClose) {
 }
 
 TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShowsIt) {
-#ifdef _WIN32
-  if (UnterWine())
-    GTEST_SKIP() << "Wine starts a Linux program detached, without its output or its end, "
-                    "and has no poppler tools of Windows to read the printout back";
-  if (Werkzeug("pdftotext").isEmpty())
-    GTEST_SKIP() << "no poppler tools (pdftotext, pdfinfo, pdffonts) to read the printout back";
-#endif
+  if (const std::string grund = OhneWerkzeuge(); !grund.empty()) GTEST_SKIP() << grund;
   fenster.Lade("Schülerdateien");
   Zeigen();
   const std::string pdf = tmp / "hilfe.pdf";
@@ -175,13 +182,7 @@ TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShow
 }
 
 TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
-#ifdef _WIN32
-  if (UnterWine())
-    GTEST_SKIP() << "Wine starts a Linux program detached, without its output or its end, "
-                    "and has no poppler tools of Windows to read the printout back";
-  if (Werkzeug("pdftotext").isEmpty())
-    GTEST_SKIP() << "no poppler tools (pdftotext, pdfinfo, pdffonts) to read the printout back";
-#endif
+  if (const std::string grund = OhneWerkzeuge(); !grund.empty()) GTEST_SKIP() << grund;
   fenster.Lade("Start");
   Zeigen();
   const std::string pdf = tmp / "klein.pdf";
