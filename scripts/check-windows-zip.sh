@@ -9,8 +9,9 @@
 #
 #   scripts/check-windows-zip.sh [ZIP]   (default dist/QuendalNetzwerk-win64.zip)
 #   QN_WIN_BUILD   build directory with app/beispiel_anlegen.exe (default build-win64)
-#   QN_BILDER      directory for the pictures (default <build>/bilder);
-#                  QN_BILDER=docs/screenshots renews the README's picture
+#   QN_BILDER      directory for the pictures of the started package,
+#                  paket-*.png (default <build>/bilder); the read-me's
+#                  windows-*.png come from scripts/test-windows-gui.sh
 #   QN_BEHALTEN=1  keeps the Wine prefix and the logs (the path is printed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -123,8 +124,8 @@ for _ in $(seq 20); do
 done
 sleep 2 # the main window repaints
 mkdir -p "$bilder"
-import -window "$haupt" "$bilder/windows-hauptfenster.png"
-echo "Picture: $bilder/windows-hauptfenster.png"
+import -window "$haupt" "$bilder/paket-hauptfenster.png"
+echo "Picture: $bilder/paket-hauptfenster.png"
 
 # "Schüler verwalten ..." in step 3 opens the student manager.
 xdotool mousemove --window "$haupt" "${QN_SCHUELER_X:-698}" "${QN_SCHUELER_Y:-557}" click 1
@@ -136,8 +137,8 @@ if ! schueler="$(warte_auf_fenster "$SCHUELERFENSTER" 30)"; then
 fi
 echo "Student manager: $(xdotool getwindowname "$schueler")"
 sleep 2
-import -window "$schueler" "$bilder/windows-schueler.png"
-echo "Picture: $bilder/windows-schueler.png"
+import -window "$schueler" "$bilder/paket-schueler.png"
+echo "Picture: $bilder/paket-schueler.png"
 xdotool windowfocus --sync "$schueler" key Escape
 kill "$programm" 2>/dev/null || true
 echo "Windows package: OK"

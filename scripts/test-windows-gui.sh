@@ -12,6 +12,9 @@
 #   QN_WIN_GUI_BUILD    build directory (default build-win64-tests)
 #   QN_WIN_JOBS         parallel compile jobs (default 2)
 #   QN_GTEST_FILTER     runs only these tests (GoogleTest's --gtest_filter)
+#   QN_BILDER           directory for the picture tests' Windows pictures
+#                       (windows-*.png); QN_BILDER=docs/screenshots renews the
+#                       read-me's, QN_GTEST_FILTER='*Bilder*' makes only them
 #   QN_WIN_TEST_USER    user the tests run as when started by root (default nobody)
 #   QN_BEHALTEN=1       keeps the Wine prefix and the logs (the path is printed)
 set -euo pipefail
@@ -67,10 +70,21 @@ fuer_benutzer "$arbeit"
 
 xvfb_starten
 wine_prefix_anlegen
+# Wine's own Tahoma comes with fonts-wine, but this Wine finds its fonts only
+# in the prefix's Fonts folder (the Linux fonts it finds through fontconfig).
+for schrift in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
+  [ -f "$schrift" ] || { echo "$schrift missing: fonts-wine is not installed" >&2; exit 1; }
+  wine_ cp "$schrift" "$arbeit/prefix/drive_c/windows/Fonts/"
+done
 # Without a window manager Wine draws the window frames and activates the
 # windows itself; Arial is shown with its metric twin.
 wine_ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wine_ wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
+  >/dev/null 2>&1
+# Smoothed fonts as Windows has them: unsmoothed, Wine's Tahoma loses strokes
+# below 11 pixels.
+wine_ wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f >/dev/null 2>&1
+wine_ wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f \
   >/dev/null 2>&1
 bereit=$SECONDS
 
@@ -107,11 +121,26 @@ echo "Window tests under Wine: $(grep -c '^  ' "$arbeit/liste.log") tests"
 
 argumente=()
 [ -n "${QN_GTEST_FILTER:-}" ] && argumente+=("--gtest_filter=$QN_GTEST_FILTER")
+# The pictures go to a directory of the test user's own first, named as
+# Windows sees it (the Linux root is drive Z:).
+if [ -n "${QN_BILDER:-}" ]; then
+  mkdir -p "$arbeit/bilder"
+  fuer_benutzer "$arbeit/bilder"
+  wine_umgebung+=("QN_BILDER=Z:${arbeit//\//\\}\\bilder")
+fi
 rc=0
 # A bound on the whole run, so that a test that hangs fails the command.
 (cd "$arbeit" && timeout -k 10 1800 "${als[@]}" "${wine_umgebung[@]}" \
   wine ./quendal_ui_tests.exe "${argumente[@]}" </dev/null >"$arbeit/tests.log" 2>&1) || rc=$?
 cp "$arbeit/tests.log" "$build/wine-ui-tests.log"
+if [ -n "${QN_BILDER:-}" ]; then
+  mkdir -p "$QN_BILDER"
+  for bild in "$arbeit"/bilder/*.png; do
+    [ -e "$bild" ] || continue
+    cp "$bild" "$QN_BILDER/"
+    echo "Picture: $QN_BILDER/$(basename "$bild")"
+  done
+fi
 log="$build/wine-ui-tests.log"
 
 zahl() { sed -n "s/^\[  $1 *\] \([0-9]*\) tests\{0,1\}.*/\1/p" "$log" | tail -n1; }
@@ -120,10 +149,10 @@ uebersprungen="$(zahl SKIPPED)"
 fehlgeschlagen="$(zahl FAILED)"
 if [ -n "$uebersprungen" ]; then
   echo "Skipped on Windows:"
-  # Each skipped test with the reason it gave.
+  # Each skipped test with the reason it gave (Wine writes CR LF).
   awk '/^\[ RUN      \]/ { test = $4 }
        /^\[  SKIPPED \] [A-Za-z]/ { if (grund != "") print "  " test ": " grund; grund = "" }
-       /Skipped$/ { getline; grund = $0 }' "$log" | sort -u
+       /Skipped$/ { getline; grund = $0 }' <(tr -d '\r' <"$log") | sort -u
 fi
 if [ "$rc" -ne 0 ] || [ -z "$bestanden" ]; then
   grep -E -A8 '^\[  FAILED  \]|Failure$' "$log" | head -n 120 || true

@@ -7,12 +7,15 @@
 //   QN_BILDER=docs/screenshots QT_QPA_PLATFORM=xcb
 //     xvfb-run -a -s "-screen 0 1280x1024x24"
 //     build/quendal_ui_tests --gtest_filter='Bilder*'
+// The Windows pictures (windows-*.png) come from the same tests under Wine:
+//   QN_BILDER=docs/screenshots QN_GTEST_FILTER='*Bilder*' scripts/test-windows-gui.sh
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -47,6 +50,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// `pfad` with the system's separator: the pictures show paths as the
+// program writes them.
+AnsiString Getrennt(AnsiString pfad) {
+  std::replace(pfad.begin(), pfad.end(), '/', kTrenner);
+  return pfad;
+}
+
 TEST(Bilder, MainWindowPasswordAndHelp) {
   const char* ziel = std::getenv("QN_BILDER");
   if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
@@ -56,13 +66,13 @@ TEST(Bilder, MainWindowPasswordAndHelp) {
   TempDir dir;
   TestPlatform platform;
   ScriptedFensterdienste dienste;
-  const AnsiString basis = dir.ansi() + "Schule/";
-  const AnsiString daten = basis + "Quendal-Daten/";
+  const AnsiString basis = dir.ansi() + Getrennt("Schule/");
+  const AnsiString daten = basis + Getrennt("Quendal-Daten/");
   const char* klassen[] = {"Klasse 5a", "Klasse 5b", "Klasse 6a"};
   for (const char* k : klassen) ASSERT_TRUE(platform.VerzeichnisAnlegen(daten + k));
   for (const char* name : {"Anna Bauer", "Ben Schröder", "Zoë Öztürk"})
     ASSERT_EQ(SchuelerdateiAnlegen(platform, daten, Utf8ZuAnsi(name)), Anlegeergebnis::angelegt);
-  const AnsiString programm = basis + "Mathematik 5/";
+  const AnsiString programm = basis + Getrennt("Mathematik 5/");
   ASSERT_TRUE(platform.VerzeichnisAnlegen(programm));
   dir.Schreibe("Schule/Mathematik 5/netzwerk.ini",
                "; Quendal Mathematik 5\r\n[Netzwerk]\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\n"
@@ -71,39 +81,39 @@ TEST(Bilder, MainWindowPasswordAndHelp) {
                    "\r\nAUDIOPFAD=\r\nPASSWORD=#7A3F0C9915D2B86E4410AF2C7D5B3E91E0#\r\n"
                    "NAMEN_SPERREN=OFF\r\n");
   // Without netzwerk.ini, but with two student files.
-  const AnsiString alt = basis + "Alte Daten/";
+  const AnsiString alt = basis + Getrennt("Alte Daten/");
   ASSERT_TRUE(platform.VerzeichnisAnlegen(alt));
   for (const char* name : {"Lea Schäfer", "Noah Becker"})
     ASSERT_EQ(SchuelerdateiAnlegen(platform, alt, Utf8ZuAnsi(name)), Anlegeergebnis::angelegt);
   // A program-files folder of the Windows layout, with an installation below.
-  const AnsiString programme = basis + "Program Files (x86)/";
+  const AnsiString programme = basis + Getrennt("Program Files (x86)/");
   ASSERT_TRUE(platform.VerzeichnisAnlegen(programme + "Quendal Deutsch 6"));
   dir.Schreibe("Schule/Program Files (x86)/Quendal Deutsch 6/netzwerk.ini",
                "BENUTZE_EIGENE_DATEIEN=ON\r\nLZKVERZEICHNIS=\r\nPASSWORD=\r\n");
-  platform.SetzeAnwendungsdaten(dir.ansi() + "AppData/Roaming");
+  platform.SetzeAnwendungsdaten(dir.ansi() + Getrennt("AppData/Roaming"));
 
   fs::current_path(programm);
   auto satz = std::make_unique<Fenstersatz>(platform, dienste);
   TQuenetz* quenetz = &satz->Hauptfenster();
   StartzaehlungAbwarten(*quenetz);
-  FensterbildSpeichern(*quenetz, bilder / "hauptfenster.png");
+  DokumentbildSpeichern(*quenetz, bilder, "hauptfenster", "hauptfenster");
 
   quenetz->SetzeVerzeichnis(alt);
-  FensterbildSpeichern(*quenetz, bilder / "hauptfenster_ohne_datei.png");
+  DokumentbildSpeichern(*quenetz, bilder, "hauptfenster_ohne_datei");
 
   platform.SetzeWindows(6, programme);
   quenetz->SetzeVerzeichnis(programme + "Quendal Deutsch 6");
-  FensterbildSpeichern(*quenetz, bilder / "hauptfenster_programme.png");
+  DokumentbildSpeichern(*quenetz, bilder, "hauptfenster_programme");
   quenetz->hide();
 
   TPasswordDlg& passwort = satz->Passwort();
   Kind<QLineEdit>(passwort, "Edit1")->setText(QStringLiteral("Geheimwort"));
-  FensterbildSpeichern(passwort, bilder / "passwort.png");
+  DokumentbildSpeichern(passwort, bilder, "passwort", "passwort");
   passwort.hide();
 
   TLiesmich& hilfe = satz->Hilfe();
   hilfe.Lade(QStringLiteral("Schülerdateien"));
-  FensterbildSpeichern(hilfe, bilder / "hilfe.png");
+  DokumentbildSpeichern(hilfe, bilder, "hilfe", "hilfe");
   hilfe.hide();
   fs::current_path(zurueck);
 }
@@ -111,11 +121,12 @@ TEST(Bilder, MainWindowPasswordAndHelp) {
 TEST(Bilder, StudentWindowsWithOneClass) {
   const char* ziel = std::getenv("QN_BILDER");
   if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
+  const fs::path bilder = fs::absolute(ziel);
 
   TempDir dir;
   TestPlatform platform;
   ScriptedFensterdienste dienste;
-  const AnsiString klasse = dir.ansi() + "Quendal/Daten/Klasse 5a/";
+  const AnsiString klasse = dir.ansi() + Getrennt("Quendal/Daten/Klasse 5a/");
   ASSERT_TRUE(platform.VerzeichnisAnlegen(klasse));
   const char* namen[] = {"Anna Bauer",   "Ben Schröder", "Emma Weiß",     "Finn Köhler",
                          "Jonas Müller", "Lea Schäfer",  "Leon Hoffmann", "Marie Krüger",
@@ -134,7 +145,7 @@ TEST(Bilder, StudentWindowsWithOneClass) {
   TFNeueSchueler& neue = andere.NeueSchueler();
   TFSchueler fenster(platform, dienste, andere);
   fenster.SchuelerLaden(klasse);
-  FensterbildSpeichern(fenster, std::filesystem::path(ziel) / "schueler.png");
+  DokumentbildSpeichern(fenster, bilder, "schueler", "schueler");
 
   neue.ZielordnerSetzen(klasse);
   neue.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
@@ -142,7 +153,7 @@ TEST(Bilder, StudentWindowsWithOneClass) {
                                        "Jonas Müller\nLea Schäfer\nLeon Hoffmann\nMarie Krüger\n"
                                        "Mia Schulz\nNoah Becker\nSophie Wagner\nZoë Öztürk\n"
                                        "Maximilian Alexander von Hohenberg-Lindenau\n"));
-  FensterbildSpeichern(neue, std::filesystem::path(ziel) / "neue_schueler.png");
+  DokumentbildSpeichern(neue, bilder, "neue_schueler");
   neue.hide();
 
   // Two students deleted, then the restore window and the change log.
@@ -150,11 +161,11 @@ TEST(Bilder, StudentWindowsWithOneClass) {
   platform.SetzeJetzt({2026, 2, 1, 8, 14, 0});
   ASSERT_TRUE(SchuelerdateiLoeschen(platform, klasse, "Noah Becker"));
   TWiederherstellen wiederherstellen(platform, dienste);
-  FensterbildSpeichern(wiederherstellen, std::filesystem::path(ziel) / "wiederherstellen.png");
+  DokumentbildSpeichern(wiederherstellen, bilder, "wiederherstellen", "wiederherstellen");
   wiederherstellen.hide();
   Protokoll::SchuelerdateienAngelegt(platform, klasse, 12);
   TProtokoll protokoll(platform);
-  FensterbildSpeichern(protokoll, std::filesystem::path(ziel) / "protokoll.png");
+  DokumentbildSpeichern(protokoll, bilder, "protokoll", "protokoll");
 }
 
 TEST(Bilder, OnTheSchoolServerWithPathMappings) {
@@ -222,7 +233,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   TempDir dir;
   TestPlatform platform;
   ScriptedFensterdienste dienste;
-  const AnsiString daten = dir.ansi() + "Quendal-Daten/";
+  const AnsiString daten = dir.ansi() + Getrennt("Quendal-Daten/");
   const std::vector<std::pair<const char*, std::vector<const char*>>> klassen = {
       {"Klasse 5a", {"Anna Bauer", "Ben Schröder", "Emma Weiß", "Finn Köhler", "Jonas Müller"}},
       {"Klasse 5b", {"Lea Schäfer", "Leon Hoffmann", "Lena Mueller"}},
@@ -230,7 +241,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   for (const auto& [klasse, namen] : klassen) {
     ASSERT_TRUE(platform.VerzeichnisAnlegen(daten + klasse));
     for (const char* name : namen)
-      ASSERT_EQ(SchuelerdateiAnlegen(platform, daten + klasse + "/", Utf8ZuAnsi(name)),
+      ASSERT_EQ(SchuelerdateiAnlegen(platform, daten + klasse + kTrenner, Utf8ZuAnsi(name)),
                 Anlegeergebnis::angelegt);
   }
 
@@ -242,13 +253,13 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   for (const int zeile : {0, 2, 4})
     tabelle->selectionModel()->select(tabelle->model()->index(zeile, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  FensterbildSpeichern(schueler, bilder / "schueler_mehrere.png");
+  DokumentbildSpeichern(schueler, bilder, "schueler_mehrere");
   schueler.hide();
 
   TKlassenwahl wahl(Utf8ZuAnsi("In welchen Klassenordner sollen die 3 ausgewählten "
                                "Schülerdateien verschoben werden?"),
                     {"Klasse 5b", "Klasse 6a"});
-  FensterbildSpeichern(wahl, bilder / "klassenwahl.png");
+  DokumentbildSpeichern(wahl, bilder, "klassenwahl");
   wahl.hide();
 
   TFNeueSchueler& neue = andere.NeueSchueler();
@@ -258,7 +269,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
                                        "???\nMaximilian Alexander von Hohenberg-Lindenau\n"
                                        "Sophie Wagner\nDoğan Yıldız\nNguyễn Văn An\n"));
   neue.VorschauAktualisieren();
-  FensterbildSpeichern(neue, bilder / "neue_schueler_vorschau.png");
+  DokumentbildSpeichern(neue, bilder, "neue_schueler_vorschau", "neue-schueler");
   neue.hide();
 
   TNamensimport import(
@@ -266,14 +277,14 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
                      "5b;Wagner;Sophie;12.09.2014\r\n5a;\xC3\x96zt\xC3\xBCrk;David;21.01.2015\r\n"
                      "5a;Hoffmann;Ida;30.06.2015\r\n6a;Kr\xC3\xBCger;Tom;02.02.2014\r\n"));
   Kind<QComboBox>(import, "CbKlasse")->setCurrentIndex(0);
-  FensterbildSpeichern(import, bilder / "namensimport.png");
+  DokumentbildSpeichern(import, bilder, "namensimport");
   import.hide();
 
   TKlassenmanager manager(platform, dienste, andere);
   manager.BasisSetzen(daten);
   manager.show();
   Kind<QLineEdit>(manager, "Suche")->setText(QStringLiteral("mül"));
-  FensterbildSpeichern(manager, bilder / "klassen_suche.png");
+  DokumentbildSpeichern(manager, bilder, "klassen_suche");
 }
 
 }  // namespace
@@ -304,7 +315,7 @@ TEST(Bilder, Jahreswechsel) {
   // One tenth grade stays on as an eleventh, as the admin typed.
   qobject_cast<QComboBox*>(Kind<QTableWidget>(fenster, "Plan")->cellWidget(2, 2))
       ->setCurrentText(QStringLiteral("Klasse 11b"));
-  FensterbildSpeichern(fenster, fs::absolute(ziel) / "jahreswechsel.png");
+  DokumentbildSpeichern(fenster, fs::absolute(ziel), "jahreswechsel");
 }
 
 }  // namespace

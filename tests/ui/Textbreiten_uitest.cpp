@@ -2,9 +2,10 @@
 // installs: for each visible label and button with a text, the text measured
 // with QFontMetrics (wrapped where the label wraps) lies inside the room the
 // control gives it, and the control lies inside its window. The windows are
-// laid out in pixels for Tahoma and Arial; here these are shown with their
-// stand-in (ui/common/Schriften.h), and the test fails at once when that is
-// not installed, rather than measuring with some other font.
+// laid out in pixels for Tahoma and Arial; on Linux these are shown with
+// their stand-in (ui/common/Schriften.h), on Windows with themselves, and the
+// test fails at once when they are not installed, rather than measuring with
+// some other font.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,7 +19,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,11 +33,14 @@
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/Wine.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Startzaehlung.h"
 #include "support/qt/Testfenster.h"
+#include "support/qt/Textausgabe.h"
 #include "ui/Fenstersatz.h"
 #include "ui/common/Schriften.h"
+#include "ui/common/UmbruchLabel.h"
 
 namespace fs = std::filesystem;
 
@@ -47,8 +54,29 @@ QString Sichtbar(QString text, bool kuerzel) {
   return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
+// The size `label`'s text needs at `breite` when it is painted wrapped at
+// word boundaries and inside a word longer than the line (a path).
+QSize UmbruchGroesse(const QLabel& label, int breite) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  qreal hoehe = 0, weiteste = 0;
+  for (const QString& absatz : label.text().split(QLatin1Char('\n'))) {
+    QTextLayout layout(absatz, label.font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+      zeile.setLineWidth(breite);
+      weiteste = std::max(weiteste, zeile.naturalTextWidth());
+      hoehe += zeile.height();
+    }
+    layout.endLayout();
+  }
+  return {static_cast<int>(std::ceil(weiteste)), static_cast<int>(std::ceil(hoehe))};
+}
+
 // The size `label`'s text needs at the width it has.
 QSize Textgroesse(const QLabel& label, int breite) {
+  if (UmbrichtImWort(label)) return UmbruchGroesse(label, breite);
   const bool reich = label.textFormat() == Qt::RichText ||
                      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
   if (reich) {
@@ -176,11 +204,24 @@ class Textbreiten : public ::testing::Test {
 };
 
 TEST_F(Textbreiten, LayoutFontsAreTheInstalledStandIns) {
+#ifdef _WIN32
+  // Windows has the fonts themselves. Wine brings its own Tahoma and shows
+  // Arial with its metric twin, Liberation Sans (scripts/test-windows-gui.sh).
+  for (const char* familie : {"Arial", "Tahoma"}) {
+    const QString name = QString::fromLatin1(familie);
+    EXPECT_EQ(Schriftfamilie(name), name) << familie << " is not installed";
+    const QString gezeigt = QFontInfo(QFont(name)).family();
+    const bool zwilling = UnterWine() && name == QLatin1String("Arial") &&
+                          gezeigt == QLatin1String("Liberation Sans");
+    EXPECT_TRUE(gezeigt == name || zwilling) << familie << " is shown as " << gezeigt.toStdString();
+  }
+#else
   for (const char* familie : {"Arial", "Tahoma"})
     EXPECT_EQ(Schriftfamilie(QString::fromLatin1(familie)).toLower().toStdString(),
               "liberation sans")
         << familie << ": install fonts-liberation2 (scripts/install-deps.sh)";
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Tahoma"))).family().toStdString(), "Liberation Sans");
+#endif
 }
 
 // One row a window in one state: how to bring it up, shown.
@@ -191,6 +232,16 @@ TEST_F(Textbreiten, EveryCaptionFitsItsControl) {
   };
   const Zustand zustaende[] = {
       {"main window with netzwerk.ini", [&]() -> QWidget& { return satz->Hauptfenster(); }},
+      {"main window with a long student-data path",
+       [&]() -> QWidget& {
+         // Wider than its field: the path wraps inside itself, the field grows.
+         tmp.Schreibe("Schule/Englisch 7/netzwerk.ini",
+                      "BENUTZE_EIGENE_DATEIEN=OFF\r\nLZKVERZEICHNIS=\\\\schulserver\\"
+                      "lernprogramme\\Quendal-Daten\\Schuljahr-2026-2027\\Jahrgangsstufe-7"
+                      "\r\nPASSWORD=\r\n");
+         satz->Hauptfenster().SetzeVerzeichnis(tmp.ansi() + "Schule/Englisch 7");
+         return satz->Hauptfenster();
+       }},
       {"main window without netzwerk.ini",
        [&]() -> QWidget& {
          satz->Hauptfenster().SetzeVerzeichnis(daten);

@@ -61,8 +61,13 @@ void TKlassenmanager::showEvent(QShowEvent* event) {
 
 void TKlassenmanager::AnzeigeAuffrischen() {
   LbL_NochNicht_->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::NochKeinKlassenordner))));
-  Label2_->setText(VonAnsi(basis_));
-  Label2_->setToolTip(Label2_->text());
+  // A path wider than its line is shortened in the middle, as Windows
+  // shortens paths; the tooltip and the accessible name hold it whole.
+  const QString basis = VonAnsi(basis_);
+  Label2_->setText(
+      Label2_->fontMetrics().elidedText(basis, Qt::ElideMiddle, Label2_->contentsRect().width()));
+  Label2_->setToolTip(basis);
+  Label2_->setAccessibleName(basis);
   ListeZeigen();
 }
 

@@ -47,7 +47,12 @@ void UmbruchZeichnen(const QLabel& label, QPainter& painter) {
   });
 }
 
+void ImWortUmbrechend(QLabel& label) { label.setProperty("umbruchImWort", true); }
+
+bool UmbrichtImWort(const QLabel& label) { return label.property("umbruchImWort").toBool(); }
+
 UmbruchLabel::UmbruchLabel(QWidget* parent) : QLabel(parent) {
+  ImWortUmbrechend(*this);
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -15,6 +15,11 @@ int UmbruchHoehe(const QLabel& label, int breite);
 // its horizontal alignment, in the colour of its foreground role.
 void UmbruchZeichnen(const QLabel& label, QPainter& painter);
 
+// Marks `label` as painted by UmbruchZeichnen, so that a check of the
+// layout measures its text wrapped as it is painted; and asks for the mark.
+void ImWortUmbrechend(QLabel& label);
+bool UmbrichtImWort(const QLabel& label);
+
 class UmbruchLabel : public QLabel {
   Q_OBJECT
  public:

@@ -23,7 +23,9 @@ const QColor kGesperrt(96, 96, 96);
 // black on button face, its text wrapped inside long paths.
 class FeldLabel : public LinkLabel {
  public:
-  explicit FeldLabel(QWidget* eltern) : LinkLabel(QString(), eltern, false, false) {}
+  explicit FeldLabel(QWidget* eltern) : LinkLabel(QString(), eltern, false, false) {
+    ImWortUmbrechend(*this);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "support/qt/Textausgabe.h"
+
 // The child of `fenster` named `name`; a failed expectation when there is none.
 template <class T = QWidget>
 T* Kind(const QObject& fenster, const char* name) {

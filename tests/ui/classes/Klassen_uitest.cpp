@@ -23,6 +23,7 @@
 #include "platform/Codec.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/qt/Bildschirmfoto.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
@@ -104,11 +105,27 @@ TEST_F(KlassenFenster, FixedSizeAndCaption) {
 
 TEST_F(KlassenFenster, BasePathEndsWithASeparator) {
   fenster.BasisSetzen("/daten/lzk");
-  EXPECT_EQ(fenster.Basis(), "/daten/lzk/");
+  EXPECT_EQ(fenster.Basis(), "/daten/lzk" + AnsiString(1, kTrenner));
   fenster.BasisSetzen("/daten/lzk/");
   EXPECT_EQ(fenster.Basis(), "/daten/lzk/");
   fenster.BasisSetzen("");
   EXPECT_EQ(fenster.Basis(), "");
+}
+
+TEST_F(KlassenFenster, LongBasePathIsShortenedInTheMiddleAndWholeInItsTooltip) {
+  const std::string lang = "Lernzielkontrollen-der-Jahrgangsstufen-fuenf-bis-zehn";
+  Ordner(lang + "/" + lang);
+  const AnsiString basis = tmp.ansi() + lang + kTrenner + lang + kTrenner;
+  Oeffne(basis);
+  auto* label = Control<QLabel>("Label2");
+  const QString text = label->text();
+  EXPECT_TRUE(text.startsWith(VonAnsi(tmp.ansi()).left(4))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("fuenf-bis-zehn") + QChar(kTrenner)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
+  EXPECT_EQ(label->toolTip(), VonAnsi(basis));
+  EXPECT_EQ(label->accessibleName(), VonAnsi(basis));
 }
 
 TEST_F(KlassenFenster, EmptyListShowsTheHintAndTheScanOfTheBase) {
@@ -146,18 +163,25 @@ TEST_F(KlassenFenster, ListShowsNamesAndSelectsTheFirstRow) {
   EXPECT_TRUE(Sichtbar("Btn_LZK"));
   EXPECT_EQ(fenster.AusgewaehlterOrdner(), tmp.ansi() + "1a");
 
-  // A name with "&" and something like markup is shown as it is.
-  Ordner("3&<b>c");
+  // A name with "&" and something like markup is shown as it is (Windows
+  // forbids "<" and ">" in names; an entity is markup as well).
+#ifdef _WIN32
+  const std::string markup = "3&amp;c";
+#else
+  const std::string markup = "3&<b>c";
+#endif
+  Ordner(markup);
   fenster.KlassenordnerLesen();
   fenster.ListeZeigen();
   Waehle(3);
-  EXPECT_EQ(Text("Ausgewaehlt"), "3&<b>c");
+  EXPECT_EQ(Text("Ausgewaehlt"), QString::fromStdString(markup));
   for (const char* label : {"Ausgewaehlt", "Status", "Label2"})
     EXPECT_EQ(Control<QLabel>(label)->textFormat(), Qt::PlainText) << label;
   for (const char* knopf : {"Btn_Umbenennen", "Btn_Loeschen"}) {
     const QString text = Control<QPushButton>(knopf)->text();
     EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty()) << knopf;
-    EXPECT_TRUE(QString(text).replace("&&", "&").endsWith(": 3&<b>c")) << knopf;
+    EXPECT_TRUE(QString(text).replace("&&", "&").endsWith(QString::fromStdString(": " + markup)))
+        << knopf;
   }
 }
 
@@ -469,7 +493,7 @@ TEST_F(KlassenFenster, StudentDataOpensTheStudentManager) {
   });
   Klick("Btn_LZK");
   EXPECT_EQ(dienste.GezeigteFenster().size(), 2u);
-  EXPECT_EQ(schueler.Pfad(), tmp.ansi() + "1a/");
+  EXPECT_EQ(schueler.Pfad(), tmp.ansi() + "1a" + kTrenner);
   EXPECT_EQ(Text("Status"), vorher);
 }
 
@@ -513,16 +537,16 @@ TEST_F(KlassenFenster, CloseHidesTheWindow) {
 }
 
 // Pictures for the documentation, as the other windows' (tests/ui/Bilder_uitest.cpp):
-// the window with a few classes into $QN_BILDER/klassen.png and the empty
-// list into klassen_leer.png.
+// the window with a few classes into $QN_BILDER/klassen.png (on Windows
+// windows-klassen.png) and the empty list into klassen_leer.png.
 TEST_F(KlassenFenster, Bilder) {
   const char* ziel = std::getenv("QN_BILDER");
   if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
-  const QString ordner = QString::fromLocal8Bit(ziel);
+  const fs::path bilder = fs::absolute(ziel);
   Schueler("Lernzielkontrollen", 2);
   Oeffne(tmp.ansi() + "Lernzielkontrollen");
   QTest::qWait(200);
-  ASSERT_TRUE(fenster.grab().save(ordner + "/klassen_leer.png"));
+  DokumentbildSpeichern(fenster, bilder, "klassen_leer");
   fenster.hide();
 
   for (const char* k : {"1a", "1b", "2a", "3c", "4b"})
@@ -532,7 +556,7 @@ TEST_F(KlassenFenster, Bilder) {
   tmp.Schreibe("Lernzielkontrollen/1a/Max M\xc3\xbcller.usr", "x");
   Oeffne(tmp.ansi() + "Lernzielkontrollen");
   QTest::qWait(200);
-  ASSERT_TRUE(fenster.grab().save(ordner + "/klassen.png"));
+  DokumentbildSpeichern(fenster, bilder, "klassen", "klassen");
 }
 
 }  // namespace
@@ -594,7 +618,7 @@ TEST_F(KlassenSuche, AMatchOpensTheStudentManagerOnItsClassWithTheStudentSelecte
   });
   QTest::keyClick(Suchfeld(), Qt::Key_Return);
   EXPECT_EQ(dienste.GezeigteFenster(), std::vector<QString>{"FSchueler"});
-  EXPECT_EQ(schueler.Pfad(), tmp.ansi() + "6b/");
+  EXPECT_EQ(schueler.Pfad(), tmp.ansi() + "6b" + kTrenner);
   EXPECT_EQ(gewaehlt, QStringLiteral("Anna Bauer"));
   EXPECT_EQ(fenster.AusgewaehlterName(), "6b");
   Suchfeld()->setText(QStringLiteral("anna"));

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/Codec.h"
+#include "support/qt/Textausgabe.h"
 #include "ui/common/QtFensterdienste.h"
 
 namespace {

@@ -8,40 +8,50 @@
 #include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "common/Meldungen.h"
 #include "support/TempDir.h"
+#include "support/Wine.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Texte.h"
 
-// Readable failure messages for texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 QString Eintrag(int i) { return MitZeilenumbruechen(VonUtf8(Meldung(i))); }
 
-// The output of a command (stdout), with typographic ligatures ("fi")
-// written out as their letters.
-QString Ausgabe(const std::string& befehl) {
-  std::string text;
-  if (FILE* rohr = popen(befehl.c_str(), "r")) {
-    char puffer[4096];
-    std::size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
-    pclose(rohr);
-  }
-  return QString::fromStdString(text).normalized(QString::NormalizationForm_KC);
+// The poppler tool `name` that reads a printout back ("" when there is none).
+QString Werkzeug(const QString& name) { return QStandardPaths::findExecutable(name); }
+
+// Why the printout cannot be read back here; "" where it can. On Linux the
+// tools belong to the set-up: a missing one fails the test.
+std::string OhneWerkzeuge() {
+#ifdef _WIN32
+  if (UnterWine())
+    return "Wine starts a Linux program detached, without its output or its end, and has no "
+           "poppler tools of Windows to read the printout back";
+  if (Werkzeug("pdftotext").isEmpty())
+    return "no poppler tools (pdftotext, pdfinfo, pdffonts) to read the printout back";
+#endif
+  return {};
+}
+
+// What the poppler tool `name` writes to stdout for `argumente`, with
+// typographic ligatures ("fi") written out as their letters.
+QString Ausgabe(const QString& name, const QStringList& argumente) {
+  QProcess prozess;
+  prozess.start(Werkzeug(name), argumente);
+  if (!prozess.waitForFinished(60000)) return {};
+  return QString::fromUtf8(prozess.readAllStandardOutput())
+      .normalized(QString::NormalizationForm_KC);
 }
 
 // Text without any white space, to compare what was printed regardless of
@@ -147,6 +157,7 @@ TEST_F(LiesmichFenster, EnterAndEscapeClose) {
 }
 
 TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShowsIt) {
+  if (const std::string grund = OhneWerkzeuge(); !grund.empty()) GTEST_SKIP() << grund;
   fenster.Lade("Schülerdateien");
   Zeigen();
   const std::string pdf = tmp / "hilfe.pdf";
@@ -155,7 +166,8 @@ TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShow
   EXPECT_TRUE(dienste.Boxen().empty());
 
   // Lines as printed, without the empty ones; the text area's lines likewise.
-  QStringList gedruckt = Ausgabe("pdftotext -layout '" + pdf + "' -").split('\n');
+  QStringList gedruckt =
+      Ausgabe("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).split('\n');
   for (QString& z : gedruckt) z = z.simplified();
   gedruckt.removeAll(QString());
   QStringList erwartet{Eintrag(94)};
@@ -165,16 +177,17 @@ TEST_F(LiesmichFenster, PrintoutHoldsTheBoldHeadingAndEveryLineAsTheTextAreaShow
   // The text area wraps each paragraph into several lines.
   EXPECT_GT(fenster.Zeilen().size(), Memo()->document()->blockCount());
 
-  const QString schriften = Ausgabe("pdffonts '" + pdf + "'");
+  const QString schriften = Ausgabe("pdffonts", {QString::fromStdString(pdf)});
   EXPECT_TRUE(schriften.contains("Bold")) << schriften.toStdString();
 }
 
 TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
+  if (const std::string grund = OhneWerkzeuge(); !grund.empty()) GTEST_SKIP() << grund;
   fenster.Lade("Start");
   Zeigen();
   const std::string pdf = tmp / "klein.pdf";
   DruckeNach(pdf, QPageSize(QSizeF(50, 60), QPageSize::Millimeter));
-  const QString info = Ausgabe("pdfinfo '" + pdf + "'");
+  const QString info = Ausgabe("pdfinfo", {QString::fromStdString(pdf)});
   const QRegularExpressionMatch seiten =
       QRegularExpression(QStringLiteral("Pages:\\s*(\\d+)")).match(info);
   ASSERT_TRUE(seiten.hasMatch()) << info.toStdString();
@@ -183,7 +196,8 @@ TEST_F(LiesmichFenster, SmallPagesBreakAndOverlongLinesContinue) {
   // line by line: without -layout, pdftotext drops a hyphen that ends a line).
   QString erwartet = Eintrag(50);
   for (const QString& z : fenster.Zeilen()) erwartet += z;
-  EXPECT_EQ(OhneLeerraum(Ausgabe("pdftotext -layout '" + pdf + "' -")), OhneLeerraum(erwartet));
+  EXPECT_EQ(OhneLeerraum(Ausgabe("pdftotext", {"-layout", QString::fromStdString(pdf), "-"})),
+            OhneLeerraum(erwartet));
 }
 
 TEST_F(LiesmichFenster, CancelledPrinterSetUpPrintsNothingAnUnusablePrinterIsReported) {

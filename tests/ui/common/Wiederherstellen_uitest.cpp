@@ -90,7 +90,7 @@ TEST_F(WiederherstellenFenster, DeletedStudentIsListedAndComesBackWithoutReplaci
     auto* liste = Kind<QTableWidget>(d, "Liste");
     EXPECT_EQ(Spalte(liste, 0), (std::vector<std::string>{"Ben", "Anna"}));
     EXPECT_EQ(Spalte(liste, 1), (std::vector<std::string>{"1a", "1a"}));
-    EXPECT_EQ(Spalte(liste, 2)[1], tmp / "1a" + "/");
+    EXPECT_EQ(Spalte(liste, 2)[1], tmp / "1a" + kTrenner);
     EXPECT_EQ(Spalte(liste, 3)[1], "06.05.2026 07:08");
     liste->selectRow(1);
     // First another existing name, then one that is free.
@@ -105,11 +105,11 @@ TEST_F(WiederherstellenFenster, DeletedStudentIsListedAndComesBackWithoutReplaci
   const auto& boxen = dienste.Boxen();
   ASSERT_EQ(boxen.size(), 5u);  // two questions, two names, the result
   EXPECT_EQ(boxen[2].art, AufgezeichneteBox::Eingabe);
-  EXPECT_EQ(boxen[2].text,
-            MeldungAnsi(T::WiederherstellenAndererName, {tmp.ansi() + "1a/Anna.lzk"}));
+  EXPECT_EQ(boxen[2].text, MeldungAnsi(T::WiederherstellenAndererName,
+                                       {tmp.ansi() + "1a" + kTrenner + "Anna.lzk"}));
   EXPECT_EQ(boxen[2].vorgabe, "Anna");
-  EXPECT_EQ(boxen[3].text,
-            MeldungAnsi(T::WiederherstellenAndererName, {tmp.ansi() + "1a/anna.lzk"}));
+  EXPECT_EQ(boxen[3].text, MeldungAnsi(T::WiederherstellenAndererName,
+                                       {tmp.ansi() + "1a" + kTrenner + "anna.lzk"}));
   EXPECT_EQ(boxen[4].text, MeldungAnsi(T::Wiederhergestellt, {"1"}));
   EXPECT_EQ(tmp.Lies("1a/ANNA.LZK"), "neu");
   EXPECT_EQ(tmp.Lies("1a/Anna 2.lzk"), anna);
@@ -126,8 +126,9 @@ TEST_F(WiederherstellenFenster, CancelSkipsAFileAndADeleteWithoutCopyKeepsTheFil
   platform.FehlerBei(Op::Verknuepfen, 1, EIO);
   ImManagerLoeschen(manager, ".", "Anna");
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(T::NichtGesichert, {tmp.ansi() + "./Anna.lzk"}) +
-                                         "\r\r" + MeldungAnsi(T::Grund, {Ergebnis{EIO}.Grund()}));
+  EXPECT_EQ(dienste.Boxen()[1].text,
+            MeldungAnsi(T::NichtGesichert, {tmp.ansi() + "." + kTrenner + "Anna.lzk"}) + "\r\r" +
+                MeldungAnsi(T::Grund, {Ergebnis{EIO}.Grund()}));
   EXPECT_TRUE(tmp.Existiert("Anna.lzk"));
 
   ImManagerLoeschen(manager, ".", "Anna");

@@ -50,6 +50,11 @@ std::string Ini(const std::string& lzk, bool eigene = false, const std::string& 
          "\r\nFARBE=blau\r\nPasswort=" + passwort + "\r\nNAMEN_SPERREN=ON\r\n";
 }
 
+// `name` in the directory `verz`, joined as the program joins paths.
+std::string Darin(const std::string& verz, const std::string& name) {
+  return verz + kTrenner + name;
+}
+
 QString Eintrag(M m) { return MitZeilenumbruechen(VonUtf8(Meldung(m))); }
 // M::NetzwerkIniSchreibgeschuetzt as a failed save shows it: an empty line, then the system's
 // reason and the path the failing step worked on.
@@ -85,8 +90,9 @@ class QuenetzFenster : public ::testing::Test {
   }
 
   // A directory below the temporary one; with an ini when `ini` is given.
+  // `name` is UTF-8, as the temporary directory's helpers take it.
   std::string Verz(const std::string& name, const std::string* ini = nullptr) {
-    fs::create_directories(tmp / name);
+    fs::create_directories(tmp.path() / std::u8string(name.begin(), name.end()));
     if (ini) tmp.Schreibe(name + "/netzwerk.ini", *ini);
     return tmp / name;
   }
@@ -330,7 +336,7 @@ TEST_F(QuenetzFenster, YesAfterLeavingToADirectoryWithoutIniWritesNothing) {
   Gehe(c);
   dienste.AntworteJa();
   Gehe(tmp.path().string());
-  EXPECT_EQ(BoxTexte().back(), Eintrag5Mit(ENOENT, c + "/netzwerk.ini"));
+  EXPECT_EQ(BoxTexte().back(), Eintrag5Mit(ENOENT, Darin(c, "netzwerk.ini")));
   EXPECT_FALSE(tmp.Existiert("C/netzwerk.ini"));
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
 }
@@ -423,7 +429,8 @@ TEST_F(QuenetzFenster, CancelAtAFileChangedByAnotherWhenLeavingOrClosingKeepsThe
   dienste.WaehleKnopf(2);
   KlickImBaum(b);
   ASSERT_EQ(dienste.Boxen().size(), 2u);
-  EXPECT_EQ(dienste.Boxen()[1].text, MeldungAnsi(T::NetzwerkIniGeaendert, {a + "/netzwerk.ini"}));
+  EXPECT_EQ(dienste.Boxen()[1].text,
+            MeldungAnsi(T::NetzwerkIniGeaendert, {Darin(a, "netzwerk.ini")}));
   EXPECT_EQ(quenetz->Verzeichnis(), a);
   EXPECT_EQ(Baum()->currentItem(), Baum()->Eintrag(a));
   EXPECT_EQ(Text("L3Pan1"), "ON");
@@ -435,7 +442,8 @@ TEST_F(QuenetzFenster, CancelAtAFileChangedByAnotherWhenLeavingOrClosingKeepsThe
   dienste.WaehleKnopf(2);
   Klick("Button_Exit");
   ASSERT_EQ(dienste.Boxen().size(), 4u);
-  EXPECT_EQ(dienste.Boxen()[3].text, MeldungAnsi(T::NetzwerkIniGeaendert, {a + "/netzwerk.ini"}));
+  EXPECT_EQ(dienste.Boxen()[3].text,
+            MeldungAnsi(T::NetzwerkIniGeaendert, {Darin(a, "netzwerk.ini")}));
   EXPECT_TRUE(quenetz->isVisible());
   EXPECT_EQ(Text("L3Pan1"), "ON");
   EXPECT_TRUE(quenetz->einstellungen().Geaendert());
@@ -519,7 +527,8 @@ TEST_F(QuenetzFenster, TreeShowsTheChainAndSortedVisibleSubdirectoriesAndOpensOn
 
 TEST_F(QuenetzFenster, ChangingTheDriveShowsItsRootAndLoadsIt) {
   const std::string prog = Installation("Laufwerk", Ini(""));
-  platform.SetzeLaufwerke({"/", prog});
+  // The drive of the temporary directory ("/", "C:\\"), and one more.
+  platform.SetzeLaufwerke({tmp.path().root_path().make_preferred().string(), prog});
   Start();
   auto* laufwerke = C<QComboBox>("DriveComboBox1");
   ASSERT_EQ(laufwerke->count(), 2);
@@ -544,11 +553,11 @@ TEST_F(QuenetzFenster, ProgramFilesRuleBlocksOnlyWhatLiesBelowTheFolderFromVista
     std::string verzeichnis;
     bool gesperrt;
   } faelle[] = {
-      {6, programme + "/", darunter, true},
-      {10, GrossAscii(programme) + "/", darunter, true},  // case is ignored
-      {6, programme + "/", programme, false},             // the folder itself
-      {6, programme + "/", anderswo, false},
-      {5, programme + "/", darunter, false},
+      {6, programme + kTrenner, darunter, true},
+      {10, GrossAscii(programme) + kTrenner, darunter, true},  // case is ignored
+      {6, programme + kTrenner, programme, false},             // the folder itself
+      {6, programme + kTrenner, anderswo, false},
+      {5, programme + kTrenner, darunter, false},
       {6, "", darunter, false},  // no folder known
   };
   Start();
@@ -840,7 +849,7 @@ TEST_F(QuenetzFenster, OwnFilesModeShowsTheApplicationDataFolderAndHidesTheClass
   platform.SetzeAnwendungsdaten("");
   Gehe(tmp.path().string());
   Gehe(prog);
-  EXPECT_EQ(Text("RedLabel"), "/Quendal");
+  EXPECT_EQ(Text("RedLabel"), QString(QChar(kTrenner)) + "Quendal");
 }
 
 TEST_F(QuenetzFenster, HintWithoutIniForNoneOneAndTwoStudentFiles) {
@@ -960,10 +969,10 @@ TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerC
   EXPECT_EQ(Text("LZK_Edit"), QString::fromStdString(prog + "/%USERNAME%"));
   EXPECT_EQ(Text("RedLabel"), QString::fromStdString(prog + "/lehrer"));
   EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(M::EinKlassenordner, {"7a"})));
-  EXPECT_NE(Baum()->Eintrag(prog + "/Neu"), nullptr);
-  EXPECT_NE(Baum()->Eintrag(prog + "/Umbenannt"), nullptr);
-  EXPECT_EQ(Baum()->Eintrag(prog + "/Umbenennen"), nullptr);
-  EXPECT_EQ(Baum()->Eintrag(prog + "/Alt"), nullptr);
+  EXPECT_NE(Baum()->Eintrag(Darin(prog, "Neu")), nullptr);
+  EXPECT_NE(Baum()->Eintrag(Darin(prog, "Umbenannt")), nullptr);
+  EXPECT_EQ(Baum()->Eintrag(Darin(prog, "Umbenennen")), nullptr);
+  EXPECT_EQ(Baum()->Eintrag(Darin(prog, "Alt")), nullptr);
   EXPECT_EQ(tmp.Lies("P/netzwerk.ini"), ini);
 
   // With %USERNAME% in the value: M::UsernameOhneKlassenordner first, then the manager on the
@@ -1012,12 +1021,12 @@ TEST_F(QuenetzFenster, UnreadableIniShowsTheReasonKeepsTheDisplayAndIsNeverOverw
   ASSERT_EQ(dienste.Boxen().size(), 1u);
   EXPECT_EQ(dienste.Boxen()[0].art, AufgezeichneteBox::Fehler);
   const AnsiString text = dienste.Boxen()[0].text;
-  EXPECT_NE(text.find(b + "/netzwerk.ini"), std::string::npos);
+  EXPECT_NE(text.find(Darin(b, "netzwerk.ini")), std::string::npos);
   EXPECT_NE(text.find(Ergebnis{EACCES}.Grund()), std::string::npos);
   EXPECT_EQ(Text("LZK_Edit"), "/daten/a");
   EXPECT_EQ(Text("L3Pan1"), "OFF");
   EXPECT_TRUE(quenetz->einstellungen().Zeilen().Leer());
-  EXPECT_EQ(quenetz->einstellungen().IniPfad(), b + "/netzwerk.ini");
+  EXPECT_EQ(quenetz->einstellungen().IniPfad(), Darin(b, "netzwerk.ini"));
 
   // Saving what is shown would replace the lines of a file never read.
   Klick("Button1Pan1");
@@ -1035,7 +1044,7 @@ TEST_F(QuenetzFenster, FailedSaveShowsEntry5AndLeavesTheFile) {
   platform.ImmerFehler(Op::Ersetzen, EIO);
   Klick("Button1Pan1");
   Klick("Button_Speichern");
-  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EIO, a + "/netzwerk.ini")});
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EIO, Darin(a, "netzwerk.ini"))});
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
   EXPECT_TRUE(quenetz->einstellungen().Geaendert());
   EXPECT_TRUE(Aktiv("Button_Speichern"));
@@ -1053,7 +1062,7 @@ TEST_F(QuenetzFenster, SaveWhoseTemporaryFileIsRefusedNamesTheDirectory) {
   const int vorher = platform.Aufrufe(Op::Oeffnen);
   platform.FehlerBei(Op::Oeffnen, 2, EACCES);  // the first one is the write test's
   Klick("Button_Speichern");
-  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EACCES, a + "/")});
+  EXPECT_EQ(BoxTexte(), std::vector<QString>{Eintrag5Mit(EACCES, a + kTrenner)});
   EXPECT_EQ(platform.Aufrufe(Op::Oeffnen), vorher + 2);
   EXPECT_EQ(tmp.Lies("A/netzwerk.ini"), Ini(""));
   EXPECT_TRUE(quenetz->einstellungen().Geaendert());

@@ -19,6 +19,7 @@
 #include "students/Schuelerdatei.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
+#include "support/Wine.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
@@ -114,7 +115,7 @@ TEST_F(SchuelerFenster, PathWithoutSeparatorIsCompleted) {
   dienste.AntworteJa();
   QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
   EXPECT_EQ(Kind<QLabel>("Label1")->text().remove(QChar(0x200B)).toStdString(),
-            "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + "/:");
+            "Folgende Schülerdateien befinden sich im Verzeichnis " + ohne + kTrenner + ":");
 }
 
 TEST_F(SchuelerFenster, WithoutStudentsOneEmptyRowAndDisabledButtons) {
@@ -212,18 +213,31 @@ TEST_F(SchuelerFenster, DeleteAnsweredYesListsAgainAndSelectsTheFirst) {
 // A name that is no valid text on disk is shown with U+FFFD, apart from a
 // real "?", and deleting it deletes that file, not the other.
 TEST_F(SchuelerFenster, UndisplayableNameIsShownApartAndReachedExactly) {
+  // A name no text can show beside a real name that a careless conversion
+  // would show alike: on Linux a stray byte beside "?", on Windows (whose
+  // names hold no "?") an unpaired surrogate beside a letter 1252 lacks.
+#ifdef _WIN32
+  if (UnterWine())
+    GTEST_SKIP() << "Wine keeps Windows names as UTF-8 on a Linux file system, where a name "
+                    "with an unpaired surrogate cannot be made";
+  const std::string echt = "\u03A9";
+  const std::filesystem::path stoerend = std::wstring(L"\xD800.lzk");
+#else
+  const std::string echt = "?";
+  const std::filesystem::path stoerend = "\xFF.lzk";
+#endif
   Schueler("x");
-  std::filesystem::rename(dir / "x.lzk", dir / "\xFF.lzk");
+  std::filesystem::rename(dir / "x.lzk", dir.path() / stoerend);
   Schueler("y");
-  std::filesystem::rename(dir / "y.lzk", dir / "?.lzk");
+  std::filesystem::rename(dir / "y.lzk", dir / (echt + ".lzk"));
   Oeffnen();
-  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"?", "\uFFFD"}));
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{echt, "\uFFFD"}));
   QTest::keyClick(Liste(), Qt::Key_Down);
   PruefeAusgewaehlt("\uFFFD");
   dienste.AntworteJa();
   QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
-  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"?.lzk"});
-  EXPECT_EQ(Zeilen(), std::vector<std::string>{"?"});
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{echt + ".lzk"});
+  EXPECT_EQ(Zeilen(), std::vector<std::string>{echt});
 }
 
 TEST_F(SchuelerFenster, DeletingTheLastLeavesTheEmptyRow) {
