@@ -67,6 +67,8 @@ fuer_benutzer "$arbeit"
 
 xvfb_starten
 wine_prefix_anlegen
+# P:\ and \\schulserver\lzk\ for the tests of the users' paths.
+netzorte_anlegen
 # Without a window manager Wine draws the window frames and activates the
 # windows itself; Arial is shown with its metric twin.
 wine_ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
