@@ -107,8 +107,8 @@ TEST_P(NetzpfadeTest, StudentManager) {
   TestPlatform vergleich;
   TempDir lokal;
   SchuelerdateienAnlegen(vergleich, lokal.ansi(), {"Dora Gro\xDF"});
-  EXPECT_EQ(disk_->Lies("5a/Dora Groß.LZK"), lokal.Lies("Dora Groß.LZK"));
-  EXPECT_FALSE(lokal.Lies("Dora Groß.LZK").empty());
+  EXPECT_EQ(disk_->Lies("5a/Dora Groß.lzk"), lokal.Lies("Dora Groß.lzk"));
+  EXPECT_FALSE(lokal.Lies("Dora Groß.lzk").empty());
 
   EXPECT_EQ(SchuelerdateiUmbenennen(platform_, MitTrenner(a5), "Ben", "Benedikt"),
             Umbenennergebnis::umbenannt);
@@ -118,7 +118,7 @@ TEST_P(NetzpfadeTest, StudentManager) {
   EXPECT_EQ(bericht.verschoben, 1);
   EXPECT_TRUE(bericht.fehlgeschlagen.empty())
       << (bericht.gruende.empty() ? "" : bericht.gruende[0]);
-  EXPECT_EQ(disk_->Eintraege("5a"), (Namen{"Benedikt.LZK", "Dora Groß.LZK"}));
+  EXPECT_EQ(disk_->Eintraege("5a"), (Namen{"Benedikt.LZK", "Dora Groß.lzk"}));
   EXPECT_EQ(disk_->Lies("6b/Anna.LZK"), "Anna 5a\r\n");
 
   AnsiString meldung;
@@ -128,6 +128,7 @@ TEST_P(NetzpfadeTest, StudentManager) {
   ASSERT_EQ(sicherungen.size(), 1u);
   EXPECT_EQ(sicherungen[0].Name(), "Cem");
   EXPECT_EQ(sicherungen[0].Klasse(), "6b");
+  EXPECT_EQ(sicherungen[0].herkunft.basis, netz_ + "\\");
   AnsiString grund;
   EXPECT_EQ(Wiederherstellen(platform_, sicherungen[0], "Cem.LZK", &grund),
             Wiederherstellung::wiederhergestellt)
@@ -135,10 +136,40 @@ TEST_P(NetzpfadeTest, StudentManager) {
   EXPECT_EQ(disk_->Lies("6b/Cem.LZK"), "Cem 6b\r\n");
   EXPECT_TRUE(SicherungenLesen(platform_).empty());
 
-  // Every change has its line in the log on the network place.
+  // Every change has its line in the log on the network place, naming the
+  // users' path: created, renamed, moved, deleted, restored.
   const std::string protokoll = verwaltung_->Lies("QuendalNetzwerk/protokoll.txt");
-  for (const char* name : {"Dora", "Benedikt", "Anna", "Cem"})
-    EXPECT_NE(protokoll.find(name), std::string::npos) << name << " in:\n" << protokoll;
+  std::size_t zeilen = 0;
+  for (std::size_t ab = 0, ende; (ende = protokoll.find('\n', ab)) != std::string::npos;
+       ab = ende + 1, ++zeilen)
+    EXPECT_NE(protokoll.substr(ab, ende - ab).find(netz_ + "\\"), std::string::npos) << protokoll;
+  EXPECT_EQ(zeilen, 5u) << protokoll;
+}
+
+// A folder whose path is longer than the classic calls take (260
+// characters): the platform gives it the long form, "\\?\P:\..." or
+// "\\?\UNC\schulserver\lzk\...".
+TEST_P(NetzpfadeTest, PathsLongerThanTheClassicLimit) {
+  const std::string a(120, 'a'), b(120, 'b');
+  fs::create_directories(disk_->path() / a / b);
+  const AnsiString tief = netz_ + "\\" + a + "\\" + b;
+  ASSERT_GT(tief.size() + 10, 260u);
+  EXPECT_EQ(SchuelerdateienAnlegen(platform_, tief, {"Eva"}).angelegt, 1);
+  EXPECT_EQ(SchuelerNamenLesen(platform_, tief), std::vector<AnsiString>{"Eva"});
+  EXPECT_EQ(SchuelerdateiUmbenennen(platform_, MitTrenner(tief), "Eva", "Eva Maria"),
+            Umbenennergebnis::umbenannt);
+  const std::string eva = disk_->Lies(a + "/" + b + "/Eva Maria.lzk");
+  EXPECT_FALSE(eva.empty());
+  AnsiString meldung;
+  ASSERT_TRUE(SchuelerdateiLoeschen(platform_, tief, "Eva Maria", &meldung)) << meldung;
+  // (The test's own listing of the folder cannot take such a path: the
+  // file is read, which gives nothing once it is gone.)
+  EXPECT_EQ(disk_->Lies(a + "/" + b + "/Eva Maria.lzk"), "");
+  const std::vector<Sicherung> sicherungen = SicherungenLesen(platform_);
+  ASSERT_EQ(sicherungen.size(), 1u);
+  EXPECT_EQ(Wiederherstellen(platform_, sicherungen[0], "Eva Maria.lzk"),
+            Wiederherstellung::wiederhergestellt);
+  EXPECT_EQ(disk_->Lies(a + "/" + b + "/Eva Maria.lzk"), eva);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wine, NetzpfadeTest, ::testing::ValuesIn(kNetzorte),

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 
 #include "platform/AnsiString.h"
 
@@ -17,6 +18,9 @@ struct Netzort {
   const char* wurzel;    // the users' path to the place, with its final separator
   const char* variable;  // the environment variable naming the folder behind it
 };
+
+// A test's parameter as its users' path.
+inline void PrintTo(const Netzort& ort, std::ostream* os) { *os << ort.wurzel; }
 
 inline const Netzort kNetzorte[] = {
     {"Laufwerk", "P:\\", "QN_WINE_LAUFWERK_P"},
