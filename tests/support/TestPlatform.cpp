@@ -1,14 +1,60 @@
 #include "support/TestPlatform.h"
 
+#include <chrono>
+
+#include "platform/Erreichbarkeit.h"
+
 TestPlatform::TestPlatform() = default;
 
-void TestPlatform::FehlerBei(Op op, int n, int fehler) { fehler_[{op, aufrufe_[op] + n}] = fehler; }
+TestPlatform::~TestPlatform() {
+  Freigeben();
+  LaufendeBlickeAbwarten();
+}
+
+void TestPlatform::Anhalten(const AnsiString& pfad) {
+  std::lock_guard<std::mutex> sperre(halt_);
+  gehalten_ = pfad;
+  halter_ = std::this_thread::get_id();
+}
+
+void TestPlatform::Freigeben() {
+  std::lock_guard<std::mutex> sperre(halt_);
+  gehalten_.reset();
+  losgelassen_.notify_all();
+}
+
+int TestPlatform::Angehalten() const {
+  std::lock_guard<std::mutex> sperre(halt_);
+  return angehalten_;
+}
+
+int TestPlatform::AngehaltenImAufrufer() const {
+  std::lock_guard<std::mutex> sperre(halt_);
+  return angehaltenImAufrufer_;
+}
+
+void TestPlatform::Warten(const AnsiString& pfad) {
+  std::unique_lock<std::mutex> sperre(halt_);
+  if (!gehalten_ || pfad.compare(0, gehalten_->size(), *gehalten_) != 0) return;
+  ++angehalten_;
+  if (std::this_thread::get_id() == halter_) ++angehaltenImAufrufer_;
+  losgelassen_.wait_for(sperre, std::chrono::minutes(1), [&] { return !gehalten_; });
+}
+
+void TestPlatform::FehlerBei(Op op, int n, int fehler) {
+  std::lock_guard<std::mutex> sperre(zaehler_);
+  fehler_[{op, aufrufe_[op] + n}] = fehler;
+}
 
 void TestPlatform::VorAufruf(Op op, int n, std::function<void()> hook) {
+  std::lock_guard<std::mutex> sperre(zaehler_);
   hooks_[{op, aufrufe_[op] + n}] = std::move(hook);
 }
 
-void TestPlatform::ImmerFehler(Op op, int fehler) { immer_[op] = fehler; }
+void TestPlatform::ImmerFehler(Op op, int fehler) {
+  std::lock_guard<std::mutex> sperre(zaehler_);
+  immer_[op] = fehler;
+}
 
 void TestPlatform::KurzSchreiben(int n, std::size_t bytes) {
   kurz_[aufrufe_[Op::Schreiben] + n] = bytes;
@@ -22,6 +68,7 @@ void TestPlatform::FehlerZuruecksetzen() {
 }
 
 int TestPlatform::Aufrufe(Op op) const {
+  std::lock_guard<std::mutex> sperre(zaehler_);
   const auto it = aufrufe_.find(op);
   return it == aufrufe_.end() ? 0 : it->second;
 }
@@ -31,11 +78,15 @@ void TestPlatform::SetzeUmgebung(const AnsiString& name, std::optional<AnsiStrin
 }
 
 int TestPlatform::Pruefe(Op op) {
+  // A bounded look (VerzeichnisErreichbar) calls from a thread of its own.
+  std::unique_lock<std::mutex> sperre(zaehler_);
   const int nummer = ++aufrufe_[op];
   if (const auto it = hooks_.find({op, nummer}); it != hooks_.end()) {
     const std::function<void()> hook = std::move(it->second);
     hooks_.erase(it);
+    sperre.unlock();
     hook();
+    sperre.lock();
   }
   if (const auto it = fehler_.find({op, nummer}); it != fehler_.end()) {
     const int fehler = it->second;
@@ -48,6 +99,7 @@ int TestPlatform::Pruefe(Op op) {
 
 Ergebnis TestPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
                                   Dateimerkmale* stand) {
+  Warten(pfad);
   if (int f = Pruefe(Op::DateiLesen)) return Ergebnis{f};
   return echt_.DateiLesen(pfad, inhalt, art, stand);
 }
@@ -127,6 +179,7 @@ Ergebnis TestPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) {
 }
 
 Ergebnis TestPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) {
+  Warten(pfad);
   if (int f = Pruefe(Op::EintragAbfragen)) return Ergebnis{f};
   return echt_.EintragAbfragen(pfad, daten);
 }
@@ -141,9 +194,13 @@ Ergebnis TestPlatform::ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle 
   return echt_.ZeitenUebernehmen(vorbild, ziel);
 }
 
-bool TestPlatform::DateiExistiert(const AnsiString& pfad) { return echt_.DateiExistiert(pfad); }
+bool TestPlatform::DateiExistiert(const AnsiString& pfad) {
+  Warten(pfad);
+  return echt_.DateiExistiert(pfad);
+}
 
 bool TestPlatform::VerzeichnisExistiert(const AnsiString& pfad) {
+  Warten(pfad);
   return echt_.VerzeichnisExistiert(pfad);
 }
 
@@ -164,6 +221,7 @@ Ergebnis TestPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) 
 
 Ergebnis TestPlatform::Auflisten(const AnsiString& pfad,
                                  const std::function<void(const Verzeichniseintrag&)>& besuch) {
+  Warten(pfad);
   if (int f = Pruefe(Op::Auflisten)) return Ergebnis{f};
   return echt_.Auflisten(pfad, besuch);
 }

@@ -97,6 +97,9 @@ class TQuenetz : public QWidget {
   // Shows the effective student-data directory and where it lies on this
   // machine; the write test is offered only for a folder found here.
   void RedLabelZeigen();
+  // The folder the status panel reads: Arbeitsverzeichnis, "" while it did
+  // not answer the last look (RedLabelZeigen).
+  AnsiString Datenordner() const;
 
   // ---- Event handlers ---------------------------------------------------
   // First activation: warns a non-administrator, then shows the help window.
@@ -127,6 +130,8 @@ class TQuenetz : public QWidget {
   Klassenordnerliste klassenordner_;
   Programmfenster& fenster_;
   bool aktiviert_ = false;
+  // The student-data folder did not answer the last look within the bound.
+  bool stumm_ = false;
   // The directory the last PfadAenderung went to: where a cancelled change
   // of the directory returns.
   AnsiString verlassen_;
