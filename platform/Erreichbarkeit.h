@@ -16,8 +16,9 @@ enum class Erreichbarkeit {
   antwortetNicht,  // no answer within the bound (or the platform's own: KeineAntwort)
 };
 
-// Asks Platform::EintragAbfragen and VerzeichnisExistiert on a thread of its own and waits
-// at most `grenze` for the answer. A look still running after the bound goes
+// Looks on a thread of its own (Platform::EintragAbfragen, where a failure
+// of kind KeineAntwort is no answer, then VerzeichnisExistiert) and waits at
+// most `grenze` for the answer. A look still running after the bound goes
 // on to its end on its own (so `platform` must outlive it, as the program's
 // does), and while it runs, a look at the same path answers antwortetNicht
 // at once, starting no other. An empty path is fehlt without a look.
