@@ -332,6 +332,8 @@ std::string_view Fehlergrund(Fehlerart art) {
       return Meldung(T::FehlerNurLesbar);
     case Fehlerart::NameZuLang:
       return Meldung(T::FehlerNameZuLang);
+    case Fehlerart::KeineAntwort:
+      return Meldung(T::FehlerKeineAntwort);
   }
   return {};
 }

@@ -276,6 +276,7 @@ enum class T : int {
   FehlerVoll,
   FehlerNurLesbar,
   FehlerNameZuLang,
+  FehlerKeineAntwort,
   // Where the data directory leads on this machine (main window).
   AufDiesemRechner,
   AufDiesemRechnerFehlt,
@@ -283,6 +284,8 @@ enum class T : int {
   ZuordnungVerweigert,
   ZuordnungEingetragen,
   OrdnerUnerreichbar,
+  // The first look at the student data found no answer within the bound.
+  AntwortetNicht,
   ZuordnungenLink,
   ZuordnungenKnopf,
   // Notes of reading the Samba configuration.

@@ -229,6 +229,7 @@ constexpr Text kTexte[] = {
     {T::FehlerVoll, "Auf dem Datenträger ist kein Platz mehr frei."},
     {T::FehlerNurLesbar, "Der Datenträger ist schreibgeschützt."},
     {T::FehlerNameZuLang, "Der Name oder der Pfad ist zu lang."},
+    {T::FehlerKeineAntwort, "Der Server antwortet nicht."},
     // Where the data directory leads on this machine (main window).
     {T::AufDiesemRechner, "(auf diesem Rechner: #)"},
     {T::AufDiesemRechnerFehlt, "(auf diesem Rechner: # – dieser Ordner fehlt)"},
@@ -241,6 +242,7 @@ constexpr Text kTexte[] = {
     {T::OrdnerUnerreichbar,
      "Achtung: Dieser Ordner liegt in keiner Freigabe. Die Arbeitsstationen (Windows) können ihn "
      "nicht erreichen."},
+    {T::AntwortetNicht, "Das Schülerdatenverzeichnis antwortet nicht: #"},
     {T::ZuordnungenLink, "Pfadzuordnungen ..."},
     {T::ZuordnungenKnopf, "Pfade ..."},
     // Notes of reading the Samba configuration.

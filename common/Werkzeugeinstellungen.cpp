@@ -194,6 +194,13 @@ int Aufbewahrungstage(Platform& platform) {
   return static_cast<int>(tage < 1 ? 1 : (tage > 3650 ? 3650 : tage));
 }
 
+std::chrono::milliseconds Netzwartezeit(Platform& platform) {
+  Werkzeugeinstellungen e;
+  e.Laden(platform);  // unreadable: the default
+  const long long sekunden = e.Zahl("Netz", "WartezeitSekunden", 5);
+  return std::chrono::seconds(sekunden < 1 ? 1 : (sekunden > 60 ? 60 : sekunden));
+}
+
 std::uint64_t ProtokollHoechstgroesse(Platform& platform) {
   Werkzeugeinstellungen e;
   e.Laden(platform);  // unreadable: the default

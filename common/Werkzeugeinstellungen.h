@@ -15,6 +15,7 @@
 // his other dotfiles), and is read through it; a save never replaces such a
 // link, nor a read-only file, by a regular file of its own: it refuses.
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -87,6 +88,11 @@ Ergebnis AbschnittSchreiben(Platform& platform, std::string_view abschnitt,
 // section "[Wiederherstellung]", 30 when it is missing or no number, kept
 // between 1 and 3650 (0 would empty the recovery area at every start).
 int Aufbewahrungstage(Platform& platform);
+
+// How long the first look at a directory on a server may wait for its
+// answer (VerzeichnisErreichbar): "WartezeitSekunden" in section "[Netz]",
+// 5 seconds when it is missing or no number, kept between 1 and 60.
+std::chrono::milliseconds Netzwartezeit(Platform& platform);
 
 // The size in bytes at which the change log starts a new file:
 // "HoechstgroesseKB" in section "[Protokoll]", 1024 (1 MB) when it is missing

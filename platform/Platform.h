@@ -44,6 +44,7 @@ enum class Fehlerart {
   Voll,               // no room left on the volume (or the user's quota is used up)
   NurLesbar,          // the volume or medium is read-only
   NameZuLang,         // a name or the whole path is longer than the file system allows
+  KeineAntwort,       // the server of a network path did not answer in time
 };
 
 // Outcome of a platform call: 0 on success, else the system's error number

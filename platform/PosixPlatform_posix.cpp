@@ -275,6 +275,8 @@ int Fehlernummer(Fehlerart art) {
       return EROFS;
     case Fehlerart::NameZuLang:
       return ENAMETOOLONG;
+    case Fehlerart::KeineAntwort:
+      return ETIMEDOUT;
   }
   return EIO;
 }
@@ -323,6 +325,8 @@ std::optional<Fehlerart> Ergebnis::Art() const {
       return Fehlerart::NurLesbar;
     case ENAMETOOLONG:
       return Fehlerart::NameZuLang;
+    case ETIMEDOUT:
+      return Fehlerart::KeineAntwort;
     default:
       return std::nullopt;
   }

@@ -64,6 +64,8 @@ DWORD Fehlernummer(Fehlerart art) {
       return ERROR_WRITE_PROTECT;
     case Fehlerart::NameZuLang:
       return ERROR_FILENAME_EXCED_RANGE;
+    case Fehlerart::KeineAntwort:
+      return ERROR_SEM_TIMEOUT;
   }
   return ERROR_WRITE_FAULT;
 }
@@ -300,6 +302,8 @@ std::optional<Fehlerart> Ergebnis::Art() const {
       return Fehlerart::NurLesbar;
     case ERROR_FILENAME_EXCED_RANGE:
       return Fehlerart::NameZuLang;
+    case ERROR_SEM_TIMEOUT:  // also this platform's own bound on a network path
+      return Fehlerart::KeineAntwort;
     default:
       return std::nullopt;
   }

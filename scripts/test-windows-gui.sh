@@ -76,6 +76,8 @@ for schrift in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.t
   [ -f "$schrift" ] || { echo "$schrift missing: fonts-wine is not installed" >&2; exit 1; }
   wine_ cp "$schrift" "$arbeit/prefix/drive_c/windows/Fonts/"
 done
+# P:\ and \\schulserver\lzk\ for the tests of the users' paths.
+netzorte_anlegen
 # Without a window manager Wine draws the window frames and activates the
 # windows itself; Arial is shown with its metric twin.
 wine_ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1

@@ -39,6 +39,8 @@ done
 wine_umgebung+=(QN_CLI_PROGRAMM="Z:${arbeit//\//\\}\\quendal-netzwerk.exe")
 
 wine_prefix_anlegen
+# P:\ and \\schulserver\lzk\ for the tests of the users' paths.
+netzorte_anlegen
 bereit=$SECONDS
 
 cd "$arbeit"

@@ -14,6 +14,8 @@
 #   wine_prefix_anlegen  makes the prefix and starts the Wine server
 #   xvfb_starten   starts a virtual display of that user for what follows
 #                  (before wine_prefix_anlegen)
+#   netzorte_anlegen  maps the drive P: and the share \\schulserver\lzk to
+#                  folders of their own in $arbeit (after wine_prefix_anlegen)
 benutzer="${QN_WIN_TEST_USER:-nobody}"
 arbeit="$(mktemp -d -t "$1-XXXXXX")"
 als=()
@@ -38,6 +40,19 @@ wine_prefix_anlegen() {
   wine_ mkdir "$arbeit/prefix"
   wine_ wineserver -p >/dev/null 2>&1
   wine_ wine cmd /c exit >"$arbeit/wineboot.log" 2>&1 || true
+}
+
+# The workstations' places of a school network, played by folders: Wine
+# takes a drive letter from the link dosdevices/p: and a network path
+# \\server\share\... from the link dosdevices/unc/server/share. The tests
+# learn the folders behind them from the environment, by their path on
+# Wine's drive Z: (the Linux root), and look at the bytes there.
+netzorte_anlegen() {
+  local p="$arbeit/netz/laufwerk_p" lzk="$arbeit/netz/schulserver_lzk"
+  wine_ mkdir -p "$p" "$lzk" "$arbeit/prefix/dosdevices/unc/schulserver"
+  wine_ ln -sfn "$p" "$arbeit/prefix/dosdevices/p:"
+  wine_ ln -sfn "$lzk" "$arbeit/prefix/dosdevices/unc/schulserver/lzk"
+  wine_umgebung+=(QN_WINE_LAUFWERK_P="Z:${p//\//\\}" QN_WINE_FREIGABE_LZK="Z:${lzk//\//\\}")
 }
 
 xvfb_pid=""

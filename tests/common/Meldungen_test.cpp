@@ -203,7 +203,7 @@ TEST(Texte, AFillWithTooFewOrTooManyValuesIsReported) {
 
 TEST(Fehlergruende, EveryKindHasAGermanReasonOfItsOwn) {
   std::set<std::string_view> gesehen;
-  for (int i = 0; i <= static_cast<int>(Fehlerart::NameZuLang); ++i) {
+  for (int i = 0; i <= static_cast<int>(Fehlerart::KeineAntwort); ++i) {
     const auto art = static_cast<Fehlerart>(i);
     SCOPED_TRACE(i);
     const std::string_view text = Fehlergrund(art);
@@ -237,6 +237,7 @@ TEST(Fehlergruende, EachNumberOfTheSystemIsReadAsItsKind) {
       {29, Fehlerart::EinAusgabe},        // ERROR_WRITE_FAULT
       {30, Fehlerart::EinAusgabe},        // ERROR_READ_FAULT
       {1117, Fehlerart::EinAusgabe},      // ERROR_IO_DEVICE
+      {121, Fehlerart::KeineAntwort},     // ERROR_SEM_TIMEOUT
 #else
       {ENOENT, Fehlerart::NichtGefunden},
       {EACCES, Fehlerart::ZugriffVerweigert},
@@ -253,6 +254,7 @@ TEST(Fehlergruende, EachNumberOfTheSystemIsReadAsItsKind) {
       {EDQUOT, Fehlerart::Voll},
       {EROFS, Fehlerart::NurLesbar},
       {ENAMETOOLONG, Fehlerart::NameZuLang},
+      {ETIMEDOUT, Fehlerart::KeineAntwort},
 #endif
   };
   for (const Fall& f : faelle) {

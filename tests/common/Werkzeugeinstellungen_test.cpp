@@ -218,4 +218,18 @@ TEST_F(WerkzeugeinstellungenTest, TheLogSizeComesFromItsSection) {
   }
 }
 
+TEST_F(WerkzeugeinstellungenTest, TheWaitForAServerComesFromItsSection) {
+  using std::chrono::seconds;
+  EXPECT_EQ(Netzwartezeit(platform), seconds(5));  // no file yet
+  const std::pair<const char*, seconds> faelle[] = {{"2", seconds(2)},
+                                                    {"0", seconds(1)},
+                                                    {"-3", seconds(1)},
+                                                    {"600", seconds(60)},
+                                                    {"zwei", seconds(5)}};
+  for (const auto& [wert, zeit] : faelle) {
+    ASSERT_TRUE(AbschnittSchreiben(platform, "Netz", {{"WartezeitSekunden", wert}}));
+    EXPECT_EQ(Netzwartezeit(platform), zeit) << wert;
+  }
+}
+
 }  // namespace

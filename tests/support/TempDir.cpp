@@ -39,6 +39,10 @@ TempDir::TempDir() {
   throw std::runtime_error("no temporary directory");
 }
 
+TempDir::TempDir(const fs::path& ort) : pfad_(ort) {
+  if (!fs::create_directory(pfad_)) throw std::runtime_error("exists already: " + Utf8(pfad_));
+}
+
 TempDir::~TempDir() {
   Leeren();
   std::error_code ec;

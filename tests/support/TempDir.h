@@ -12,6 +12,9 @@
 class TempDir {
  public:
   TempDir();
+  // Exactly the directory `ort` (which must not exist yet; its parent must),
+  // e.g. a folder of a fixed name on a network drive.
+  explicit TempDir(const std::filesystem::path& ort);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

@@ -1,16 +1,61 @@
 #include "support/TestPlatform.h"
 
+#include <chrono>
 #include <thread>
+
+#include "platform/Erreichbarkeit.h"
 
 TestPlatform::TestPlatform() = default;
 
-void TestPlatform::FehlerBei(Op op, int n, int fehler) { fehler_[{op, aufrufe_[op] + n}] = fehler; }
+TestPlatform::~TestPlatform() {
+  Freigeben();
+  LaufendeBlickeAbwarten();
+}
+
+void TestPlatform::Anhalten(const AnsiString& pfad) {
+  std::lock_guard<std::mutex> sperre(halt_);
+  gehalten_ = pfad;
+  halter_ = std::this_thread::get_id();
+}
+
+void TestPlatform::Freigeben() {
+  std::lock_guard<std::mutex> sperre(halt_);
+  gehalten_.reset();
+  losgelassen_.notify_all();
+}
+
+int TestPlatform::Angehalten() const {
+  std::lock_guard<std::mutex> sperre(halt_);
+  return angehalten_;
+}
+
+int TestPlatform::AngehaltenImAufrufer() const {
+  std::lock_guard<std::mutex> sperre(halt_);
+  return angehaltenImAufrufer_;
+}
+
+void TestPlatform::Halten(const AnsiString& pfad) {
+  std::unique_lock<std::mutex> sperre(halt_);
+  if (!gehalten_ || pfad.compare(0, gehalten_->size(), *gehalten_) != 0) return;
+  ++angehalten_;
+  if (std::this_thread::get_id() == halter_) ++angehaltenImAufrufer_;
+  losgelassen_.wait_for(sperre, std::chrono::minutes(1), [&] { return !gehalten_; });
+}
+
+void TestPlatform::FehlerBei(Op op, int n, int fehler) {
+  std::lock_guard<std::recursive_mutex> sperre(mutex_);
+  fehler_[{op, aufrufe_[op] + n}] = fehler;
+}
 
 void TestPlatform::VorAufruf(Op op, int n, std::function<void()> hook) {
+  std::lock_guard<std::recursive_mutex> sperre(mutex_);
   hooks_[{op, aufrufe_[op] + n}] = std::move(hook);
 }
 
-void TestPlatform::ImmerFehler(Op op, int fehler) { immer_[op] = fehler; }
+void TestPlatform::ImmerFehler(Op op, int fehler) {
+  std::lock_guard<std::recursive_mutex> sperre(mutex_);
+  immer_[op] = fehler;
+}
 
 void TestPlatform::KurzSchreiben(int n, std::size_t bytes) {
   kurz_[aufrufe_[Op::Schreiben] + n] = bytes;
@@ -62,6 +107,7 @@ int TestPlatform::Pruefe(Op op) {
 
 Ergebnis TestPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
                                   Dateimerkmale* stand) {
+  Halten(pfad);
   if (int f = Pruefe(Op::DateiLesen)) return Ergebnis{f};
   return echt_.DateiLesen(pfad, inhalt, art, stand);
 }
@@ -148,6 +194,7 @@ Ergebnis TestPlatform::Verknuepfen(DateiHandle handle, const AnsiString& pfad) {
 }
 
 Ergebnis TestPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) {
+  Halten(pfad);
   if (int f = Pruefe(Op::EintragAbfragen)) return Ergebnis{f};
   return echt_.EintragAbfragen(pfad, daten);
 }
@@ -164,11 +211,13 @@ Ergebnis TestPlatform::ZeitenUebernehmen(const AnsiString& vorbild, DateiHandle 
 
 bool TestPlatform::DateiExistiert(const AnsiString& pfad) {
   Warten();
+  Halten(pfad);
   return echt_.DateiExistiert(pfad);
 }
 
 bool TestPlatform::VerzeichnisExistiert(const AnsiString& pfad) {
   Warten();
+  Halten(pfad);
   return echt_.VerzeichnisExistiert(pfad);
 }
 
@@ -189,6 +238,7 @@ Ergebnis TestPlatform::LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) 
 
 Ergebnis TestPlatform::Auflisten(const AnsiString& pfad,
                                  const std::function<void(const Verzeichniseintrag&)>& besuch) {
+  Halten(pfad);
   if (int f = Pruefe(Op::Auflisten)) return Ergebnis{f};
   return echt_.Auflisten(pfad, besuch);
 }

@@ -13,15 +13,19 @@
 //  - owns a generator seeded with a fixed value,
 //  - waits a fixed time before every file-system call when asked to
 //    (Verzoegern), so the tree answers like one on a slow file server.
+//  - holds every look at a path below one the test names until it lets
+//    go (a share whose server does not answer).
 // Safe to call from a worker thread while the test's thread waits.
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/Platform.h"
 #include "platform/Systemplattform.h"
@@ -54,6 +58,9 @@ enum class Op {
 class TestPlatform : public Platform {
  public:
   TestPlatform();
+  // Lets every held look go and waits for the bounded looks still running
+  // (VerzeichnisErreichbar), which use this platform.
+  ~TestPlatform() override;
 
   // The nth call (1 = the next one from now) of `op` fails with `fehler`
   // without doing anything. Several can be armed.
@@ -89,6 +96,17 @@ class TestPlatform : public Platform {
   }
   void SetzeJetzt(const Zeitpunkt& z) { jetzt_ = z; }
   void SetzeLaufwerke(std::vector<AnsiString> l) { laufwerke_ = std::move(l); }
+  // From now on every look at `pfad` or a path below it (VerzeichnisExistiert,
+  // DateiExistiert, EintragAbfragen, Auflisten, DateiLesen) waits until
+  // Freigeben, as on a share whose server does not answer. After a minute
+  // it goes on anyway, so a window that waits for it fails its test instead
+  // of hanging it.
+  void Anhalten(const AnsiString& pfad);
+  void Freigeben();
+  // How many looks were held so far; of them, how many on the thread that
+  // called Anhalten (the window's own, which must never wait).
+  int Angehalten() const;
+  int AngehaltenImAufrufer() const;
   Systemplattform& Echt() { return echt_; }
 
   Ergebnis DateiLesen(const AnsiString& pfad, std::string& inhalt, const Leseart& art,
@@ -135,6 +153,8 @@ class TestPlatform : public Platform {
   // Counts the call; answers the armed error for it, or 0.
   int Pruefe(Op op);
   void Warten() const;
+  // Waits while `pfad` is held (Anhalten).
+  void Halten(const AnsiString& pfad);
 
   Systemplattform echt_;
   mutable std::recursive_mutex mutex_;  // the maps below
@@ -156,4 +176,9 @@ class TestPlatform : public Platform {
   std::vector<AnsiString> programme_;
   Zeitpunkt jetzt_{2026, 2, 1, 8, 9, 10};
   std::optional<std::vector<AnsiString>> laufwerke_;
+  mutable std::mutex halt_;
+  std::condition_variable losgelassen_;
+  std::optional<AnsiString> gehalten_;
+  std::thread::id halter_;
+  int angehalten_ = 0, angehaltenImAufrufer_ = 0;
 };

@@ -43,6 +43,7 @@ void TKlassenmanager::KlassenordnerLesen() {
 }
 
 void TKlassenmanager::Zeigen(const AnsiString& basis) {
+  if (!DatenordnerAntwortet(platform_, dienste_, basis)) return;
   BasisSetzen(basis);
   dienste_.ZeigeModal(*this);
 }

@@ -1,11 +1,22 @@
 #include "ui/common/Rueckfragen.h"
 
+#include "common/Meldungen.h"
 #include "common/Protokoll.h"
+#include "common/Werkzeugeinstellungen.h"
 #include "config/Schreibtest.h"
+#include "platform/Erreichbarkeit.h"
 
 void ProtokollfehlerMelden(Dialoge& dialoge) {
   if (const AnsiString meldung = Protokoll::FehlerAbholen(); !meldung.empty())
     dialoge.Fehler(meldung);
+}
+
+bool DatenordnerAntwortet(Platform& platform, Dialoge& dialoge, const AnsiString& verzeichnis) {
+  if (VerzeichnisErreichbar(platform, verzeichnis, Netzwartezeit(platform)) !=
+      Erreichbarkeit::antwortetNicht)
+    return true;
+  dialoge.Info(MeldungAnsi(T::AntwortetNicht, {verzeichnis}));
+  return false;
 }
 
 bool SchreibzugriffTesten(Platform& platform, Dialoge& dialoge, const AnsiString& verzeichnis,

@@ -16,3 +16,9 @@ void ProtokollfehlerMelden(Dialoge& dialoge);
 // success message unless `leise`. True when the test file could be created.
 bool SchreibzugriffTesten(Platform& platform, Dialoge& dialoge, const AnsiString& verzeichnis,
                           bool leise);
+
+// The first look at the student-data folder `verzeichnis` before a window
+// works there, bounded by Netzwartezeit (VerzeichnisErreichbar): false,
+// after showing T::AntwortetNicht, when no answer came in time; true
+// otherwise (a missing folder too, which the caller handles as before).
+bool DatenordnerAntwortet(Platform& platform, Dialoge& dialoge, const AnsiString& verzeichnis);

@@ -11,6 +11,7 @@
 #include "common/Werkzeugeinstellungen.h"
 #include "common/Wiederherstellung.h"
 #include "config/Statuszeilen.h"
+#include "platform/Erreichbarkeit.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/Fensterdienste.h"
 #include "ui/common/LinkLabel.h"
@@ -261,10 +262,20 @@ void TQuenetz::DatenverzeichnisBestimmen() {
 }
 
 void TQuenetz::RedLabelZeigen() {
-  const Einstellungen::Zuordnungshinweis hinweis = einstellungen_.Hinweis(platform_);
-  Pan_LZK_->Datenverzeichnis(einstellungen_.Datenverzeichnis(),
-                             !einstellungen_.Arbeitsverzeichnis().empty(), hinweis.text,
-                             hinweis.zuordnen);
+  // The first look at the folder has a bound: a server that does not answer
+  // would hold the window, and every later look at it as well.
+  const AnsiString& ordner = einstellungen_.Arbeitsverzeichnis();
+  stumm_ = VerzeichnisErreichbar(platform_, ordner, Netzwartezeit(platform_)) ==
+           Erreichbarkeit::antwortetNicht;
+  const Einstellungen::Zuordnungshinweis hinweis =
+      stumm_ ? Einstellungen::Zuordnungshinweis{MeldungAnsi(T::AntwortetNicht, {ordner}), false}
+             : einstellungen_.Hinweis(platform_);
+  Pan_LZK_->Datenverzeichnis(einstellungen_.Datenverzeichnis(), !Datenordner().empty(),
+                             hinweis.text, hinweis.zuordnen);
+}
+
+AnsiString TQuenetz::Datenordner() const {
+  return stumm_ ? AnsiString() : einstellungen_.Arbeitsverzeichnis();
 }
 
 bool TQuenetz::OhneOrdnerHier() {
@@ -275,7 +286,7 @@ bool TQuenetz::OhneOrdnerHier() {
 }
 
 void TQuenetz::SchuelerzeileAuffrischen() {
-  const AnsiString& ordner = einstellungen_.Arbeitsverzeichnis();
+  const AnsiString ordner = Datenordner();
   SchuelerTextZeigen(ordner.empty() ? 0 : SchuelerdateienZaehlen(platform_, ordner));
 }
 
@@ -286,7 +297,7 @@ void TQuenetz::SchuelerTextZeigen(int anzahl) {
 
 void TQuenetz::StatuszeilenZeigen() {
   ++zaehlstand_;
-  const AnsiString& ordner = einstellungen_.Arbeitsverzeichnis();
+  const AnsiString ordner = Datenordner();
   if (einstellungen_.EigeneDateien() || ordner.empty()) {
     SchuelerzeileAuffrischen();
     KlassenzeileAuffrischen();
@@ -334,10 +345,11 @@ void TQuenetz::KlassenTextZeigen(bool lesen) {
   if (zeigen) {
     netzwerk_ini_panel_->Kopf(VonAnsi(MeldungAnsi(M::NetzwerkIniEinsehen, {Verzeichnis()})));
     if (lesen) {
-      // A workstations' path that leads nowhere here has no class folders.
-      if (einstellungen_.Arbeitsverzeichnis().empty() && !einstellungen_.Datenverzeichnis().empty())
+      // A workstations' path that leads nowhere here, or a folder that does
+      // not answer, has no class folders.
+      if (Datenordner().empty() && !einstellungen_.Datenverzeichnis().empty())
         klassenordner_.Leeren();
-      KlassenordnerLesen(einstellungen_.Arbeitsverzeichnis());
+      KlassenordnerLesen(Datenordner());
     }
   } else {
     // In own-files mode the heading must not name a directory shown before.
@@ -380,7 +392,8 @@ void TQuenetz::SchuelerverwaltungZeigen(const AnsiString& pfad, Ordnerart art) {
 }
 
 void TQuenetz::SchreibzugriffTesten() {
-  if (!OhneOrdnerHier())
+  if (!OhneOrdnerHier() &&
+      DatenordnerAntwortet(platform_, dienste_, einstellungen_.Arbeitsverzeichnis()))
     ::SchreibzugriffTesten(platform_, dienste_, einstellungen_.Arbeitsverzeichnis(), false);
 }
 

@@ -102,6 +102,9 @@ class TQuenetz : public QWidget {
   // Shows the effective student-data directory and where it lies on this
   // machine; the write test is offered only for a folder found here.
   void RedLabelZeigen();
+  // The folder the status panel reads: Arbeitsverzeichnis, "" while it did
+  // not answer the last look (RedLabelZeigen).
+  AnsiString Datenordner() const;
 
   // ---- Event handlers ---------------------------------------------------
   // First activation: warns a non-administrator, then shows the help window.
@@ -141,6 +144,8 @@ class TQuenetz : public QWidget {
   unsigned zaehlstand_ = 0;
   std::thread zaehlung_;
   void ImHintergrundZaehlen(const AnsiString& ordner);
+  // The student-data folder did not answer the last look within the bound.
+  bool stumm_ = false;
   // The directory the last PfadAenderung went to: where a cancelled change
   // of the directory returns.
   AnsiString verlassen_;

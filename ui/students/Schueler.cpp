@@ -204,11 +204,13 @@ void TFSchueler::SchuelerLaden(const AnsiString& pfad, Ordnerart art) {
 }
 
 void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art) {
+  if (!DatenordnerAntwortet(platform_, dienste_, pfad)) return;
   SchuelerLaden(pfad, art);
   dienste_.ZeigeModal(*this);
 }
 
 void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art, const AnsiString& name) {
+  if (!DatenordnerAntwortet(platform_, dienste_, pfad)) return;
   SchuelerLaden(pfad, art);
   // The exact name first, as the platform looks names up.
   auto zeile = std::find(namen_.begin(), namen_.end(), name);

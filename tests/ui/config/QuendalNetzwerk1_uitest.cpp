@@ -22,6 +22,9 @@
 #include "common/Meldungen.h"
 #include "common/Passwortverschluesselung.h"
 #include "config/Pfadzuordnungen.h"
+#include "config/Statuszeilen.h"
+#include "platform/Erreichbarkeit.h"
+#include "support/Netzorte.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
@@ -928,6 +931,73 @@ TEST_F(QuenetzFenster, StudentLinkOpensTheManagerOnTheEffectiveDirectory) {
   Start(prog);
   Klick("SchuelerLabel");
   EXPECT_EQ(dienste.GezeigteFenster().back(), "FSchueler");
+}
+
+// The users' paths under Wine (support/Netzorte.h): a learning program whose
+// netzwerk.ini names its student data on the drive P: or on the share
+// \\schulserver\lzk; the status panel counts and lists there.
+TEST_F(QuenetzFenster, CountsThroughTheUsersPathsUnderWine) {
+  for (const Netzort& ort : kNetzorte) {
+    SCOPED_TRACE(ort.name);
+    const std::optional<fs::path> ordner = NetzortOrdner(ort);
+    if (!ordner) GTEST_SKIP() << kOhneNetzorte;
+    TempDir daten(*ordner / u8"Schülerdaten");
+    daten.Schreibe("5a/Anna.LZK", "x");
+    daten.Schreibe("6b/Cem.LZK", "x");
+    daten.Schreibe("Lehrer.LZK", "x");
+    const std::string netz = std::string(ort.wurzel) + "Sch\xFClerdaten";
+    Start(Installation(ort.name, Ini(netz)));
+    EXPECT_EQ(Text("RedLabel"), VonAnsi(netz));
+    EXPECT_FALSE(Sichtbar("ZuordnungLabel"));
+    EXPECT_TRUE(Aktiv("SchreibtestLabel"));
+    EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
+    EXPECT_EQ(quenetz->Klassenordner().Namen(), (std::vector<AnsiString>{"5a", "6b"}));
+    EXPECT_EQ(Text("Kls_label"), VonAnsi(KlassenZeile(quenetz->Klassenordner())));
+    Beenden();
+  }
+}
+
+// A student-data folder on a share whose server does not answer: the window
+// comes up after the bounded first look, says so below the directory and
+// reads nothing there; the links to the managers and the write test say so
+// as well instead of waiting. Once the server answers, the next look shows
+// the folder again.
+TEST_F(QuenetzFenster, AFolderThatDoesNotAnswerIsShownAsSuchAndTheLinksSaySo) {
+  platform.SetzeKonfiguration(tmp.ansi() + "konfig");
+  ASSERT_TRUE(AbschnittSchreiben(platform, "Netz", {{"WartezeitSekunden", "1"}}));
+  const std::string daten = Verz("Daten");
+  Verz("Daten/5a");
+  tmp.Schreibe("Daten/Anna.LZK", "x");
+  const std::string prog = Installation("P", Ini(daten));
+  platform.Anhalten(daten);
+  Start(prog);
+  dienste.Zuruecksetzen();
+  const QString stumm = VonAnsi(MeldungAnsi(T::AntwortetNicht, {daten}));
+  EXPECT_EQ(Text("RedLabel"), QString::fromStdString(daten));
+  EXPECT_TRUE(Sichtbar("ZuordnungLabel"));
+  EXPECT_EQ(Text("ZuordnungLabel"), stumm);
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::KeineSchuelerdateien));
+  EXPECT_EQ(Text("Kls_label"), Eintrag(M::KeineKlassenordner));
+  EXPECT_FALSE(Aktiv("SchreibtestLabel"));
+
+  Klick("SchuelerLabel");
+  Klick("KlassenordnerLabel");
+  EXPECT_EQ(BoxTexte(), (std::vector<QString>{stumm, stumm}));
+  // Neither manager opened (the help window of the first showing may have).
+  for (const QString& fenster : dienste.GezeigteFenster())
+    EXPECT_TRUE(fenster != "FSchueler" && fenster != "Klassenmanager") << fenster.toStdString();
+  // Only the bounded look waited, never the window itself.
+  EXPECT_GE(platform.Angehalten(), 1);
+  EXPECT_EQ(platform.AngehaltenImAufrufer(), 0);
+
+  platform.Freigeben();
+  LaufendeBlickeAbwarten();
+  Gehe(tmp.path().string());
+  Gehe(prog);
+  EXPECT_NE(Text("ZuordnungLabel"), stumm);
+  EXPECT_TRUE(Aktiv("SchreibtestLabel"));
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(M::EinKlassenordner, {"5a"})));
 }
 
 TEST_F(QuenetzFenster, ClassFolderLinkWarnsForUsernameAndReloadsAfterTheManagerCloses) {
