@@ -327,6 +327,9 @@ enum class T : int {
   FuehrtZu,
   FuehrtZuFehlt,
   PfadUnveraendert,
+  // Long work's progress dialog.
+  FortschrittZaehler,
+  WirdAbgebrochen,
   // The window "Alle Lernprogramme" and the search behind it.
   LernprogrammeKnopf,
   LernprogrammeTitel,

@@ -298,6 +298,11 @@ constexpr Text kTexte[] = {
     {T::FuehrtZu, "Führt auf diesem Rechner zu: #"},
     {T::FuehrtZuFehlt, "Führt auf diesem Rechner zu: # (dieser Ordner fehlt)"},
     {T::PfadUnveraendert,
+     "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet."},
+    // Long work's progress dialog: how far it got, and after "Abbrechen"
+    // (the entry in hand is finished first, so none is left half done).
+    {T::FortschrittZaehler, "# von #"},
+    {T::WirdAbgebrochen, "Wird nach dem laufenden Eintrag abgebrochen …"},
      "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet."},    // The window "Alle Lernprogramme" and the search behind it.
     {T::LernprogrammeKnopf, "Lernprogramme ..."},
     {T::LernprogrammeTitel, "Alle Lernprogramme"},
