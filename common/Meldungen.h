@@ -383,6 +383,7 @@ enum class T : int {
   PlanGesperrt,
   PlanNichtLesbar,
   PasswortNeu,
+  WertAenderung,
   AusgangGespeichert,
   AusgangUnveraendert,
   AusgangGesperrt,

@@ -303,7 +303,7 @@ constexpr Text kTexte[] = {
     // (the entry in hand is finished first, so none is left half done).
     {T::FortschrittZaehler, "# von #"},
     {T::WirdAbgebrochen, "Wird nach dem laufenden Eintrag abgebrochen …"},
-     "Das ist kein Pfad der Arbeitsstationen; er wird hier unverändert verwendet."},    // The window "Alle Lernprogramme" and the search behind it.
+    // The window "Alle Lernprogramme" and the search behind it.
     {T::LernprogrammeKnopf, "Lernprogramme ..."},
     {T::LernprogrammeTitel, "Alle Lernprogramme"},
     {T::LernprogrammeOrdner, "Suchen in:"},
@@ -356,6 +356,7 @@ constexpr Text kTexte[] = {
     {T::PlanGesperrt, "#: wird nicht gespeichert (Programmordner)"},
     {T::PlanNichtLesbar, "#: wird nicht gespeichert: #"},
     {T::PasswortNeu, "(neu gesetzt)"},
+    {T::WertAenderung, "# -> #"},
     {T::AusgangGespeichert, "#: gespeichert"},
     {T::AusgangUnveraendert, "#: unverändert (stimmte schon überein)"},
     {T::AusgangGesperrt, "#: nicht gespeichert (Programmordner)"},

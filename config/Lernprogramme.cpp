@@ -7,7 +7,6 @@
 #include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
 #include "config/Schreibtest.h"
-#include "platform/Codec.h"
 
 namespace {
 
@@ -427,17 +426,15 @@ Uebernahmeergebnis Anwenden(Platform& platform, Uebernahme& u) {
   return r;
 }
 
-// "KEY: old → new" for each change (UTF-8); the password only as newly set.
-std::string Aenderungstext(const std::vector<Wertaenderung>& aenderungen) {
-  std::string text;
-  const auto wert = [](const AnsiString& w) {
-    return w.empty() ? std::string("\"\"") : AnsiZuUtf8(w);
-  };
+// "KEY: old -> new" for each change; the password only as newly set.
+AnsiString Aenderungstext(const std::vector<Wertaenderung>& aenderungen) {
+  AnsiString text;
+  const auto wert = [](const AnsiString& w) { return w.empty() ? AnsiString("\"\"") : w; };
   for (const Wertaenderung& a : aenderungen) {
     if (!text.empty()) text += "; ";
-    text += AnsiZuUtf8(a.schluessel) + ": ";
-    text += a.geheim ? std::string(Meldung(T::PasswortNeu))
-                     : PlatzhalterFuellen("# → #", {wert(a.alt), wert(a.neu)});
+    text += a.schluessel + ": ";
+    text += a.geheim ? MeldungAnsi(T::PasswortNeu)
+                     : MeldungAnsi(T::WertAenderung, {wert(a.alt), wert(a.neu)});
   }
   return text;
 }
@@ -460,16 +457,16 @@ std::vector<Uebernahmeergebnis> UebernahmeAusfuehren(Platform& platform,
   return ergebnisse;
 }
 
-std::string UebernahmeZeile(const Uebernahme& u) {
+AnsiString UebernahmeZeile(const Uebernahme& u) {
   switch (u.plan) {
     case Uebernahmeplan::Aendern:
-      return AnsiZuUtf8(u.verzeichnis) + ": " + Aenderungstext(u.aenderungen);
+      return u.verzeichnis + ": " + Aenderungstext(u.aenderungen);
     case Uebernahmeplan::Gleich:
-      return AnsiZuUtf8(MeldungAnsi(T::PlanGleich, {u.verzeichnis}));
+      return MeldungAnsi(T::PlanGleich, {u.verzeichnis});
     case Uebernahmeplan::Gesperrt:
-      return AnsiZuUtf8(MeldungAnsi(T::PlanGesperrt, {u.verzeichnis}));
+      return MeldungAnsi(T::PlanGesperrt, {u.verzeichnis});
     case Uebernahmeplan::NichtLesbar:
-      return AnsiZuUtf8(MeldungAnsi(T::PlanNichtLesbar, {u.verzeichnis, u.grund}));
+      return MeldungAnsi(T::PlanNichtLesbar, {u.verzeichnis, u.grund});
   }
   return {};
 }

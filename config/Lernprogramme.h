@@ -162,8 +162,8 @@ std::vector<Uebernahmeergebnis> UebernahmeAusfuehren(Platform& platform,
                                                      std::vector<Uebernahme>& plaene,
                                                      Fortschritt* fortschritt = nullptr);
 
-// One line of the preview, UTF-8: "folder: KEY: old → new; ..." or why it
-// is left as it is.
-std::string UebernahmeZeile(const Uebernahme& uebernahme);
+// One line of the preview: "folder: KEY: old -> new; ..." or why it is left
+// as it is.
+AnsiString UebernahmeZeile(const Uebernahme& uebernahme);
 // One line of the result.
 AnsiString ErgebnisZeile(const Uebernahmeergebnis& ergebnis);

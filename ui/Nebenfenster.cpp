@@ -3,6 +3,7 @@
 #include "ui/classes/Klassen.h"
 #include "ui/common/Passwort.h"
 #include "ui/common/Readme.h"
+#include "ui/config/Lernprogramme.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
 
@@ -12,6 +13,7 @@ Nebenfenster::Nebenfenster(Platform& platform, Fensterdienste& dienste)
 Nebenfenster::~Nebenfenster() { Loeschen(); }
 
 void Nebenfenster::Loeschen() {
+  lernprogramme_.reset();
   neueSchueler_.reset();
   klassen_.reset();
   schueler_.reset();
@@ -43,4 +45,10 @@ TFNeueSchueler& Nebenfenster::NeueSchueler() {
   if (!neueSchueler_)
     neueSchueler_ = std::make_unique<TFNeueSchueler>(platform_, dienste_, eltern_);
   return *neueSchueler_;
+}
+
+TLernprogramme& Nebenfenster::Lernprogramme() {
+  if (!lernprogramme_)
+    lernprogramme_ = std::make_unique<TLernprogramme>(platform_, dienste_, eltern_);
+  return *lernprogramme_;
 }

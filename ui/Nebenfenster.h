@@ -27,6 +27,7 @@ class Nebenfenster : public Programmfenster {
   TFSchueler& Schueler() override;
   TFNeueSchueler& NeueSchueler() override;
   TKlassenmanager& Klassenmanager() override;
+  TLernprogramme& Lernprogramme() override;
 
  protected:
   // The parent of the windows created from now on.
@@ -45,4 +46,5 @@ class Nebenfenster : public Programmfenster {
   std::unique_ptr<TFSchueler> schueler_;
   std::unique_ptr<TKlassenmanager> klassen_;
   std::unique_ptr<TFNeueSchueler> neueSchueler_;
+  std::unique_ptr<TLernprogramme> lernprogramme_;
 };

@@ -33,6 +33,8 @@
 #include "support/qt/Testfenster.h"
 #include "ui/Fenstersatz.h"
 #include "ui/common/Schriften.h"
+#include "ui/config/Lernprogramme.h"
+#include "ui/config/Sammelwerte.h"
 
 namespace fs = std::filesystem;
 
@@ -226,6 +228,9 @@ TEST_F(Textbreiten, EveryCaptionFitsItsControl) {
          satz->Klassenmanager().BasisSetzen(daten + "Klasse 5b/");
          return satz->Klassenmanager();
        }},
+      {"all learning programs", [&]() -> QWidget& { return satz->Lernprogramme(); }},
+      {"settings for many",
+       [&]() -> QWidget& { return *new TSammelwerte(&satz->Lernprogramme()); }},
   };
   for (const Zustand& z : zustaende) {
     QWidget& fenster = z.zeigen();

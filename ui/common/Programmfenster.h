@@ -9,6 +9,7 @@ class TLiesmich;
 class TFSchueler;
 class TFNeueSchueler;
 class TKlassenmanager;
+class TLernprogramme;
 
 class Programmfenster {
  public:
@@ -17,6 +18,7 @@ class Programmfenster {
   virtual TFSchueler& Schueler() = 0;
   virtual TFNeueSchueler& NeueSchueler() = 0;
   virtual TKlassenmanager& Klassenmanager() = 0;
+  virtual TLernprogramme& Lernprogramme() = 0;
 
  protected:
   ~Programmfenster() = default;
