@@ -275,8 +275,8 @@ TEST_F(Sammeluebernahme, VorschauDannJedeDateiWieDasHauptfensterSpeichert) {
       platform, Verzeichnisse({"deutsch", "mathe", "physik", "programme/kunst", "fehlt"}), werte);
   ASSERT_EQ(plaene.size(), 5u);
   EXPECT_EQ(plaene[0].plan, Uebernahmeplan::Aendern);
-  EXPECT_EQ(UebernahmeZeile(plaene[0]), AnsiZuUtf8(tmp.ansi()) + "deutsch: LZKVERZEICHNIS: alt → " +
-                                            AnsiZuUtf8(ziel) + "; PASSWORD: (neu gesetzt)");
+  EXPECT_EQ(UebernahmeZeile(plaene[0]),
+            tmp.ansi() + "deutsch: LZKVERZEICHNIS: alt -> " + ziel + "; PASSWORD: (neu gesetzt)");
   EXPECT_EQ(plaene[1].plan, Uebernahmeplan::Gleich);
   EXPECT_EQ(plaene[2].plan, Uebernahmeplan::Aendern);
   EXPECT_EQ(plaene[3].plan, Uebernahmeplan::Gesperrt);

@@ -295,7 +295,7 @@ TEST(Bilder, AllLearningPrograms) {
                        const char* mark) {
     dir.Schreibe(std::string("Quendal/") + ordner + "/netzwerk.ini",
                  std::string(mark) + "[Netzwerk]\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\nLZKVERZEICHNIS=" +
-                     AnsiZuUtf8(lzk) + "\r\nPASSWORD=" + passwort + "\r\n");
+                     (*mark ? AnsiZuUtf8(lzk) : lzk) + "\r\nPASSWORD=" + passwort + "\r\n");
   };
   ini("Deutsch 5", daten, "#0A1B2C#", "");
   ini("Deutsch 6", daten, "#0A1B2C#", "\xEF\xBB\xBF");

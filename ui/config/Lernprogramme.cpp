@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
@@ -26,15 +27,18 @@ QString Txt(T t) { return VonUtf8(Meldung(t)); }
 
 enum Spalte {
   kInstallation,
+  kProbleme,
   kEigene,
   kLzk,
   kHier,
   kPasswort,
   kKodierung,
   kSpeichern,
-  kProbleme,
   kSpalten
 };
+
+// No column grows wider than this; its tip shows the whole text.
+constexpr int kSpaltenbreite = 300;
 
 // The preview names at most this many files; the rest are counted.
 constexpr std::size_t kVorschauZeilen = 40;
@@ -49,7 +53,7 @@ TLernprogramme::TLernprogramme(Platform& platform, Fensterdienste& dienste, QWid
   FesterDialog(this, QStringLiteral("Lernprogramme"), Txt(T::LernprogrammeTitel));
   setFont(Schrift(QStringLiteral("Tahoma"), 11));
   Anlegen();
-  setFixedSize(900, 560);
+  setFixedSize(1000, 560);
 }
 
 TLernprogramme::~TLernprogramme() = default;
@@ -71,10 +75,10 @@ void TLernprogramme::Anlegen() {
 
   Tabelle_ = new QTableWidget(0, kSpalten, this);
   Tabelle_->setObjectName("Tabelle");
-  Tabelle_->setHorizontalHeaderLabels({Txt(T::SpalteInstallation), Txt(T::SpalteEigeneDateien),
-                                       Txt(T::SpalteLzk), Txt(T::SpalteHier),
-                                       Txt(T::SpaltePasswort), Txt(T::SpalteKodierung),
-                                       Txt(T::SpalteSchreibbar), Txt(T::SpalteProbleme)});
+  Tabelle_->setHorizontalHeaderLabels({Txt(T::SpalteInstallation), Txt(T::SpalteProbleme),
+                                       Txt(T::SpalteEigeneDateien), Txt(T::SpalteLzk),
+                                       Txt(T::SpalteHier), Txt(T::SpaltePasswort),
+                                       Txt(T::SpalteKodierung), Txt(T::SpalteSchreibbar)});
   Tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
   Tabelle_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -84,6 +88,7 @@ void TLernprogramme::Anlegen() {
   // By folder until the admin clicks another column's header.
   Tabelle_->horizontalHeader()->setSortIndicator(kInstallation, Qt::AscendingOrder);
   Tabelle_->setSortingEnabled(true);
+  Tabelle_->setWordWrap(true);
   Zaehler_ = Text(this, "Zaehler", QString(), kPalettenfarbe);
   Fett(Zaehler_);
   Hinweise_ = new QPlainTextEdit(this);
@@ -143,6 +148,7 @@ void TLernprogramme::Zeigen(const AnsiString& wurzel, const std::optional<TNetzi
 void TLernprogramme::Suchen() {
   const AnsiString wurzel = Trimmen(ZuAnsi(Ordner_Edit_->text()));
   if (wurzel.empty()) return;
+  wurzel_ = wurzel;
   const Pfadzuordnungen zuordnungen = Pfadzuordnungen::Laden(platform_);
   const int tiefe = Tiefe_->value();
   suche_ = ImHintergrund(this, Txt(T::LernprogrammeTitel), [&](Fortschritt& fortschritt) {
@@ -167,28 +173,41 @@ void TLernprogramme::TabelleFuellen() {
     for (Lernprogrammproblem problem : p.probleme)
       erklaerung << VonAnsi(ProblemText(p, problem, suche_));
     const QString hier = p.ort.art == Zuordnungsart::Zugeordnet ? VonAnsi(p.ort.pfad) : QString();
+    // Below the folder searched, the path from there is enough.
+    const AnsiString basis = MitTrenner(wurzel_);
+    const bool darunter =
+        p.verzeichnis.size() > basis.size() && p.verzeichnis.compare(0, basis.size(), basis) == 0;
     const QString zellen[kSpalten] = {
-        VonAnsi(p.verzeichnis),
+        VonAnsi(darunter ? p.verzeichnis.substr(basis.size()) : p.verzeichnis),
+        erklaerung.isEmpty() ? Txt(T::KeinProblem) : erklaerung.join(QStringLiteral(" ")),
         p.lesbar ? QString::fromLatin1(p.eigeneDateien ? "ON" : "OFF") : QString(),
         VonAnsi(p.lzkVerzeichnis),
         hier,
         p.lesbar ? Txt(p.passwortGesetzt ? T::PasswortGesetzt : T::PasswortFehlt) : QString(),
         p.lesbar ? QString::fromLatin1(KodierungName(p.kodierung)) : QString(),
-        VonAnsi(BeschreibbarkeitText(p.beschreibbar)),
-        erklaerung.isEmpty() ? Txt(T::KeinProblem) : erklaerung.join(QStringLiteral(" "))};
+        VonAnsi(BeschreibbarkeitText(p.beschreibbar))};
     for (int j = 0; j < kSpalten; ++j) {
       auto* zelle = new QTableWidgetItem(zellen[j]);
       // The row keeps its installation however the table is sorted.
       zelle->setData(Qt::UserRole, VonAnsi(p.verzeichnis));
-      if (!erklaerung.isEmpty()) {
-        zelle->setForeground(kProblemfarbe);
-        zelle->setToolTip(erklaerung.join(QStringLiteral("\n")));
-      }
+      if (!erklaerung.isEmpty()) zelle->setForeground(kProblemfarbe);
+      zelle->setToolTip(j == kInstallation     ? VonAnsi(p.verzeichnis)
+                        : erklaerung.isEmpty() ? zellen[j]
+                                               : erklaerung.join(QStringLiteral("\n")));
       Tabelle_->setItem(static_cast<int>(i), j, zelle);
     }
   }
   Tabelle_->setSortingEnabled(true);
+  // Where no path is mapped, the column of where it lies here stays empty.
+  bool zugeordnet = false;
+  for (const Lernprogramm& p : suche_.programme)
+    zugeordnet = zugeordnet || p.ort.art == Zuordnungsart::Zugeordnet;
+  Tabelle_->setColumnHidden(kHier, !zugeordnet);
   Tabelle_->resizeColumnsToContents();
+  for (int j = 0; j < kSpalten; ++j)
+    Tabelle_->setColumnWidth(j, std::min(Tabelle_->columnWidth(j), kSpaltenbreite));
+  // A long explanation wraps within its column.
+  Tabelle_->resizeRowsToContents();
   Zaehler_->setText(suche_.programme.empty() && Ordner_Edit_->text().isEmpty()
                         ? QString()
                         : VonAnsi(SuchzeileText(suche_)));

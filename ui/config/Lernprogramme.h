@@ -57,6 +57,7 @@ class TLernprogramme : public QDialog {
   std::optional<TNetziniRecord> kopie_;
   Oeffnen oeffnen_;
   Lernprogrammsuche suche_;
+  AnsiString wurzel_;  // the folder the table's installations were searched in
   TSammelwerte* sammelwerte_ = nullptr;
 
   QLabel* OrdnerLabel_;

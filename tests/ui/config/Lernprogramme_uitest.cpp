@@ -57,7 +57,7 @@ class LernprogrammeFenster : public ::testing::Test {
       texte.push_back(Tabelle(f)->item(i, spalte)->text());
     return texte;
   }
-  QString Ordner(const std::string& name) { return QString::fromStdString(wurzel + "/" + name); }
+  QString Ordner(const std::string& name) { return QString::fromStdString(name); }
   // Selects the rows of the installations `namen` as Ctrl+clicks would.
   void Waehle(QDialog& f, std::initializer_list<const char*> namen) {
     QTableWidget* t = Tabelle(f);
@@ -95,22 +95,24 @@ TEST_F(LernprogrammeFenster, ZeigtJedeInstallationMitIhrenProblemenUndDerZaehlze
                                                Ordner("sport")}));
     EXPECT_EQ(Kind<QLabel>(f, "Zaehler")->text(), "4 Lernprogramme, 2 mit Abweichungen");
     // Problems are marked in red and explained in their column and the tip.
-    QTableWidgetItem* mathe = Tabelle(f)->item(1, 7);
+    QTableWidgetItem* mathe = Tabelle(f)->item(1, 1);
     EXPECT_EQ(mathe->text(), "Es ist kein Passwort gesetzt.");
     EXPECT_EQ(mathe->foreground().color(), QColor(176, 0, 0));
-    EXPECT_EQ(Tabelle(f)->item(1, 4)->text(), "keins");
-    EXPECT_EQ(Tabelle(f)->item(0, 7)->text(), "–");
-    EXPECT_EQ(Tabelle(f)->item(0, 5)->text(), "ANSI");
-    EXPECT_EQ(Tabelle(f)->item(0, 6)->text(), "möglich");
-    EXPECT_EQ(Tabelle(f)->item(3, 7)->toolTip(),
+    EXPECT_EQ(Tabelle(f)->item(1, 5)->text(), "keins");
+    EXPECT_EQ(Tabelle(f)->item(0, 1)->text(), "–");
+    EXPECT_EQ(Tabelle(f)->item(0, 6)->text(), "ANSI");
+    EXPECT_EQ(Tabelle(f)->item(0, 7)->text(), "möglich");
+    // The folder below the one searched; the tip names it whole.
+    EXPECT_EQ(Tabelle(f)->item(0, 0)->toolTip(), QString::fromStdString(wurzel + "/deutsch"));
+    EXPECT_EQ(Tabelle(f)->item(3, 1)->toolTip(),
               QString::fromStdString("Das Schülerdatenverzeichnis " + tmp / "anders" +
                                      " fehlt.\nAnderes Schülerdatenverzeichnis als die meisten "
                                      "Lernprogramme (" +
                                      daten + ")."));
     EXPECT_FALSE(Kind<QPlainTextEdit>(f, "Hinweise")->isVisible());
     // Sorted by another column, each row keeps its installation.
-    Tabelle(f)->sortItems(4, Qt::DescendingOrder);
-    EXPECT_EQ(Spalte(f, 4).front(), "keins");
+    Tabelle(f)->sortItems(5, Qt::DescendingOrder);
+    EXPECT_EQ(Spalte(f, 5).front(), "keins");
     EXPECT_EQ(Spalte(f).front(), Ordner("mathe"));
     // Another folder, searched less deep: nothing found.
     Kind<QLineEdit>(f, "Ordner_Edit")->setText(QString::fromStdString(tmp / "Daten"));
@@ -146,12 +148,12 @@ TEST_F(LernprogrammeFenster, UebernimmtGewaehlteWerteNachDerVorschau) {
   EXPECT_EQ(dienste.Boxen()[1].text,
             MeldungAnsi(T::UebernehmenVorschau,
                         {"1", "2",
-                         MeldungAnsi(T::PlanGleich, {p}) + "\r" + s + ": LZKVERZEICHNIS: " +
-                             tmp / "anders" + " -> " + daten}));
+                         MeldungAnsi(T::PlanGleich, {p}) + "\r" + s +
+                             ": LZKVERZEICHNIS: " + tmp / "anders" + " -> " + daten}));
   EXPECT_FALSE(dienste.Boxen()[1].jaVorgabe);
   EXPECT_EQ(dienste.Boxen()[2].text,
             MeldungAnsi(T::UebernehmenErgebnis, {MeldungAnsi(T::AusgangUnveraendert, {p}) + "\r" +
-                                                     MeldungAnsi(T::AusgangGespeichert, {s})}));
+                                                 MeldungAnsi(T::AusgangGespeichert, {s})}));
   EXPECT_EQ(tmp.Lies("schule/sport/netzwerk.ini"), Ini(daten));
   EXPECT_EQ(tmp.Lies("schule/physik/netzwerk.ini"), physikVorher);
 }
