@@ -392,7 +392,6 @@ enum class T : int {
   AusgangKeinZugriff,
   AusgangFehlgeschlagen,
   AusgangAusgelassen,
-  LernprogrammWechselnFrage,
   Anzahl
 };
 

@@ -365,7 +365,6 @@ constexpr Text kTexte[] = {
     {T::AusgangKeinZugriff, "#: nicht gespeichert: #"},
     {T::AusgangFehlgeschlagen, "#: nicht gespeichert: #"},
     {T::AusgangAusgelassen, "#: nicht gespeichert (abgebrochen)"},
-    {T::LernprogrammWechselnFrage, "Das Lernprogramm # im Hauptfenster öffnen?"},
 };
 
 constexpr std::size_t kAnzahl = static_cast<std::size_t>(T::Anzahl);

@@ -60,8 +60,24 @@ AnsiString Datenschluessel(const Lernprogramm& p) {
   return Vergleichsform(Trimmen(p.lzkVerzeichnis));
 }
 
+// Whether a folder exists, looked up once per search: most installations
+// name the same student data.
+class Ordnerbestand {
+ public:
+  explicit Ordnerbestand(Platform& platform) : platform_(platform) {}
+  bool Existiert(const AnsiString& pfad) {
+    const auto [it, neu] = bekannt_.try_emplace(pfad, false);
+    if (neu) it->second = platform_.VerzeichnisExistiert(pfad);
+    return it->second;
+  }
+
+ private:
+  Platform& platform_;
+  std::map<AnsiString, bool> bekannt_;
+};
+
 void Auswerten(Platform& platform, Lernprogramm& p, const std::string& inhalt,
-               const Pfadzuordnungen& zuordnungen) {
+               const Pfadzuordnungen& zuordnungen, Ordnerbestand& ordner) {
   const IniZeilen zeilen = IniDekodieren(inhalt);
   const TNetziniRecord werte = NetziniAuswerten(zeilen);
   p.kodierung = zeilen.Kodierung();
@@ -83,7 +99,7 @@ void Auswerten(Platform& platform, Lernprogramm& p, const std::string& inhalt,
       ziel.empty() ? Aufloesung{Zuordnungsart::Lokal, p.verzeichnis} : zuordnungen.Aufloesen(ziel);
   if (p.ort.pfad.empty())
     p.probleme.push_back(Lernprogrammproblem::NichtErreichbar);
-  else if (!platform.VerzeichnisExistiert(p.ort.pfad))
+  else if (!ordner.Existiert(p.ort.pfad))
     p.probleme.push_back(Lernprogrammproblem::OrdnerFehlt);
 }
 
@@ -103,7 +119,11 @@ struct Ordner {
 class Suche {
  public:
   Suche(Platform& platform, const Pfadzuordnungen& zuordnungen, int tiefe, Fortschritt* f)
-      : platform_(platform), zuordnungen_(zuordnungen), tiefe_(tiefe), fortschritt_(f) {}
+      : platform_(platform),
+        zuordnungen_(zuordnungen),
+        tiefe_(tiefe),
+        fortschritt_(f),
+        ordnerbestand_(platform) {}
 
   // Breadth first: the installations of a level are read before the level
   // below is entered, so a student-data directory beside them is known
@@ -184,14 +204,19 @@ class Suche {
         if (q.lesbar && q.kennung == merkmale.kennung) return;
       p.kennung = merkmale.kennung;
       p.lesbar = true;
-      Auswerten(platform_, p, inhalt, zuordnungen_);
+      Auswerten(platform_, p, inhalt, zuordnungen_, ordnerbestand_);
       if (const AnsiString wurzel = Datenwurzel(p, zuordnungen_); !wurzel.empty())
         datenwurzeln_.push_back(wurzel);
     } else {
       p.lesefehler = e.Grund();
       p.probleme.push_back(Lernprogrammproblem::NichtLesbar);
     }
-    p.beschreibbar = BeschreibbarkeitPruefen(platform_, p);
+    // The state of a file read is that of its open handle: no second look.
+    p.beschreibbar = !p.lesbar ? BeschreibbarkeitPruefen(platform_, p)
+                     : !Programmordnersperre(platform_, p.verzeichnis).empty()
+                         ? Beschreibbarkeit::Programmordner
+                     : (merkmale.rechte & 0222) == 0 ? Beschreibbarkeit::Schreibgeschuetzt
+                                                     : Beschreibbarkeit::Ja;
     ergebnis_.programme.push_back(std::move(p));
   }
 
@@ -199,6 +224,7 @@ class Suche {
   const Pfadzuordnungen& zuordnungen_;
   int tiefe_;
   Fortschritt* fortschritt_;
+  Ordnerbestand ordnerbestand_;
   std::vector<AnsiString> datenwurzeln_;
   Lernprogrammsuche ergebnis_;
 };

@@ -15,6 +15,7 @@
 #include "common/Meldungen.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
+#include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -36,22 +37,34 @@ std::string Utf16(const std::string& ansi, bool bigEndian) {
   return std::string(bigEndian ? "\xFE\xFF" : "\xFF\xFE") + Utf16Kodieren(text, bigEndian);
 }
 
+// `pfad` with this system's separator in place of "/".
+AnsiString S(std::string pfad) {
+  for (char& c : pfad)
+    if (c == '/') c = kTrenner;
+  return pfad;
+}
+// The installations' folders below the test's directory, with "/" between names.
 std::vector<std::string> Ordner(const Lernprogrammsuche& suche, const TempDir& tmp) {
   std::vector<std::string> namen;
   for (const Lernprogramm& p : suche.programme)
     namen.push_back(AnsiZuUtf8(p.verzeichnis.substr(tmp.ansi().size())));
+  for (std::string& n : namen)
+    for (char& c : n)
+      if (c == kTrenner) c = '/';
   return namen;
 }
 const Lernprogramm& Programm(const Lernprogrammsuche& suche, const TempDir& tmp,
                              const std::string& ordner) {
   for (const Lernprogramm& p : suche.programme)
-    if (AnsiZuUtf8(p.verzeichnis.substr(tmp.ansi().size())) == ordner) return p;
+    if (p.verzeichnis.substr(tmp.ansi().size()) == S(ordner)) return p;
   ADD_FAILURE() << "nicht gefunden: " << ordner;
   static const Lernprogramm leer;
   return leer;
 }
 using Probleme = std::vector<Lernprogrammproblem>;
 using P = Lernprogrammproblem;
+const int kVerweigert = Fehlernummer(Fehlerart::ZugriffVerweigert);
+const int kEA = Fehlernummer(Fehlerart::EinAusgabe);
 
 class Lernprogrammsuche_ : public ::testing::Test {
  protected:
@@ -93,14 +106,14 @@ TEST_F(Lernprogrammsuche_, FindetJedeInstallationMitKodierungUndProblemen) {
   const Lernprogramm& deutsch = Programm(suche, tmp, "deutsch");
   EXPECT_EQ(deutsch.kodierung, IniKodierung::Utf8);
   EXPECT_EQ(deutsch.lzkVerzeichnis, daten);
-  EXPECT_EQ(deutsch.iniPfad, tmp.ansi() + "deutsch/netzwerk.ini");
+  EXPECT_EQ(deutsch.iniPfad, tmp.ansi() + S("deutsch/netzwerk.ini"));
   EXPECT_TRUE(deutsch.passwortGesetzt);
   EXPECT_EQ(deutsch.beschreibbar, Beschreibbarkeit::Ja);
   EXPECT_EQ(deutsch.probleme, Probleme{});
 
   const Lernprogramm& englisch = Programm(suche, tmp, "englisch");
   EXPECT_EQ(englisch.kodierung, IniKodierung::Utf16LE);
-  EXPECT_EQ(englisch.iniPfad, tmp.ansi() + "englisch/NETZWERK.INI");
+  EXPECT_EQ(englisch.iniPfad, tmp.ansi() + S("englisch/NETZWERK.INI"));
   EXPECT_FALSE(englisch.passwortGesetzt);
   // Another spelling of the same folder is no deviation.
   EXPECT_EQ(englisch.probleme, Probleme{P::KeinPasswort});
@@ -157,7 +170,7 @@ TEST_F(Lernprogrammsuche_, ArbeitsstationspfadeUeberDieZuordnungen) {
   EXPECT_EQ(Ordner(suche, tmp), (std::vector<std::string>{"mathe", "physik"}));
   const Lernprogramm& mathe = Programm(suche, tmp, "mathe");
   EXPECT_EQ(mathe.ort.art, Zuordnungsart::Zugeordnet);
-  EXPECT_EQ(mathe.ort.pfad, tmp.ansi() + "srv/lzk");
+  EXPECT_EQ(mathe.ort.pfad, tmp.ansi() + S("srv/lzk"));
   EXPECT_EQ(mathe.probleme, Probleme{});
   const Lernprogramm& physik = Programm(suche, tmp, "physik");
   EXPECT_EQ(physik.probleme, Probleme{P::NichtErreichbar});
@@ -169,20 +182,20 @@ TEST_F(Lernprogrammsuche_, UnlesbaresWirdGenanntUndDieSucheGehtWeiter) {
   Baum();
   // The first folder below the root ("deutsch") cannot be listed; the
   // netzwerk.ini read second ("englisch") cannot be read.
-  platform.FehlerBei(Op::Auflisten, 2, EACCES);
-  platform.FehlerBei(Op::DateiLesen, 1, EACCES);
+  platform.FehlerBei(Op::Auflisten, 2, kVerweigert);
+  platform.FehlerBei(Op::DateiLesen, 1, kVerweigert);
   const Lernprogrammsuche suche = Suchen();
   EXPECT_EQ(Ordner(suche, tmp), (std::vector<std::string>{"englisch", "mathe", "physik"}));
   ASSERT_EQ(suche.hinweise.size(), 1u);
   EXPECT_EQ(suche.hinweise[0].art, Suchhinweisart::OrdnerNichtLesbar);
   EXPECT_EQ(
       SuchhinweisText(suche.hinweise[0]),
-      MeldungAnsi(T::HinweisOrdnerNichtLesbar, {tmp.ansi() + "deutsch", Ergebnis{EACCES}.Grund()}));
+      MeldungAnsi(T::HinweisOrdnerNichtLesbar, {tmp.ansi() + "deutsch", Ergebnis{kVerweigert}.Grund()}));
   const Lernprogramm& englisch = Programm(suche, tmp, "englisch");
   EXPECT_FALSE(englisch.lesbar);
   EXPECT_EQ(englisch.probleme, Probleme{P::NichtLesbar});
   EXPECT_EQ(ProblemText(englisch, P::NichtLesbar, suche),
-            MeldungAnsi(T::ProblemNichtLesbar, {Ergebnis{EACCES}.Grund()}));
+            MeldungAnsi(T::ProblemNichtLesbar, {Ergebnis{kVerweigert}.Grund()}));
 }
 
 #ifndef _WIN32
@@ -265,14 +278,14 @@ TEST_F(Sammeluebernahme, VorschauDannJedeDateiWieDasHauptfensterSpeichert) {
   tmp.Schreibe("mathe/netzwerk.ini", Ini(ziel, "#9#"));
   tmp.Schreibe("physik/netzwerk.ini", Ini("alt", "#9#"));
   tmp.Schreibe("programme/kunst/netzwerk.ini", Ini("alt"));
-  platform.SetzeWindows(6, tmp.ansi() + "programme/");
+  platform.SetzeWindows(6, tmp.ansi() + S("programme/"));
   const std::string matheVorher = tmp.Lies("mathe/netzwerk.ini");
 
   Sammelwerte werte;
   werte.lzkVerzeichnis = ziel;
   werte.passwort = "#9#";
   std::vector<Uebernahme> plaene = UebernahmePlanen(
-      platform, Verzeichnisse({"deutsch", "mathe", "physik", "programme/kunst", "fehlt"}), werte);
+      platform, Verzeichnisse({"deutsch", "mathe", "physik", S("programme/kunst").c_str(), "fehlt"}), werte);
   ASSERT_EQ(plaene.size(), 5u);
   EXPECT_EQ(plaene[0].plan, Uebernahmeplan::Aendern);
   EXPECT_EQ(UebernahmeZeile(plaene[0]),
@@ -297,13 +310,13 @@ TEST_F(Sammeluebernahme, VorschauDannJedeDateiWieDasHauptfensterSpeichert) {
   EXPECT_EQ(tmp.Lies("mathe/netzwerk.ini"), matheVorher);
   EXPECT_EQ(tmp.Lies("programme/kunst/netzwerk.ini"), Ini("alt"));
   // The versions replaced are kept, and each save is logged.
-  EXPECT_EQ(NetzwerkIniVersionen(platform, tmp.ansi() + "physik/netzwerk.ini").size(), 1u);
-  EXPECT_TRUE(NetzwerkIniVersionen(platform, tmp.ansi() + "mathe/netzwerk.ini").empty());
+  EXPECT_EQ(NetzwerkIniVersionen(platform, tmp.ansi() + S("physik/netzwerk.ini")).size(), 1u);
+  EXPECT_TRUE(NetzwerkIniVersionen(platform, tmp.ansi() + S("mathe/netzwerk.ini")).empty());
   const std::string protokoll = Protokoll();
-  EXPECT_NE(protokoll.find(AnsiZuUtf8(tmp.ansi()) + "physik/netzwerk.ini"), std::string::npos);
-  EXPECT_EQ(protokoll.find("mathe/netzwerk.ini"), std::string::npos);
+  EXPECT_NE(protokoll.find(AnsiZuUtf8(tmp.ansi() + S("physik/netzwerk.ini"))), std::string::npos);
+  EXPECT_EQ(protokoll.find(S("mathe/netzwerk.ini")), std::string::npos);
   EXPECT_EQ(AnsiZuUtf8(ErgebnisZeile(ergebnisse[3])),
-            AnsiZuUtf8(tmp.ansi()) + "programme/kunst: nicht gespeichert (Programmordner)");
+            AnsiZuUtf8(tmp.ansi() + S("programme/kunst")) + ": nicht gespeichert (Programmordner)");
 }
 
 TEST_F(Sammeluebernahme, EinFehlerHaeltDieAnderenNichtAuf) {
@@ -314,7 +327,7 @@ TEST_F(Sammeluebernahme, EinFehlerHaeltDieAnderenNichtAuf) {
       UebernahmePlanen(platform, Verzeichnisse({"a", "b", "c"}), werte);
   // "a" is changed by another after the preview; writing "b" fails.
   tmp.Schreibe("a/netzwerk.ini", Ini("anders"));
-  platform.FehlerBei(Op::Ersetzen, 1, EIO);
+  platform.FehlerBei(Op::Ersetzen, 1, kEA);
   const std::vector<Uebernahmeergebnis> ergebnisse = UebernahmeAusfuehren(platform, plaene);
   ASSERT_EQ(ergebnisse.size(), 3u);
   EXPECT_EQ(ergebnisse[0].ausgang, Uebernahmeausgang::Geaendert);
@@ -326,7 +339,7 @@ TEST_F(Sammeluebernahme, EinFehlerHaeltDieAnderenNichtAuf) {
   const AnsiString zeile = ErgebnisZeile(ergebnisse[1]);
   EXPECT_EQ(zeile.rfind(MeldungAnsi(T::AusgangFehlgeschlagen, {tmp.ansi() + "b", ""}), 0), 0u)
       << zeile;
-  EXPECT_NE(zeile.find(Ergebnis{EIO}.Grund()), AnsiString::npos) << zeile;
+  EXPECT_NE(zeile.find(Ergebnis{kEA}.Grund()), AnsiString::npos) << zeile;
 }
 
 TEST_F(Sammeluebernahme, AnhaltenLaesstDieRestlichenUnberuehrt) {

@@ -279,7 +279,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
 namespace {
 
 // The window "Alle Lernprogramme" on a school's folder of installations:
-// most name the same student data, two deviate, one lacks a password.
+// most name the same student data, one names another, one lacks a password.
 TEST(Bilder, AllLearningPrograms) {
   const char* ziel = std::getenv("QN_BILDER");
   if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
