@@ -188,9 +188,9 @@ TEST_F(Lernprogrammsuche_, UnlesbaresWirdGenanntUndDieSucheGehtWeiter) {
   EXPECT_EQ(Ordner(suche, tmp), (std::vector<std::string>{"englisch", "mathe", "physik"}));
   ASSERT_EQ(suche.hinweise.size(), 1u);
   EXPECT_EQ(suche.hinweise[0].art, Suchhinweisart::OrdnerNichtLesbar);
-  EXPECT_EQ(
-      SuchhinweisText(suche.hinweise[0]),
-      MeldungAnsi(T::HinweisOrdnerNichtLesbar, {tmp.ansi() + "deutsch", Ergebnis{kVerweigert}.Grund()}));
+  EXPECT_EQ(SuchhinweisText(suche.hinweise[0]),
+            MeldungAnsi(T::HinweisOrdnerNichtLesbar,
+                        {tmp.ansi() + "deutsch", Ergebnis{kVerweigert}.Grund()}));
   const Lernprogramm& englisch = Programm(suche, tmp, "englisch");
   EXPECT_FALSE(englisch.lesbar);
   EXPECT_EQ(englisch.probleme, Probleme{P::NichtLesbar});
@@ -285,7 +285,8 @@ TEST_F(Sammeluebernahme, VorschauDannJedeDateiWieDasHauptfensterSpeichert) {
   werte.lzkVerzeichnis = ziel;
   werte.passwort = "#9#";
   std::vector<Uebernahme> plaene = UebernahmePlanen(
-      platform, Verzeichnisse({"deutsch", "mathe", "physik", S("programme/kunst").c_str(), "fehlt"}), werte);
+      platform,
+      Verzeichnisse({"deutsch", "mathe", "physik", S("programme/kunst").c_str(), "fehlt"}), werte);
   ASSERT_EQ(plaene.size(), 5u);
   EXPECT_EQ(plaene[0].plan, Uebernahmeplan::Aendern);
   EXPECT_EQ(UebernahmeZeile(plaene[0]),
