@@ -18,6 +18,7 @@
 #include "common/Werkzeugeinstellungen.h"
 #include "common/Wiederherstellung.h"
 #include "config/Einstellungen.h"
+#include "config/Lernprogramme.h"
 #include "config/Pfadzuordnungen.h"
 #include "config/Schreibtest.h"
 #include "config/Statuszeilen.h"
@@ -86,6 +87,8 @@ enum Optionsbit : unsigned {
   kOptAusfuehren = 1u << 12,
   kOptRueckgaengig = 1u << 13,
   kOptAbschluss = 1u << 14,
+  kOptAlle = 1u << 15,
+  kOptTiefe = 1u << 16,
 };
 
 struct Optionsart {
@@ -109,6 +112,8 @@ constexpr Optionsart kOptionen[] = {
     {"--ausfuehren", false, kOptAusfuehren},
     {"--rueckgaengig", false, kOptRueckgaengig},
     {"--abschluss", true, kOptAbschluss},
+    {"--alle", false, kOptAlle},
+    {"--tiefe", true, kOptTiefe},
 };
 
 struct Lauf;
@@ -1038,6 +1043,110 @@ void IniSpeichern(Lauf& lauf, Einstellungen& einstellungen, const AnsiString& ve
 
 std::string EinAus(bool an) { return an ? "ON" : "OFF"; }
 
+// ---- Every learning program below a folder ----------------------------------
+
+// The folder to search (an existing directory) and the depth (--tiefe).
+Lernprogrammsuche AlleSuchen(Lauf& lauf, const std::string& utf8) {
+  const AnsiString wurzel = Pfad(lauf, utf8);
+  if (!lauf.platform.VerzeichnisExistiert(wurzel))
+    throw Aufruffehler{Mit(B::kVerzeichnisFehlt, {Anzeige(wurzel)})};
+  int tiefe = kSuchtiefe;
+  if (const std::optional<std::string> wert = lauf.Wert("--tiefe")) {
+    const std::string& w = *wert;
+    if (w.empty() || w.size() > 2 || w.find_first_not_of("0123456789") != std::string::npos)
+      throw Aufruffehler{Mit(B::kTiefeUngueltig, {w})};
+    tiefe = std::stoi(w);
+  }
+  Lernprogrammsuche suche =
+      LernprogrammeSuchen(lauf.platform, wurzel, Pfadzuordnungen::Laden(lauf.platform), tiefe);
+  for (const Suchhinweis& h : suche.hinweise) lauf.Problem(Anzeige(SuchhinweisText(h)));
+  return suche;
+}
+
+void Pruefen(Lauf& lauf) {
+  const Lernprogrammsuche suche = AlleSuchen(lauf, lauf.argumente[0]);
+  Json& j = lauf.json;
+  j.Feld("anzahl", static_cast<long long>(suche.programme.size()))
+      .Feld("mitProblemen", static_cast<long long>(suche.MitProblemen()));
+  j.Schluessel("hinweise").Liste();
+  for (const Suchhinweis& h : suche.hinweise) j.Text(Anzeige(SuchhinweisText(h)));
+  j.Ende();
+  j.Schluessel("lernprogramme").Liste();
+  for (const Lernprogramm& p : suche.programme) {
+    j.Objekt()
+        .Feld("verzeichnis", Anzeige(p.verzeichnis))
+        .Feld("netzwerkIni", Anzeige(p.iniPfad))
+        .Feld("lesbar", p.lesbar);
+    if (p.lesbar) {
+      j.Feld("benutzeEigeneDateien", p.eigeneDateien)
+          .Feld("lzkVerzeichnis", Anzeige(p.lzkVerzeichnis))
+          .Feld("passwortGesetzt", p.passwortGesetzt)
+          .Feld("kodierung", KodierungName(p.kodierung));
+      if (p.ort.art == Zuordnungsart::Zugeordnet) j.Feld("aufDiesemRechner", Anzeige(p.ort.pfad));
+    }
+    j.Feld("speichern", Anzeige(BeschreibbarkeitText(p.beschreibbar)));
+    j.Schluessel("probleme").Liste();
+    std::string zeile = Anzeige(p.verzeichnis);
+    if (p.lesbar)
+      zeile += "\t" + EinAus(p.eigeneDateien) + "\t" + Anzeige(p.lzkVerzeichnis) + "\t" +
+               Anzeige(MeldungAnsi(p.passwortGesetzt ? T::PasswortGesetzt : T::PasswortFehlt)) +
+               "\t" + KodierungName(p.kodierung);
+    for (const Lernprogrammproblem problem : p.probleme) {
+      const std::string text = Anzeige(ProblemText(p, problem, suche));
+      j.Objekt().Feld("art", ProblemKennwort(problem)).Feld("text", text).Ende();
+      lauf.Problem(Anzeige(p.verzeichnis) + ": " + text);
+    }
+    j.Ende().Ende();
+    lauf.Zeile(zeile);
+  }
+  j.Ende();
+  lauf.Zeile(Anzeige(SuchzeileText(suche)));
+}
+
+// setzen --alle: the values into every learning program found, each saved
+// as the main window saves; what is not saved is named as a problem.
+void AlleSetzen(Lauf& lauf, const std::optional<bool>& eigene,
+                const std::optional<AnsiString>& lzk) {
+  if (lzk && IstStammverzeichnis(Trimmen(*lzk)))
+    throw Aufruffehler{Anzeige(MeldungAnsi(M::StammverzeichnisVerboten))};
+  const Lernprogrammsuche suche = AlleSuchen(lauf, lauf.argumente[0]);
+  std::vector<AnsiString> verzeichnisse;
+  for (const Lernprogramm& p : suche.programme) verzeichnisse.push_back(p.verzeichnis);
+  Sammelwerte werte;
+  werte.eigeneDateien = eigene;
+  werte.lzkVerzeichnis = lzk;
+  std::vector<Uebernahme> plaene = UebernahmePlanen(lauf.platform, verzeichnisse, werte);
+  Json& j = lauf.json;
+  ProbeKopf(lauf);
+  j.Schluessel("lernprogramme").Liste();
+  std::vector<Uebernahmeergebnis> ergebnisse;
+  if (!lauf.Probe()) ergebnisse = UebernahmeAusfuehren(lauf.platform, plaene);
+  for (std::size_t i = 0; i < plaene.size(); ++i) {
+    const Uebernahme& u = plaene[i];
+    j.Objekt().Feld("verzeichnis", Anzeige(u.verzeichnis));
+    j.Schluessel("aenderungen").Liste();
+    for (const Wertaenderung& a : u.aenderungen)
+      j.Objekt()
+          .Feld("schluessel", Anzeige(a.schluessel))
+          .Feld("alt", Anzeige(a.alt))
+          .Feld("neu", Anzeige(a.neu))
+          .Ende();
+    j.Ende();
+    if (lauf.Probe()) {
+      lauf.Zeile(Anzeige(UebernahmeZeile(u)));
+      j.Ende();
+      continue;
+    }
+    const Uebernahmeergebnis& r = ergebnisse[i];
+    const bool gut =
+        r.ausgang == Uebernahmeausgang::Gespeichert || r.ausgang == Uebernahmeausgang::Unveraendert;
+    j.Feld("gespeichert", r.ausgang == Uebernahmeausgang::Gespeichert).Ende();
+    lauf.Melden(Anzeige(ErgebnisZeile(r)), !gut);
+  }
+  j.Ende();
+  ProtokollfehlerMelden(lauf);
+}
+
 void Setzen(Lauf& lauf) {
   // Every assignment is checked before the file is read.
   std::optional<bool> eigene;
@@ -1058,6 +1167,10 @@ void Setzen(Lauf& lauf) {
     } else {
       throw Aufruffehler{Mit(B::kUnbekannterSchluessel, {schluessel})};
     }
+  }
+  if (lauf.gesetzt & kOptAlle) {
+    AlleSetzen(lauf, eigene, lzk);
+    return;
   }
   Einstellungen einstellungen;
   const AnsiString verzeichnis = IniLaden(lauf, einstellungen, lauf.argumente[0]);
@@ -1324,8 +1437,19 @@ const Befehl kBefehle[] = {
      "BENUTZE_EIGENE_DATEIEN=ON oder OFF, LZKVERZEICHNIS=PFAD (ein vorhandenes Verzeichnis, ein\n"
      "Pfad mit %USERNAME% oder leer). Die anderen Zeilen bleiben, wie sie sind; die vorige\n"
      "Fassung kommt in den Wiederherstellungsbereich. Unter dem Programmordner wird nichts\n"
-     "gespeichert.\n",
-     "", 2, -1, kOptJson | kOptProbe, Setzen},
+     "gespeichert. Mit --alle ist das erste Argument ein Ordner: die Werte kommen in jede\n"
+     "netzwerk.ini darunter (wie pruefen sie findet), jede für sich gespeichert.\n",
+     "  --alle                        in jedes Lernprogramm unter dem Ordner VERZEICHNIS\n"
+     "  --tiefe N                     mit --alle: so viele Ordnerebenen tief suchen (6)\n",
+     2, -1, kOptJson | kOptProbe | kOptAlle | kOptTiefe, Setzen},
+    {"pruefen", "WURZEL",
+     "Sucht jede netzwerk.ini unter dem Ordner WURZEL (ohne Verknüpfungen zu folgen, ohne\n"
+     "Schülerdatenverzeichnisse und Systemordner) und zeigt je Lernprogramm die Einstellungen,\n"
+     "nie das Passwort selbst, und was nicht stimmt: Schülerdatenverzeichnis fehlt, ist nicht\n"
+     "erreichbar oder weicht von dem der meisten ab, kein Passwort, Datei nicht lesbar\n"
+     "(Rückgabewert 1).\n",
+     "  --tiefe N                     so viele Ordnerebenen tief suchen (6)\n", 1, 1,
+     kOptJson | kOptTiefe, Pruefen},
     {"passwort", "VERZEICHNIS",
      "Setzt das Passwort der netzwerk.ini im VERZEICHNIS, verschlüsselt wie im Hauptfenster; ein\n"
      "leeres Passwort entfernt es. Es wird am Terminal zweimal verdeckt abgefragt oder mit\n"

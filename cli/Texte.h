@@ -25,6 +25,8 @@ inline constexpr std::string_view kHilfe =
     "  wiederherstellen --liste      die gelöschten Dateien, die wiederhergestellt werden können\n"
     "  schreibtest                   prüft, ob in das Schülerdatenverzeichnis geschrieben werden "
     "kann\n"
+    "  pruefen WURZEL [--tiefe N]    jedes Lernprogramm unter WURZEL mit seinen Einstellungen\n"
+    "                                und Problemen\n"
     "\n"
     "Befehle zum Ändern (jeder mit --probe: zeigt nur, was geschähe):\n"
     "  klasse-anlegen NAME\n"
@@ -38,6 +40,8 @@ inline constexpr std::string_view kHilfe =
     "  wiederherstellen NR...\n"
     "  setzen VERZEICHNIS SCHLÜSSEL=WERT...\n"
     "                                BENUTZE_EIGENE_DATEIEN=ON|OFF, LZKVERZEICHNIS=PFAD\n"
+    "  setzen --alle WURZEL SCHLÜSSEL=WERT...\n"
+    "                                dieselben Werte in jedes Lernprogramm unter WURZEL\n"
     "  passwort VERZEICHNIS [--von-stdin]\n"
     "                                das Passwort (verdeckt vom Terminal oder eine Zeile der\n"
     "                                Standardeingabe; nie als Argument)\n"
@@ -94,6 +98,8 @@ inline constexpr std::string_view kBefehlHilfeVerweis = "Hilfe: quendal-netzwerk
 inline constexpr std::string_view kDatenUndInstallation =
     "--daten und --installation schließen einander aus.";
 inline constexpr std::string_view kVerzeichnisFehlt = "Das Verzeichnis # gibt es nicht.";
+inline constexpr std::string_view kTiefeUngueltig =
+    "--tiefe erwartet eine Zahl von 0 bis 99, nicht \"#\".";
 inline constexpr std::string_view kKeineNetzwerkIni =
     "Im Verzeichnis # gibt es keine netzwerk.ini. Geben Sie das Installationsverzeichnis mit "
     "--installation oder das Schülerdatenverzeichnis mit --daten an.";

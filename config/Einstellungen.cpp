@@ -22,7 +22,8 @@ bool MitUsername(const AnsiString& pfad) {
 
 const char* EinAus(bool an) { return an ? "ON" : "OFF"; }
 
-// The settings whose values differ, as the file writes their keys.
+}  // namespace
+
 std::vector<Wertaenderung> Wertaenderungen(const TNetziniRecord& alt, const TNetziniRecord& neu) {
   std::vector<Wertaenderung> liste;
   const auto text = [&](const char* schluessel, const AnsiString& a, const AnsiString& n,
@@ -37,8 +38,6 @@ std::vector<Wertaenderung> Wertaenderungen(const TNetziniRecord& alt, const TNet
   text("NAMEN_SPERREN", EinAus(alt.namenSperren), EinAus(neu.namenSperren));
   return liste;
 }
-
-}  // namespace
 
 bool IstStammverzeichnis(const AnsiString& pfad) {
   if (GleichOhneFall(pfad, "C:") || GleichOhneFall(pfad, "C:\\")) return true;

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "common/Protokoll.h"
 #include "config/NetzIni.h"
 #include "config/Pfadzuordnungen.h"
 #include "platform/Platform.h"
@@ -17,6 +18,10 @@
 // whole network share "\\server\share\"): such a root cannot serve as
 // student-data directory. Other drive roots pass.
 bool IstStammverzeichnis(const AnsiString& pfad);
+
+// The settings whose values differ between `alt` and `neu`, as the file
+// writes their keys, trimmed; the password marked secret.
+std::vector<Wertaenderung> Wertaenderungen(const TNetziniRecord& alt, const TNetziniRecord& neu);
 
 // What the value of PASSWORD holds.
 enum class Passwortstand {

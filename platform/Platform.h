@@ -77,6 +77,7 @@ struct Verzeichniseintrag {
   // addresses exactly this entry again.
   AnsiString name;
   bool verzeichnis = false;  // a directory (a symbolic link counts as what it points to)
+  bool verknuepfung = false;  // the entry itself is a symbolic link (or reparse point)
   bool versteckt = false;    // hidden: the name starts with "." (Windows: the hidden attribute)
 };
 

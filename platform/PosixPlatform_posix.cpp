@@ -805,11 +805,16 @@ Ergebnis PosixPlatform::Auflisten(const AnsiString& pfad,
   while (dirent* e = readdir(v.d)) {
     const char* n = e->d_name;
     if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
-    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-      struct stat st;  // follows a link: it counts as what it points to
+    unsigned char art = e->d_type;
+    struct stat st;
+    if (art == DT_UNKNOWN && fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0)
+      art = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+    eintrag.verknuepfung = art == DT_LNK;
+    if (art == DT_UNKNOWN || art == DT_LNK) {
+      // Follows a link: it counts as what it points to.
       eintrag.verzeichnis = fstatat(fd, n, &st, 0) == 0 && S_ISDIR(st.st_mode);
     } else {
-      eintrag.verzeichnis = e->d_type == DT_DIR;
+      eintrag.verzeichnis = art == DT_DIR;
     }
     eintrag.versteckt = n[0] == '.';
     NameAusNativIn(n, eintrag.name);

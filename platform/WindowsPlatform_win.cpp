@@ -750,6 +750,7 @@ Ergebnis WindowsPlatform::Auflisten(const AnsiString& pfad,
     const wchar_t* n = f.cFileName;
     if (n[0] == L'.' && (n[1] == 0 || (n[1] == L'.' && n[2] == 0))) continue;
     const DWORD a = f.dwFileAttributes;
+    eintrag.verknuepfung = IstLink(a);
     if (IstLink(a)) {
       // A link counts as what it points to.
       const DWORD ziel = AttributeDesZiels(muster + n);

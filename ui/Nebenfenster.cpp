@@ -4,6 +4,7 @@
 #include "ui/classes/Klassen.h"
 #include "ui/common/Passwort.h"
 #include "ui/common/Readme.h"
+#include "ui/config/Lernprogramme.h"
 #include "ui/students/NeueSchueler.h"
 #include "ui/students/Schueler.h"
 
@@ -14,6 +15,7 @@ Nebenfenster::~Nebenfenster() { Loeschen(); }
 
 void Nebenfenster::Loeschen() {
   jahreswechsel_.reset();
+  lernprogramme_.reset();
   neueSchueler_.reset();
   klassen_.reset();
   schueler_.reset();
@@ -52,4 +54,10 @@ TJahreswechsel& Nebenfenster::Jahreswechsel() {
   if (!jahreswechsel_)
     jahreswechsel_ = std::make_unique<TJahreswechsel>(platform_, dienste_, &Klassenmanager());
   return *jahreswechsel_;
+}
+
+TLernprogramme& Nebenfenster::Lernprogramme() {
+  if (!lernprogramme_)
+    lernprogramme_ = std::make_unique<TLernprogramme>(platform_, dienste_, eltern_);
+  return *lernprogramme_;
 }

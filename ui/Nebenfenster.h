@@ -28,6 +28,7 @@ class Nebenfenster : public Programmfenster {
   TFNeueSchueler& NeueSchueler() override;
   TKlassenmanager& Klassenmanager() override;
   TJahreswechsel& Jahreswechsel() override;
+  TLernprogramme& Lernprogramme() override;
 
  protected:
   // The parent of the windows created from now on.
@@ -47,4 +48,5 @@ class Nebenfenster : public Programmfenster {
   std::unique_ptr<TKlassenmanager> klassen_;
   std::unique_ptr<TFNeueSchueler> neueSchueler_;
   std::unique_ptr<TJahreswechsel> jahreswechsel_;
+  std::unique_ptr<TLernprogramme> lernprogramme_;
 };

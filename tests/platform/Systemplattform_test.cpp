@@ -414,7 +414,7 @@ TEST_F(PlatformTest, AuflistenReportsDirectoriesHiddenEntriesAndLinks) {
   fs::create_symlink(dir.path() / "nirgends", dir.path() / "link_kaputt");
 #endif
   struct Erwartet {
-    bool verzeichnis, versteckt;
+    bool verzeichnis, versteckt, verknuepfung = false;
     bool operator==(const Erwartet&) const = default;
   };
   std::map<std::string, Erwartet> gesehen;
@@ -423,7 +423,7 @@ TEST_F(PlatformTest, AuflistenReportsDirectoriesHiddenEntriesAndLinks) {
   ASSERT_TRUE(platform.Auflisten(P("klasse5/.."), [&](const Verzeichniseintrag& e) {
     if (objekt && objekt != &e) immerDasselbe = false;
     objekt = &e;
-    EXPECT_TRUE(gesehen.emplace(e.name, Erwartet{e.verzeichnis, e.versteckt}).second) << e.name;
+    EXPECT_TRUE(gesehen.emplace(e.name, Erwartet{e.verzeichnis, e.versteckt, e.verknuepfung}).second) << e.name;
   }));
   EXPECT_TRUE(immerDasselbe);
   std::map<std::string, Erwartet> soll = {
@@ -433,14 +433,15 @@ TEST_F(PlatformTest, AuflistenReportsDirectoriesHiddenEntriesAndLinks) {
       {".hiddendir", {true, true}},
   };
   if (mitLinks)
-    soll.insert({{"link_ordner", {true, false}},
-                 {"link_datei", {false, false}},
-                 {"link_kaputt", {false, false}}});
+    soll.insert({{"link_ordner", {true, false, true}},
+                 {"link_datei", {false, false, true}},
+                 {"link_kaputt", {false, false, true}}});
   EXPECT_EQ(gesehen.size(), soll.size());
   for (const auto& [name, e] : soll) {
     ASSERT_TRUE(gesehen.count(name)) << name;
     EXPECT_EQ(gesehen[name].verzeichnis, e.verzeichnis) << name;
     EXPECT_EQ(gesehen[name].versteckt, e.versteckt) << name;
+    EXPECT_EQ(gesehen[name].verknuepfung, e.verknuepfung) << name;
   }
   EXPECT_TRUE(IstFehler(platform.Auflisten(P("fehlt"), [](const Verzeichniseintrag&) {}),
                         Fehlerart::NichtGefunden));

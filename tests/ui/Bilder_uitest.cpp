@@ -11,6 +11,7 @@
 //   QN_BILDER=docs/screenshots QN_GTEST_FILTER='*Bilder*' scripts/test-windows-gui.sh
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,6 +42,7 @@
 #include "ui/common/Klassenwahl.h"
 #include "ui/common/Protokollfenster.h"
 #include "ui/common/Wiederherstellen.h"
+#include "ui/config/Lernprogramme.h"
 #include "ui/config/Pfadzuordnungen.h"
 #include "ui/students/Namensimport.h"
 #include "ui/students/NeueSchueler.h"
@@ -316,6 +318,45 @@ TEST(Bilder, Jahreswechsel) {
   qobject_cast<QComboBox*>(Kind<QTableWidget>(fenster, "Plan")->cellWidget(2, 2))
       ->setCurrentText(QStringLiteral("Klasse 11b"));
   DokumentbildSpeichern(fenster, fs::absolute(ziel), "jahreswechsel");
+}
+
+}  // namespace
+
+namespace {
+
+// The window "Alle Lernprogramme" on a school's folder of installations:
+// most name the same student data, one names another, one lacks a password.
+TEST(Bilder, AllLearningPrograms) {
+  const char* ziel = std::getenv("QN_BILDER");
+  if (!ziel || !*ziel) GTEST_SKIP() << "QN_BILDER not set";
+  const fs::path bilder = fs::absolute(ziel);
+
+  TempDir dir;
+  TestPlatform platform;
+  ScriptedFensterdienste dienste;
+  const AnsiString schule = dir.ansi() + "Quendal";
+  const AnsiString daten = schule + "/Sch\xFClerdaten";
+  ASSERT_TRUE(platform.VerzeichnisAnlegen(daten + "/Klasse 5a"));
+  const auto ini = [&](const char* ordner, const AnsiString& lzk, const char* passwort,
+                       const char* mark) {
+    dir.Schreibe(std::string("Quendal/") + ordner + "/netzwerk.ini",
+                 std::string(mark) + "[Netzwerk]\r\nBENUTZE_EIGENE_DATEIEN=OFF\r\nLZKVERZEICHNIS=" +
+                     (*mark ? AnsiZuUtf8(lzk) : lzk) + "\r\nPASSWORD=" + passwort + "\r\n");
+  };
+  ini("Deutsch 5", daten, "#0A1B2C#", "");
+  ini("Deutsch 6", daten, "#0A1B2C#", "\xEF\xBB\xBF");
+  ini("Englisch 5", daten, "", "");
+  ini("Mathematik 5", daten, "#0A1B2C#", "");
+  ini("Mathematik 6", schule + "/Daten alt", "#0A1B2C#", "");
+  ini("Physik 7", daten, "#0A1B2C#", "\xEF\xBB\xBF");
+  Testfenster satz(platform, dienste);
+  TLernprogramme& fenster = satz.Lernprogramme();
+  dienste.BeimNaechstenFenster([&](QDialog& f) {
+    QApplication::processEvents();
+    FensterbildSpeichern(f, bilder / "lernprogramme.png");
+    return QDialog::Rejected;
+  });
+  fenster.Zeigen(schule, std::nullopt, [](const AnsiString&) { return false; });
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "ui/Fenstersatz.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/UmbruchLabel.h"
+#include "ui/config/Lernprogramme.h"
+#include "ui/config/Sammelwerte.h"
 
 namespace fs = std::filesystem;
 
@@ -279,6 +281,9 @@ TEST_F(Textbreiten, EveryCaptionFitsItsControl) {
          satz->Klassenmanager().BasisSetzen(daten + "Klasse 5b/");
          return satz->Klassenmanager();
        }},
+      {"all learning programs", [&]() -> QWidget& { return satz->Lernprogramme(); }},
+      {"settings for many",
+       [&]() -> QWidget& { return *new TSammelwerte(&satz->Lernprogramme()); }},
   };
   for (const Zustand& z : zustaende) {
     QWidget& fenster = z.zeigen();

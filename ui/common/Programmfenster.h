@@ -10,6 +10,7 @@ class TFSchueler;
 class TFNeueSchueler;
 class TKlassenmanager;
 class TJahreswechsel;
+class TLernprogramme;
 
 class Programmfenster {
  public:
@@ -19,6 +20,7 @@ class Programmfenster {
   virtual TFNeueSchueler& NeueSchueler() = 0;
   virtual TKlassenmanager& Klassenmanager() = 0;
   virtual TJahreswechsel& Jahreswechsel() = 0;
+  virtual TLernprogramme& Lernprogramme() = 0;
 
  protected:
   ~Programmfenster() = default;

@@ -24,6 +24,7 @@
 #include "ui/common/UmbruchLabel.h"
 #include "ui/config/Einstellungsfeld.h"
 #include "ui/config/Feldanordnung.h"
+#include "ui/config/Lernprogramme.h"
 #include "ui/config/Pfadzuordnungen.h"
 #include "ui/config/Speicherfragen.h"
 #include "ui/config/Statusfeld.h"
@@ -413,4 +414,17 @@ void TQuenetz::HilfeZeigen(const QString& thema) { fenster_.Hilfe().Zeigen(thema
 void TQuenetz::ProtokollZeigen() {
   TProtokoll protokoll(platform_, this);
   dienste_.ZeigeModal(protokoll);
+}
+
+void TQuenetz::LernprogrammeZeigen() {
+  const std::optional<TNetziniRecord> kopie =
+      Button_Einfuegen_->isEnabled() ? std::optional(einstellungen_.Kopie()) : std::nullopt;
+  fenster_.Lernprogramme().Zeigen(
+      UebergeordneterPfad(Verzeichnis()), kopie, [this](const AnsiString& verzeichnis) {
+        const AnsiString ziel = NormalisierterPfad(verzeichnis, Verzeichnis());
+        SetzeVerzeichnis(ziel);
+        return GleichOhneFall(Verzeichnis(), ziel);
+      });
+  // Settings applied there may have changed the file shown here.
+  if (!einstellungen_.Geaendert()) PfadAenderung();
 }

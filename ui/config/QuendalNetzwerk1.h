@@ -126,6 +126,11 @@ class TQuenetz : public QWidget {
   // The window "Pfadzuordnungen"; afterwards the mappings are read anew and
   // the status panel follows them.
   void PfadzuordnungenZeigen();
+  // The window "Alle Lernprogramme", searching the folder above the
+  // selected one; a double click there comes back as a directory change
+  // (with its question about unsaved edits). Afterwards the selected
+  // directory's settings are read anew unless they hold unsaved edits.
+  void LernprogrammeZeigen();
   // The "Hilfe" links: loads `thema` into the help window and shows it.
   void HilfeZeigen(const QString& thema);
 
@@ -156,6 +161,7 @@ class TQuenetz : public QWidget {
   QPushButton* Button_Einfuegen_;
   QPushButton* Button_Protokoll_;
   QPushButton* Button_Zuordnungen_;
+  QPushButton* Button_Lernprogramme_;
   QPushButton* Button_Exit_;
 
   // The panels, one per step, and the program-files notice between the

@@ -80,17 +80,21 @@ void TQuenetz::ObenleisteAnlegen() {
   Button_Einfuegen_->setGeometry(314, 1, 160, 31);
   Button_Einfuegen_->hide();
   Button_Einfuegen_->setEnabled(false);
-  // The change log and the path mappings share the room left of "Beenden".
+  // The change log, all learning programs and the path mappings share the
+  // room left of "Beenden", which gives up what its caption does not need.
   Button_Protokoll_ = Knopf(Panel1_, "Button_Protokoll", QStringLiteral("Protokoll ..."), true);
-  Button_Protokoll_->setGeometry(476, 1, 110, 31);
+  Button_Protokoll_->setGeometry(476, 1, 82, 31);
+  Button_Lernprogramme_ =
+      Knopf(Panel1_, "Button_Lernprogramme", VonUtf8(Meldung(T::LernprogrammeKnopf)), true);
+  Button_Lernprogramme_->setGeometry(559, 1, 112, 31);
   // The path mappings are the tool's own settings; Windows reaches the
   // workstations' paths itself and maps nothing.
   Button_Zuordnungen_ =
       Knopf(Panel1_, "Button_Zuordnungen", VonUtf8(Meldung(T::ZuordnungenKnopf)), true);
-  Button_Zuordnungen_->setGeometry(588, 1, 80, 31);
+  Button_Zuordnungen_->setGeometry(672, 1, 60, 31);
   Button_Zuordnungen_->setVisible(kSystempfade != Pfadart::Windows);
   Button_Exit_ = Knopf(Panel1_, "Button_Exit", QStringLiteral("Beenden"), true);
-  Button_Exit_->setGeometry(670, 1, 118, 31);
+  Button_Exit_->setGeometry(733, 1, 55, 31);
 }
 
 void TQuenetz::SteuerelementeAnlegen() {
@@ -122,8 +126,9 @@ void TQuenetz::SteuerelementeAnlegen() {
 }
 
 void TQuenetz::TabfolgeSetzen() {
-  std::vector<QWidget*> reihenfolge = {Button_Speichern_, Button_Kopieren_,    Button_Einfuegen_,
-                                       Button_Protokoll_, Button_Zuordnungen_, Button_Exit_};
+  std::vector<QWidget*> reihenfolge = {
+      Button_Speichern_,     Button_Kopieren_,    Button_Einfuegen_, Button_Protokoll_,
+      Button_Lernprogramme_, Button_Zuordnungen_, Button_Exit_};
   for (const std::vector<QWidget*>& teil :
        {Shape2_->Tabfolge(), netzwerk_ini_panel_->Tabfolge(), Pan_LZK_->Tabfolge()})
     reihenfolge.insert(reihenfolge.end(), teil.begin(), teil.end());
@@ -139,6 +144,7 @@ void TQuenetz::Verbinden() {
   connect(Button_Exit_, &QPushButton::clicked, this, [this] { Beenden(); });
   connect(Button_Protokoll_, &QPushButton::clicked, this, [this] { ProtokollZeigen(); });
   connect(Button_Zuordnungen_, &QPushButton::clicked, this, [this] { PfadzuordnungenZeigen(); });
+  connect(Button_Lernprogramme_, &QPushButton::clicked, this, [this] { LernprogrammeZeigen(); });
   connect(Shape2_, &Verzeichnisspalte::Geaendert, this, [this] { PfadAenderung(); });
   const auto einstellungen = netzwerk_ini_panel_;
   connect(einstellungen, &Einstellungsfeld::EigeneDateienGeklickt, this,
@@ -179,6 +185,8 @@ void TQuenetz::ZugangEinrichten() {
   Button_Zuordnungen_->setAccessibleDescription(
       QStringLiteral("Zeigt, welche Pfade der Arbeitsstationen zu welchen Ordnern dieses Rechners "
                      "führen"));
+  Button_Lernprogramme_->setAccessibleDescription(
+      QStringLiteral("Zeigt alle Lernprogramme unter einem Ordner mit ihren Einstellungen"));
   Nix_Label_Schueler2_->setAccessibleDescription(
       QStringLiteral("Öffnet die Verwaltung der Schülerdateien dieses Verzeichnisses"));
 

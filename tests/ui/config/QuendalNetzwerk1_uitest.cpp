@@ -726,8 +726,9 @@ TEST_F(QuenetzFenster, ThePasswordValueIsAnnouncedByWhatItHoldsNeverByItsText) {
 
 TEST_F(QuenetzFenster, EveryButtonOfTheTopBarDescribesWhatItDoes) {
   Start();
-  for (const char* knopf : {"Button_Speichern", "Button_Kopieren", "Button_Einfuegen",
-                            "Button_Protokoll", "Button_Zuordnungen", "Button_Exit"}) {
+  for (const char* knopf :
+       {"Button_Speichern", "Button_Kopieren", "Button_Einfuegen", "Button_Protokoll",
+        "Button_Lernprogramme", "Button_Zuordnungen", "Button_Exit"}) {
     SCOPED_TRACE(knopf);
     EXPECT_FALSE(
         QAccessible::queryAccessibleInterface(C(knopf))->text(QAccessible::Description).isEmpty());
