@@ -11,6 +11,7 @@
 #include "classes/Klassenordner.h"
 #include "classes/Klassenordnerliste.h"
 #include "classes/Ordnerscan.h"
+#include "cli/Fortschrittszeile.h"
 #include "cli/Json.h"
 #include "cli/Texte.h"
 #include "common/Meldungen.h"
@@ -163,6 +164,16 @@ struct Lauf {
       Zeile(utf8);
   }
 };
+
+// Runs `arbeit(Fortschritt*)`; for a person at a terminal its progress is
+// shown on standard error meanwhile, as one line that is gone again before
+// anything else is written.
+template <typename Arbeit>
+auto MitFortschritt(Lauf& lauf, std::string_view was, Arbeit&& arbeit) {
+  Fortschrittszeile zeile(lauf.fehler, std::string(was), lauf.konsole.FortschrittZeigen(),
+                          lauf.konsole.FortschrittNach());
+  return arbeit(zeile.Beobachter());
+}
 
 // ---- Arguments --------------------------------------------------------------
 
@@ -735,7 +746,9 @@ void KlasseLoeschen(Lauf& lauf) {
     lauf.Zeile(std::string(B::kNichtGeloescht));
     return;
   }
-  const Klassenloeschung ergebnis = KlassenordnerLoeschen(lauf.platform, ordner, scan);
+  const Klassenloeschung ergebnis = MitFortschritt(
+      lauf, B::kFortschrittKlasseLoeschen,
+      [&](Fortschritt* f) { return KlassenordnerLoeschen(lauf.platform, ordner, scan, f); });
   if (ergebnis.dateien) {
     j.Feld("dateienGefunden", ergebnis.dateien->gefunden)
         .Feld("dateienGeloescht", ergebnis.dateien->geloescht);
@@ -862,7 +875,9 @@ void SchuelerAnlegen(Lauf& lauf) {
   // As the window: the write test names what is wrong; the files are
   // attempted all the same, and each that cannot be created is counted.
   for (const std::string& text : SchreibzugriffPruefen(lauf, pfad, true).texte) lauf.Problem(text);
-  const AnlegeZaehler ergebnis = SchuelerdateienAnlegen(lauf.platform, pfad, liste.zeilen);
+  const AnlegeZaehler ergebnis = MitFortschritt(lauf, B::kFortschrittAnlegen, [&](Fortschritt* f) {
+    return SchuelerdateienAnlegen(lauf.platform, pfad, liste.zeilen, f);
+  });
   j.Feld("angelegt", ergebnis.angelegt).Feld("fehlgeschlagen", ergebnis.fehlgeschlagen);
   lauf.Melden(Anzeige(AnlegeMeldung(ergebnis)), ergebnis.fehlgeschlagen > 0);
   ProtokollfehlerMelden(lauf);
@@ -942,7 +957,10 @@ void SchuelerVerschieben(Lauf& lauf) {
     j.Ende();
     return;
   }
-  const Verschiebebericht bericht = SchuelerdateienVerschieben(lauf.platform, von, nach, namen);
+  const Verschiebebericht bericht =
+      MitFortschritt(lauf, B::kFortschrittVerschieben, [&](Fortschritt* f) {
+        return SchuelerdateienVerschieben(lauf.platform, von, nach, namen, f);
+      });
   j.Feld("verschoben", bericht.verschoben);
   j.Schluessel("vorhanden").Liste();
   for (const AnsiString& n : bericht.vorhanden) j.Text(Anzeige(n));
@@ -1057,8 +1075,10 @@ Lernprogrammsuche AlleSuchen(Lauf& lauf, const std::string& utf8) {
       throw Aufruffehler{Mit(B::kTiefeUngueltig, {w})};
     tiefe = std::stoi(w);
   }
-  Lernprogrammsuche suche =
-      LernprogrammeSuchen(lauf.platform, wurzel, Pfadzuordnungen::Laden(lauf.platform), tiefe);
+  Lernprogrammsuche suche = MitFortschritt(lauf, B::kFortschrittSuchen, [&](Fortschritt* f) {
+    return LernprogrammeSuchen(lauf.platform, wurzel, Pfadzuordnungen::Laden(lauf.platform), tiefe,
+                               f);
+  });
   for (const Suchhinweis& h : suche.hinweise) lauf.Problem(Anzeige(SuchhinweisText(h)));
   return suche;
 }
@@ -1120,7 +1140,10 @@ void AlleSetzen(Lauf& lauf, const std::optional<bool>& eigene,
   ProbeKopf(lauf);
   j.Schluessel("lernprogramme").Liste();
   std::vector<Uebernahmeergebnis> ergebnisse;
-  if (!lauf.Probe()) ergebnisse = UebernahmeAusfuehren(lauf.platform, plaene);
+  if (!lauf.Probe())
+    ergebnisse = MitFortschritt(lauf, B::kFortschrittUebernehmen, [&](Fortschritt* f) {
+      return UebernahmeAusfuehren(lauf.platform, plaene, f);
+    });
   for (std::size_t i = 0; i < plaene.size(); ++i) {
     const Uebernahme& u = plaene[i];
     j.Objekt().Feld("verzeichnis", Anzeige(u.verzeichnis));
@@ -1341,7 +1364,12 @@ void JahreswechselBefehl(Lauf& lauf) {
       lauf.json.Feld("ende", "nichtBestaetigt");
       return;
     }
-    BerichtZeigen(lauf, JahreswechselRueckgaengig(lauf.platform, basis), true);
+    BerichtZeigen(lauf,
+                  MitFortschritt(lauf, B::kFortschrittJahreswechsel,
+                                 [&](Fortschritt* f) {
+                                   return JahreswechselRueckgaengig(lauf.platform, basis, f);
+                                 }),
+                  true);
     return;
   }
   const Jahreswechselplan plan = PlanLesen(lauf.platform, basis, abschluss);
@@ -1361,7 +1389,12 @@ void JahreswechselBefehl(Lauf& lauf) {
     lauf.json.Feld("ende", "nichtBestaetigt");
     return;
   }
-  BerichtZeigen(lauf, JahreswechselAusfuehren(lauf.platform, plan), false);
+  BerichtZeigen(lauf,
+                MitFortschritt(lauf, B::kFortschrittJahreswechsel,
+                               [&](Fortschritt* f) {
+                                 return JahreswechselAusfuehren(lauf.platform, plan, f);
+                               }),
+                false);
 }
 
 constexpr unsigned kDaten = kOptDaten | kOptInstallation;

@@ -184,6 +184,14 @@ inline constexpr std::string_view kZielVorhanden =
 inline constexpr std::string_view kKeineGeloeschten = "Keine gelöschten Dateien vorhanden.";
 inline constexpr std::string_view kProtokollLeer = "Das Protokoll enthält keine Einträge.";
 
+// The progress line of long work on a terminal (standard error).
+inline constexpr std::string_view kFortschrittAnlegen = "Schülerdateien anlegen";
+inline constexpr std::string_view kFortschrittVerschieben = "Schülerdateien verschieben";
+inline constexpr std::string_view kFortschrittKlasseLoeschen = "Klassenordner löschen";
+inline constexpr std::string_view kFortschrittSuchen = "Lernprogramme suchen";
+inline constexpr std::string_view kFortschrittUebernehmen = "Einstellungen übernehmen";
+inline constexpr std::string_view kFortschrittJahreswechsel = "Schuljahreswechsel";
+
 // zeigen
 inline constexpr std::string_view kVerzeichnis = "Verzeichnis: #";
 inline constexpr std::string_view kNetzwerkIni = "netzwerk.ini: #";

@@ -1022,6 +1022,31 @@ TEST_F(KommandozeileAmTerminal, DeletingAsksAndOnlyYesDeletes) {
   EXPECT_FALSE(tmp_.Existiert("daten/5a/Anna Muster.lzk"));
 }
 
+// Long work shows its progress on standard error only where a person looks
+// at a terminal: one line rewritten in place and wiped at the end, so the
+// output and a script's view of standard error stay as they were.
+TEST_F(KommandozeileAmTerminal, ProgressOnStandardErrorOnlyAtATerminal) {
+  const std::vector<std::string> anlegen = {"schueler-anlegen", "--daten", "{D}",   "6b",
+                                            "Ali Can",          "Ben Ott", "Cem Uz"};
+  Skriptkonsole skript(false, "");
+  EXPECT_EQ(Ausfuehren(anlegen, skript), 0);
+  EXPECT_EQ(fehler_.str(), "");
+  const std::string ohne = aus_.str();
+
+  Skriptkonsole terminal(true, "");
+  terminal.MitFortschritt();
+  std::vector<std::string> nochmal = anlegen;
+  nochmal[3] = "5a";
+  EXPECT_EQ(Ausfuehren(nochmal, terminal), 0);
+  EXPECT_EQ(aus_.str(), ohne);
+  const std::string zeile = "\rSchülerdateien anlegen: 2 von 3 Cem Uz";
+  const std::string fehler = fehler_.str();
+  ASSERT_NE(fehler.find(zeile), std::string::npos) << fehler;
+  EXPECT_EQ(fehler.substr(fehler.rfind(zeile) + zeile.size()),
+            "\r" + std::string(zeile.size() - 2, ' ') + "\r");
+  EXPECT_TRUE(tmp_.Existiert("daten/5a/Cem Uz.lzk"));
+}
+
 TEST_F(KommandozeileAmTerminal, ValueWithALineBreakIsAWrongCall) {
   Skriptkonsole keine(false, "");
   EXPECT_EQ(Ausfuehren({"klasse-anlegen", "--daten", "{D}", "7\nc"}, keine), 2);
