@@ -159,6 +159,10 @@ TEST_F(Lernprogrammsuche_, WerkzeugAnteileOhneProblem) {
 }
 
 TEST_F(Lernprogrammsuche_, ArbeitsstationspfadeUeberDieZuordnungen) {
+#ifdef _WIN32
+  GTEST_SKIP() << "path mappings serve the Linux school server; on Windows the workstations' "
+                  "paths are this machine's own";
+#endif
   fs::create_directory(tmp.path() / "srv");
   fs::create_directory(tmp.path() / "srv" / "lzk");
   zuordnungen = Pfadzuordnungen({{"P:", tmp.ansi() + "srv", ""}});
