@@ -94,7 +94,12 @@ void TQuenetz::ObenleisteAnlegen() {
   Button_Zuordnungen_->setGeometry(672, 1, 60, 31);
   Button_Zuordnungen_->setVisible(kSystempfade != Pfadart::Windows);
   Button_Exit_ = Knopf(Panel1_, "Button_Exit", QStringLiteral("Beenden"), true);
-  Button_Exit_->setGeometry(733, 1, 55, 31);
+  // Where there is no "Pfade ..." its place goes to "Beenden", whose
+  // caption is wider in Windows' own Tahoma than in the stand-in.
+  if (kSystempfade != Pfadart::Windows)
+    Button_Exit_->setGeometry(733, 1, 55, 31);
+  else
+    Button_Exit_->setGeometry(672, 1, 116, 31);
 }
 
 void TQuenetz::SteuerelementeAnlegen() {

@@ -103,7 +103,8 @@ TEST_F(LernprogrammeFenster, ZeigtJedeInstallationMitIhrenProblemenUndDerZaehlze
     EXPECT_EQ(Tabelle(f)->item(0, 6)->text(), "ANSI");
     EXPECT_EQ(Tabelle(f)->item(0, 7)->text(), "möglich");
     // The folder below the one searched; the tip names it whole.
-    EXPECT_EQ(Tabelle(f)->item(0, 0)->toolTip(), QString::fromStdString(wurzel + "/deutsch"));
+    EXPECT_EQ(Tabelle(f)->item(0, 0)->toolTip(),
+              QString::fromStdString(wurzel + kTrenner + "deutsch"));
     EXPECT_EQ(Tabelle(f)->item(3, 1)->toolTip(),
               QString::fromStdString("Das Schülerdatenverzeichnis " + tmp / "anders" +
                                      " fehlt.\nAnderes Schülerdatenverzeichnis als die meisten "
@@ -144,7 +145,7 @@ TEST_F(LernprogrammeFenster, UebernimmtGewaehlteWerteNachDerVorschau) {
   });
   ASSERT_EQ(dienste.Boxen().size(), 3u);
   EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(T::UebernehmenKeineAuswahl));
-  const AnsiString p = wurzel + "/physik", s = wurzel + "/sport";
+  const AnsiString p = wurzel + kTrenner + "physik", s = wurzel + kTrenner + "sport";
   EXPECT_EQ(dienste.Boxen()[1].text,
             MeldungAnsi(T::UebernehmenVorschau,
                         {"1", "2",
@@ -173,10 +174,11 @@ TEST_F(LernprogrammeFenster, DieVorschauAbgelehntAendertNichts) {
       },
       TNetziniRecord{false, "X:\\lzk", "", "#1#", false});
   ASSERT_EQ(dienste.Boxen().size(), 1u);
-  EXPECT_EQ(dienste.Boxen()[0].text,
-            MeldungAnsi(T::UebernehmenVorschau, {"1", "1",
-                                                 wurzel + "/mathe: LZKVERZEICHNIS: " + daten +
-                                                     " -> X:\\lzk; PASSWORD: (neu gesetzt)"}));
+  EXPECT_EQ(
+      dienste.Boxen()[0].text,
+      MeldungAnsi(T::UebernehmenVorschau, {"1", "1",
+                                           wurzel + kTrenner + "mathe: LZKVERZEICHNIS: " + daten +
+                                               " -> X:\\lzk; PASSWORD: (neu gesetzt)"}));
   EXPECT_EQ(tmp.Lies("schule/mathe/netzwerk.ini"), Ini(daten, ""));
 }
 
@@ -187,7 +189,7 @@ class LernprogrammeAusDemHauptfenster : public LernprogrammeFenster {
   void SetUp() override {
     LernprogrammeFenster::SetUp();
     alt_ = fs::current_path();
-    fs::current_path(wurzel + "/deutsch");
+    fs::current_path(wurzel + kTrenner + "deutsch");
     haupt = std::make_unique<Fenstersatz>(platform, dienste);
     haupt->Hauptfenster().show();
     QApplication::processEvents();
@@ -232,7 +234,7 @@ TEST_F(LernprogrammeAusDemHauptfenster, DoppelklickOeffnetDieInstallationImHaupt
     Doppelklick(f, "physik");
     EXPECT_FALSE(f.isVisible());
   });
-  EXPECT_EQ(Q().Verzeichnis(), wurzel + "/physik");
+  EXPECT_EQ(Q().Verzeichnis(), wurzel + kTrenner + "physik");
   EXPECT_TRUE(dienste.Boxen().empty());
 }
 
@@ -246,14 +248,14 @@ TEST_F(LernprogrammeAusDemHauptfenster, UngespeicherteAenderungenFragenZuerst) {
     dienste.WaehleKnopf(2);
     Doppelklick(f, "physik");
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(Q().Verzeichnis(), wurzel + "/deutsch");
+    EXPECT_EQ(Q().Verzeichnis(), wurzel + kTrenner + "deutsch");
     // Nein: the edits are left, the installation opens.
     dienste.WaehleKnopf(1);
     Doppelklick(f, "physik");
   });
   ASSERT_EQ(dienste.Boxen().size(), 2u);
   EXPECT_EQ(dienste.Boxen()[0].text, MeldungAnsi(M::EingabenSpeichern));
-  EXPECT_EQ(Q().Verzeichnis(), wurzel + "/physik");
+  EXPECT_EQ(Q().Verzeichnis(), wurzel + kTrenner + "physik");
   EXPECT_EQ(tmp.Lies("schule/deutsch/netzwerk.ini"), Ini(daten));
 }
 
