@@ -19,8 +19,10 @@ struct Netzort {
   const char* variable;  // the environment variable naming the folder behind it
 };
 
-// A test's parameter as its users' path.
-inline void PrintTo(const Netzort& ort, std::ostream* os) { *os << ort.wurzel; }
+// A test's parameter by its name: the test list must not show the path,
+// whose final backslash would run into the next line where tools read the
+// list (CMake's test discovery glued the following tests into one).
+inline void PrintTo(const Netzort& ort, std::ostream* os) { *os << ort.name; }
 
 inline const Netzort kNetzorte[] = {
     {"Laufwerk", "P:\\", "QN_WINE_LAUFWERK_P"},
