@@ -1028,8 +1028,10 @@ TEST_F(KommandozeileAmTerminal, DeletingAsksAndOnlyYesDeletes) {
 // at a terminal: one line rewritten in place and wiped at the end, so the
 // output and a script's view of standard error stay as they were.
 TEST_F(KommandozeileAmTerminal, ProgressOnStandardErrorOnlyAtATerminal) {
+  // Names of one length: the line may be drawn at any of them before the
+  // last, and a longer one drawn earlier widens the wipe.
   const std::vector<std::string> anlegen = {"schueler-anlegen", "--daten", "{D}",   "6b",
-                                            "Ali Can",          "Ben Ott", "Cem Uz"};
+                                            "Ali Can",          "Ben Ott", "Cem Utz"};
   Skriptkonsole skript(false, "");
   EXPECT_EQ(Ausfuehren(anlegen, skript), 0);
   EXPECT_EQ(fehler_.str(), "");
@@ -1041,12 +1043,12 @@ TEST_F(KommandozeileAmTerminal, ProgressOnStandardErrorOnlyAtATerminal) {
   nochmal[3] = "5a";
   EXPECT_EQ(Ausfuehren(nochmal, terminal), 0);
   EXPECT_EQ(aus_.str(), ohne);
-  const std::string zeile = "\rSchülerdateien anlegen: 2 von 3 Cem Uz";
+  const std::string zeile = "\rSchülerdateien anlegen: 2 von 3 Cem Utz";
   const std::string fehler = fehler_.str();
   ASSERT_NE(fehler.find(zeile), std::string::npos) << fehler;
   EXPECT_EQ(fehler.substr(fehler.rfind(zeile) + zeile.size()),
             "\r" + std::string(zeile.size() - 2, ' ') + "\r");
-  EXPECT_TRUE(tmp_.Existiert("daten/5a/Cem Uz.lzk"));
+  EXPECT_TRUE(tmp_.Existiert("daten/5a/Cem Utz.lzk"));
 }
 
 TEST_F(KommandozeileAmTerminal, ValueWithALineBreakIsAWrongCall) {
