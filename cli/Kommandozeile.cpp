@@ -589,6 +589,15 @@ void WiederherstellenBefehl(Lauf& lauf) {
   Json& j = lauf.json;
   j.Schluessel("dateien").Liste();
   int zurueck = 0;
+  std::vector<const Sicherung*> auswahl;
+  for (const std::size_t nr : nummern) auswahl.push_back(&sicherungen[nr - 1]);
+  // The log's lines of the run in one append, as the window writes them.
+  std::optional<Protokoll::Sammlung> protokoll;
+  std::optional<Wiederherstellungslauf> wiederherstellung;
+  if (!lauf.Probe()) {
+    protokoll.emplace(lauf.platform);
+    wiederherstellung.emplace(lauf.platform, auswahl);
+  }
   for (const std::size_t nr : nummern) {
     const Sicherung& s = sicherungen[nr - 1];
     const AnsiString ziel = s.Verzeichnis() + s.Dateiname();
@@ -603,7 +612,7 @@ void WiederherstellenBefehl(Lauf& lauf) {
       }
     } else {
       AnsiString grund;
-      switch (Wiederherstellen(lauf.platform, s, s.Dateiname(), &grund)) {
+      switch (wiederherstellung->Wiederherstellen(s, s.Dateiname(), &grund)) {
         case Wiederherstellung::wiederhergestellt:
           ergebnis = "wiederhergestellt";
           ++zurueck;
@@ -633,6 +642,8 @@ void WiederherstellenBefehl(Lauf& lauf) {
         .Ende();
   }
   j.Ende();
+  wiederherstellung.reset();
+  protokoll.reset();
   if (!lauf.Probe()) {
     j.Feld("wiederhergestellt", zurueck);
     lauf.Zeile(Anzeige(MeldungAnsi(T::Wiederhergestellt, {Dezimal(zurueck)})));

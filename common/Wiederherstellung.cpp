@@ -122,9 +122,10 @@ void EintragEntfernen(Platform& platform, const AnsiString& ordner) {
 
 // Removes the entry `ordner` after its file was restored: its two files
 // and the directory, without a listing; whatever else lies in it makes the
-// removal fail, and then EintragEntfernen takes all.
+// removal fail, and then EintragEntfernen takes all. The restore has just
+// read the copy "datei" in it as the file the list found (its identity from
+// the handle), which a link in the entry's place could not have given.
 void BekanntenEintragEntfernen(Platform& platform, const AnsiString& ordner) {
-  if (!EchterOrdner(platform, ordner)) return;
   platform.Loeschen(ordner + kDatei);
   platform.Loeschen(ordner + kHerkunft);
   if (!platform.VerzeichnisEntfernen(ordner)) EintragEntfernen(platform, ordner);
@@ -437,19 +438,21 @@ std::vector<Sicherung> SicherungenLesen(Platform& platform) {
   std::vector<Sicherung> liste;
   const AnsiString bereich = Bereich(platform);
   if (bereich.empty()) return liste;
+  // The listing tells a real directory from a link to one (without a look
+  // of its own per entry); the copy's state tells a restore whether it still
+  // reaches that file.
   std::vector<AnsiString> namen;
   platform.Auflisten(bereich, [&](const Verzeichniseintrag& e) {
-    if (e.verzeichnis) namen.push_back(e.name);
+    if (e.verzeichnis && !e.verknuepfung) namen.push_back(e.name);
   });
   std::sort(namen.begin(), namen.end());
   for (auto it = namen.rbegin(); it != namen.rend(); ++it) {
     Sicherung s;
     s.ordner = bereich + *it + kTrenner;
     std::string text;
-    Dateimerkmale kopie;
-    if (!AusStempel(*it, s.geloescht) || !EchterOrdner(platform, s.ordner) ||
+    if (!AusStempel(*it, s.geloescht) ||
         !platform.DateiLesen(s.ordner + kHerkunft, text, Lesegrenze::kEigeneDatei) ||
-        !platform.StandAbfragen(s.ordner + kDatei, kopie))
+        !platform.StandAbfragen(s.ordner + kDatei, s.kopie))
       continue;
     std::optional<Herkunft> herkunft = HerkunftLesen(text);
     if (!herkunft) continue;
@@ -462,45 +465,92 @@ std::vector<Sicherung> SicherungenLesen(Platform& platform) {
 
 Wiederherstellung Wiederherstellen(Platform& platform, const Sicherung& s,
                                    const AnsiString& dateiname, AnsiString* grund) {
+  return Wiederherstellungslauf(platform, {&s}).Wiederherstellen(s, dateiname, grund);
+}
+
+Wiederherstellungslauf::Wiederherstellungslauf(Platform& platform,
+                                               const std::vector<const Sicherung*>& sicherungen)
+    : platform_(platform), sperre_([&] {
+        std::vector<AnsiString> verzeichnisse;
+        for (const Sicherung* s : sicherungen) verzeichnisse.push_back(s->herkunft.Verzeichnis());
+        return verzeichnisse;
+      }()) {}
+
+Wiederherstellungslauf::Ordner* Wiederherstellungslauf::OrdnerAnsehen(const Herkunft& h,
+                                                                      Ergebnis& fehler) {
+  const AnsiString verzeichnis = h.Verzeichnis();
+  const AnsiString schluessel = GrossAscii(OhneEndtrenner(verzeichnis));
+  if (const auto it = ordner_.find(schluessel); it != ordner_.end()) return &it->second;
+  Ordner ordner;
+  // A class folder that is there (the usual case) is a real directory;
+  // the basis itself is the admin's and only listed.
+  Eintragsdaten daten;
+  const bool da =
+      h.ordner.empty() ||
+      (platform_.EintragAbfragen(OhneEndtrenner(verzeichnis), daten) && daten.verzeichnis);
+  if (!h.ordner.empty() && daten.verknuepfung) {
+    ordner.art = Ordner::Art::verknuepfung;
+  } else if (da) {
+    // One listing answers for every name restored into it: any entry of
+    // the name, in any letter case, also a link, is in the way.
+    ordner.art = Ordner::Art::da;
+    fehler = platform_.Auflisten(
+        verzeichnis, [&](const Verzeichniseintrag& e) { ordner.namen.Hinzufuegen(e.name); });
+    if (!fehler) {
+      if (!h.ordner.empty() || !fehler.Ist(Fehlerart::NichtGefunden)) return nullptr;
+      ordner.art = Ordner::Art::fehlt;  // the basis is missing: refused when writing
+    }
+  }
+  return &ordner_.emplace(schluessel, std::move(ordner)).first->second;
+}
+
+Wiederherstellung Wiederherstellungslauf::Wiederherstellen(const Sicherung& s,
+                                                           const AnsiString& dateiname,
+                                                           AnsiString* grund) {
+  Platform& platform = platform_;
   if (!EinName(dateiname) || !Programmdatei(dateiname)) return Wiederherstellung::ungueltig;
   const auto fehlgeschlagen = [&](const Ergebnis& e) {
     if (grund) *grund = e.Grund();
     return Wiederherstellung::fehlgeschlagen;
   };
-  // The record once more, from a real entry: it may have changed since the
-  // list was read, and only what it says now (and the list showed) counts.
-  if (!EchterOrdner(platform, s.ordner))
-    return fehlgeschlagen(Ergebnis::Aus(Fehlerart::Vertauscht));
+  const auto ungueltig = [&] {
+    if (grund) *grund = MeldungAnsi(T::EintragUngueltig);
+    return Wiederherstellung::fehlgeschlagen;
+  };
+  // The record once more: it may have changed since the list was read, and
+  // only what it says now (and the list showed) counts.
   std::string text;
   Ergebnis e = platform.DateiLesen(s.ordner + kHerkunft, text, Lesegrenze::kEigeneDatei);
   if (!e) return fehlgeschlagen(e);
   const std::optional<Herkunft> herkunft = HerkunftLesen(text);
-  if (!herkunft || *herkunft != s.herkunft) {
-    if (grund) *grund = MeldungAnsi(T::EintragUngueltig);
-    return Wiederherstellung::fehlgeschlagen;
-  }
+  if (!herkunft || *herkunft != s.herkunft) return ungueltig();
   const AnsiString verzeichnis = herkunft->Verzeichnis();
   const Ordnersperre sperre({verzeichnis});
   const AnsiString ziel = verzeichnis + dateiname;
-  // Any entry of that name (in any letter case), also a link, is in the way.
-  if (Eintragsdaten da; platform.EintragAbfragen(ziel, da)) return Wiederherstellung::vorhanden;
-  std::string inhalt;
-  if (e = platform.DateiLesen(s.ordner + kDatei, inhalt, Lesegrenze::kSchuelerdatei); !e)
-    return fehlgeschlagen(e);
-  // Only into the folder the file lay in: the directory above it must be
-  // there; a class folder deleted with the file comes back with it, but a
-  // link in its place is never followed.
-  // A class folder that is there (the usual case) answers both in one look.
-  Eintragsdaten daten;
-  const bool klassenordnerDa =
-      !herkunft->ordner.empty() && platform.EintragAbfragen(OhneEndtrenner(verzeichnis), daten);
-  if (klassenordnerDa && daten.verknuepfung)
+  Ordner* ordner = OrdnerAnsehen(*herkunft, e);
+  if (!ordner) return fehlgeschlagen(e);
+  // Only into the folder the file lay in: a link in its place is never
+  // followed.
+  if (ordner->art == Ordner::Art::verknuepfung)
     return fehlgeschlagen(Ergebnis::Aus(Fehlerart::Vertauscht));
-  if (!klassenordnerDa || !daten.verzeichnis) {
+  if (ordner->namen.Enthaelt(dateiname)) return Wiederherstellung::vorhanden;
+  // The copy the list found and no other: read as the entry itself (never
+  // through a link, only a regular file), and its identity from the handle
+  // is the one listed, so an entry put in this one's place, or turned into a
+  // link to another directory, is neither read nor cleared below.
+  std::string inhalt;
+  Dateimerkmale kopie;
+  if (e = platform.DateiLesen(s.ordner + kDatei, inhalt, Lesegrenze::kSchuelerdatei, &kopie); !e)
+    return fehlgeschlagen(e);
+  if (!Unveraendert(s.kopie, kopie)) return ungueltig();
+  // A class folder deleted with the file comes back with it, below a basis
+  // that is there.
+  if (ordner->art == Ordner::Art::fehlt) {
     if (!platform.VerzeichnisExistiert(herkunft->basis))
       return fehlgeschlagen(Ergebnis::Aus(Fehlerart::NichtGefunden));
     if (!herkunft->ordner.empty())
       if (e = platform.VerzeichnisAnlegen(verzeichnis); !e) return fehlgeschlagen(e);
+    ordner->art = Ordner::Art::da;
   }
   // Written without a name and linked when complete, with the mode bits and
   // times it had: the learning programs never see half a file, and the link
@@ -515,6 +565,7 @@ Wiederherstellung Wiederherstellen(Platform& platform, const Sicherung& s,
   const Ergebnis geschlossen = neu.Schliessen();
   if (e.Ist(Fehlerart::Vorhanden)) return Wiederherstellung::vorhanden;
   if (!e) return fehlgeschlagen(e);
+  ordner->namen.Hinzufuegen(dateiname);
   if (!geschlossen) {
     platform.Loeschen(ziel);
     return fehlgeschlagen(geschlossen);

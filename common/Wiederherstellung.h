@@ -16,11 +16,14 @@
 // through one. A record is checked before it is believed: a restore writes
 // only into the folder the file lay in, below the directory recorded with it.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/NamenOhneFall.h"
+#include "common/Ordnersperre.h"
 #include "platform/Platform.h"
 
 // Where a deleted file lay and what it was: the record "herkunft" of an
@@ -66,6 +69,9 @@ struct Sicherung {
   AnsiString pfad;    // where the file lay (herkunft.Pfad())
   Herkunft herkunft;
   Zeitpunkt geloescht;
+  // The copy "datei" as the list found it (its identity, size, mode and
+  // times): a restore takes only that file.
+  Dateimerkmale kopie;
   // The file's name without its extension (a student's name).
   AnsiString Name() const;
   // The name of the directory it lay in (the class folder).
@@ -111,12 +117,44 @@ enum class Wiederherstellung {
 // Puts the file of `s` back into its directory under `dateiname` (with its
 // extension), never replacing a file, with the mode bits, times and (where
 // the system lets this user give them) owner and group it had. The record
-// is read again and checked first (an entry changed or no longer valid
-// fails); the basis must exist, the class folder is made again when
+// is read again and must still be the one listed, and the copy read must be
+// the very file the list found (not another one, nor one changed since, nor
+// one reached through a link put in the entry's place): otherwise the
+// restore fails. The basis must exist, the class folder is made again when
 // missing, and a link in its place is refused. On success the entry leaves
 // the area and the restore is logged.
 Wiederherstellung Wiederherstellen(Platform& platform, const Sicherung& s,
                                    const AnsiString& dateiname, AnsiString* grund = nullptr);
+
+// Restores several entries one after another (a selection in the window, the
+// numbers given on the command line), each as Wiederherstellen does. The
+// folders they go to are held for the whole run (Ordnersperre), and each
+// folder is looked at once in the run, not once per file: whether it is a
+// real directory or missing, and one listing for the names it holds in any
+// letter case; the names this run puts there are added to it. A name that
+// someone else puts into such a folder meanwhile in another letter case is
+// not seen then (exactly that name is never replaced all the same).
+class Wiederherstellungslauf {
+ public:
+  // `sicherungen`: the entries this run will restore (their folders are held).
+  Wiederherstellungslauf(Platform& platform, const std::vector<const Sicherung*>& sicherungen);
+  Wiederherstellung Wiederherstellen(const Sicherung& s, const AnsiString& dateiname,
+                                     AnsiString* grund = nullptr);
+
+ private:
+  struct Ordner {
+    enum class Art { da, fehlt, verknuepfung } art = Art::fehlt;
+    NamenOhneFall namen;  // what it holds (da), in any letter case
+  };
+  // What this run knows of the folder `h` restores into, looked at when
+  // first asked; nullptr with `fehler` set when the look failed.
+  Ordner* OrdnerAnsehen(const Herkunft& h, Ergebnis& fehler);
+
+  Platform& platform_;
+  Ordnersperre sperre_;
+  // By the folder's path (GrossAscii, without a final separator).
+  std::map<AnsiString, Ordner> ordner_;
+};
 
 // Removes the entries deleted more than `tage` days before now (the
 // platform's clock); answers how many. Failures are left for the next start.

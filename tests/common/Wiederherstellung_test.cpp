@@ -410,6 +410,61 @@ TEST_F(WiederherstellungTest, ARestoreIntoAClassFolderThatIsNowALinkIsRefused) {
   EXPECT_EQ(SicherungenLesen(platform).size(), 1u);
 }
 
+// A restore takes the copy the list found and no other. Whether the entry
+// was turned into a link to another directory before the restore or while it
+// runs (just before the copy is read), or its copy was rewritten: nothing is
+// restored, nothing is deleted through the link, and the entry stays.
+TEST_F(WiederherstellungTest, ARestoreTakesOnlyTheCopyTheListFound) {
+  const auto alsVerknuepfung = [&](const Sicherung& s) {
+    const fs::path eintrag = fs::path(s.ordner).parent_path();  // without the final separator
+    fs::rename(eintrag, tmp / "echt");
+    // Another directory with the same bytes under the same names.
+    fs::create_directories(tmp / "falle");
+    fs::copy_file(tmp / "echt/datei", tmp / "falle/datei");
+    fs::copy_file(tmp / "echt/herkunft", tmp / "falle/herkunft");
+    tmp.Schreibe("falle/wichtig.txt", "wichtig");
+    fs::create_directory_symlink(tmp / "falle", eintrag);
+  };
+  const auto umgeschrieben = [&](const Sicherung& s) {
+    std::ofstream(fs::path(s.ordner) / "datei", std::ios::binary | std::ios::app) << "mehr";
+  };
+  struct Fall {
+    const char* name;
+    std::function<void(const Sicherung&)> aendern;
+    bool waehrenddessen;  // just before the copy is read, else before the restore
+  } faelle[] = {
+      {"a link before the restore", alsVerknuepfung, false},
+      {"a link meanwhile", alsVerknuepfung, true},
+      {"the copy rewritten", umgeschrieben, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    tmp.Schreibe("Daten/1a/Anna.lzk", kInhalt);
+    ASSERT_EQ(GesichertLoeschen(platform, Anna()).art, Sicherloeschung::geloescht);
+    const Sicherung s = SicherungenLesen(platform).at(0);
+    if (fall.waehrenddessen)
+      platform.VorAufruf(Op::DateiLesen, 2, [&] { fall.aendern(s); });  // the record is first
+    else
+      fall.aendern(s);
+    AnsiString grund;
+    EXPECT_EQ(Wiederherstellen(platform, s, s.Dateiname(), &grund),
+              Wiederherstellung::fehlgeschlagen);
+    EXPECT_EQ(grund, MeldungAnsi(T::EintragUngueltig));
+    platform.FehlerZuruecksetzen();
+    EXPECT_FALSE(tmp.Existiert("Daten/1a/Anna.lzk"));
+    if (fs::is_symlink(fs::path(s.ordner).parent_path())) {
+      EXPECT_EQ(tmp.Eintraege("falle"),
+                (std::vector<std::string>{"datei", "herkunft", "wichtig.txt"}));
+      EXPECT_EQ(tmp.Eintraege("echt"), (std::vector<std::string>{"datei", "herkunft"}));
+    } else {
+      EXPECT_EQ(SicherungenLesen(platform).size(), 1u);
+    }
+    fs::remove_all(Bereich());
+    fs::remove_all(tmp / "falle");
+    fs::remove_all(tmp / "echt");
+  }
+}
+
 // A file whose place no record could name (a line break in its name) is not
 // deleted: it could never be put back.
 TEST_F(WiederherstellungTest, AFileWhosePlaceCannotBeRecordedStays) {
@@ -466,6 +521,37 @@ TEST_F(WiederherstellungTest, HostileRecordsAreNeverListedNorRestored) {
   }
   EXPECT_FALSE(tmp.Existiert("aussen"));
   EXPECT_FALSE(tmp.Existiert("Daten/1a/Anna.lzk"));
+}
+
+// Restoring a selection looks at each folder once: a name the run itself
+// put there in another letter case is in the way of the next one as a name
+// that was there before is, and both runs leave the folder with one file.
+TEST_F(WiederherstellungTest, ARunOfRestoresKeepsTheNamesItPutIntoAFolder) {
+  for (const bool ordnerDa : {true, false}) {
+    SCOPED_TRACE(ordnerDa ? "the folder is there" : "the folder is made again");
+    fs::remove_all(Bereich());
+    fs::remove_all(tmp / "Daten/1a");
+    fs::create_directories(tmp / "Daten/1a");
+    tmp.Schreibe("Daten/1a/Anna.lzk", kInhalt);
+    platform.SetzeJetzt({2026, 1, 1, 0, 0, 0});
+    ASSERT_EQ(GesichertLoeschen(platform, Anna()).art, Sicherloeschung::geloescht);
+    tmp.Schreibe("Daten/1a/ANNA.LZK", "zweite");
+    platform.SetzeJetzt({2026, 1, 1, 0, 0, 1});  // newer, so listed first
+    ASSERT_EQ(GesichertLoeschen(platform, tmp.ansi() + "Daten/1a/ANNA.LZK").art,
+              Sicherloeschung::geloescht);
+    if (!ordnerDa) fs::remove(tmp / "Daten/1a");
+    const std::vector<Sicherung> liste = SicherungenLesen(platform);
+    ASSERT_EQ(liste.size(), 2u);
+    ASSERT_EQ(liste[0].Dateiname(), "ANNA.LZK");
+
+    Wiederherstellungslauf lauf(platform, {&liste[0], &liste[1]});
+    EXPECT_EQ(lauf.Wiederherstellen(liste[0], liste[0].Dateiname()),
+              Wiederherstellung::wiederhergestellt);
+    EXPECT_EQ(lauf.Wiederherstellen(liste[1], liste[1].Dateiname()), Wiederherstellung::vorhanden);
+    EXPECT_EQ(tmp.Eintraege("Daten/1a"), std::vector<std::string>{"ANNA.LZK"});
+    EXPECT_EQ(tmp.Lies("Daten/1a/ANNA.LZK"), "zweite");
+    EXPECT_EQ(SicherungenLesen(platform).size(), 1u);
+  }
 }
 
 TEST_F(WiederherstellungTest, TheRecordReadsBackAsWrittenAndTheOldFormStillReads) {

@@ -87,10 +87,11 @@ TEST_F(MessplattformTest, MovingAClassIsOneRenamePerStudentAndOneAppendToTheLog)
 // Deleting a class folder keeps a checked copy of every file; per file: the
 // read, the entry's directory (looked for, made), two new files (create,
 // write, flush, link, close), the copy read back, the original read again
-// and deleted. Restoring it again: per entry the listing's look and two
-// reads, then the record read again, the target and its folder looked at,
-// the copy read, the new file (create, write, state, flush, link, close)
-// and the entry removed (look, two deletes, the directory).
+// and deleted. Restoring it again, as the window restores a selection: per
+// entry the record read and the copy's state taken for the list, then the
+// record read again, the copy read, the new file (create, write, state,
+// flush, link, close) and the entry removed (two deletes, the directory);
+// the class folder looked at once for the whole run and made again.
 TEST_F(MessplattformTest, DeletingAndRestoringAClassTakeAFixedNumberOfCallsPerFile) {
   Scanergebnis scan;
   OrdnerScannen(platform, a(), scan);
@@ -105,14 +106,20 @@ TEST_F(MessplattformTest, DeletingAndRestoringAClassTakeAFixedNumberOfCallsPerFi
   int zurueck = 0;
   {
     const Protokoll::Sammlung protokoll(mess);
-    for (const Sicherung& s : SicherungenLesen(mess))
-      zurueck += Wiederherstellen(mess, s, s.Dateiname()) == Wiederherstellung::wiederhergestellt;
+    const std::vector<Sicherung> liste = SicherungenLesen(mess);
+    std::vector<const Sicherung*> auswahl;
+    for (const Sicherung& s : liste) auswahl.push_back(&s);
+    Wiederherstellungslauf lauf(mess, auswahl);
+    for (const Sicherung& s : liste)
+      zurueck += lauf.Wiederherstellen(s, s.Dateiname()) == Wiederherstellung::wiederhergestellt;
   }
   EXPECT_EQ(zurueck, kSchueler);
   EXPECT_EQ(tmp.Eintraege("a").size(), static_cast<std::size_t>(kSchueler));
   EXPECT_TRUE(SicherungenLesen(platform).empty());
-  // The class folder is made again with the first file.
-  EXPECT_LE(mess.Aufrufe(), 1u + 19u * kSchueler + 2u + 5u);
+  // The class folder: looked at, the basis looked for, the folder made.
+  EXPECT_EQ(mess.Aufrufe(Dateiaufruf::EintragAbfragen), 1u);
+  EXPECT_EQ(mess.Aufrufe(Dateiaufruf::Auflisten), 1u) << "the area alone";
+  EXPECT_LE(mess.Aufrufe(), 1u + 13u * kSchueler + 3u + 5u);
   EXPECT_EQ(Protokollzeilen().size(), zeilenVorher + 2u * kSchueler + 1u);
 }
 

@@ -154,10 +154,11 @@ void TWiederherstellen::AuswahlWiederherstellen() {
   std::vector<std::optional<Versuch>> versuche(auswahl.size());
   HintergrundAusfuehren(this, VonUtf8(Meldung(T::WiederherstellenTitel)), [&](Fortschritt& f) {
     const Protokoll::Sammlung protokoll(platform_);
+    Wiederherstellungslauf lauf(platform_, auswahl);
     for (std::size_t i = 0; i < auswahl.size() && !SollAufhoeren(&f); ++i) {
       FortschrittMelden(&f, i, auswahl.size(), auswahl[i]->pfad);
       Versuch v;
-      v.ergebnis = Wiederherstellen(platform_, *auswahl[i], auswahl[i]->Dateiname(), &v.grund);
+      v.ergebnis = lauf.Wiederherstellen(*auswahl[i], auswahl[i]->Dateiname(), &v.grund);
       versuche[i] = std::move(v);
     }
   });
