@@ -535,9 +535,10 @@ Wiederherstellung Wiederherstellungslauf::Wiederherstellen(const Sicherung& s,
     return fehlgeschlagen(Ergebnis::Aus(Fehlerart::Vertauscht));
   if (ordner->namen.Enthaelt(dateiname)) return Wiederherstellung::vorhanden;
   // The copy the list found and no other: read as the entry itself (never
-  // through a link, only a regular file), and its identity from the handle
-  // is the one listed, so an entry put in this one's place, or turned into a
-  // link to another directory, is neither read nor cleared below.
+  // through a final link, only a regular file), and its identity, size and
+  // times from the handle must be the ones listed. So the bytes of an entry
+  // put in this one's place, or reached through a link put there, are never
+  // restored, and nothing is cleared through such a link below.
   std::string inhalt;
   Dateimerkmale kopie;
   if (e = platform.DateiLesen(s.ordner + kDatei, inhalt, Lesegrenze::kSchuelerdatei, &kopie); !e)

@@ -12,8 +12,9 @@
 // Herkunft). An entry counts once "herkunft" exists: it is written last.
 //
 // The area is read as the student data is: an entry is a real directory
-// holding regular files, never a link, and nothing is read or deleted
-// through one. A record is checked before it is believed: a restore writes
+// holding regular files, never a link, and nothing is taken from or deleted
+// through one (a restore takes only the copy the list found, known by its
+// identity). A record is checked before it is believed: a restore writes
 // only into the folder the file lay in, below the directory recorded with it.
 
 #include <map>
