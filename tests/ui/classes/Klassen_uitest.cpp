@@ -459,6 +459,31 @@ TEST_F(KlassenFenster, DeletingOnASlowServerShowsProgressAndAbbrechenStopsBetwee
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
 }
 
+// On a slow file server the class list is read by a worker with the
+// progress dialog; Abbrechen there stops the reading between two entries,
+// and the window does not open on a list that is not the directory's.
+TEST_F(KlassenFenster, AbbrechenWhileTheClassListIsReadKeepsTheWindowClosed) {
+  for (const char* k : {"5a", "5b", "6a", "6b", "7a", "7b"}) Ordner(k);
+  const auto vorher = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
+  platform.proEintrag = std::chrono::milliseconds(100);
+  QTimer wache;
+  QObject::connect(&wache, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QProgressDialog*>(w);
+          d && d->objectName() == kFortschrittsdialog && d->isVisible())
+        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  wache.start(5);
+  fenster.Zeigen(tmp.ansi());
+  wache.stop();
+  platform.proEintrag = std::chrono::microseconds(0);
+  FortschrittAnzeigenNach(vorher);
+  EXPECT_TRUE(dienste.GezeigteFenster().empty());
+  EXPECT_FALSE(fenster.isVisible());
+  EXPECT_TRUE(Namen().empty());
+  EXPECT_LT(platform.geliefert.load(), 6);
+}
+
 TEST_F(KlassenFenster, DeleteWithASubfolderRemovesOnlyStudentFiles) {
   Ordner("1a/alt");
   Schueler("1a", 2);
