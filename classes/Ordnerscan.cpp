@@ -120,11 +120,15 @@ AnsiString LoeschMeldung(const Loeschzaehler& zaehler) {
          abgebrochen;
 }
 
-int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad) {
+int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad,
+                           const Fortschritt* fortschritt) {
   int anzahl = 0;
-  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
-    if (ArtVon(e) == Art::Schuelerdatei) ++anzahl;
-  });
+  AuflistenBisHalt(
+      platform, MitTrenner(pfad),
+      [&](const Verzeichniseintrag& e) {
+        if (ArtVon(e) == Art::Schuelerdatei) ++anzahl;
+      },
+      fortschritt);
   return anzahl;
 }
 

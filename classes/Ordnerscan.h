@@ -44,7 +44,10 @@ Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad
 // many were not reached.
 AnsiString LoeschMeldung(const Loeschzaehler& zaehler);
 // Number of student files directly in `pfad`; 0 when it cannot be listed.
-int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad);
+// Stops between entries when `fortschritt` asks (then the answer counts
+// only what was seen).
+int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad,
+                           const Fortschritt* fortschritt = nullptr);
 // The status panel's two numbers from one listing of `pfad`: answers the
 // number of student files (as SchuelerdateienZaehlen) and fills `klassen` with the
 // class folders (as KlassenordnerLesen). An empty `pfad` lists nothing and leaves

@@ -231,6 +231,8 @@ TEST_F(OrdnerscanTest, ReadersStopBetweenEntriesAndLeaveWhatTheyFillAsItWas) {
   } faelle[] = {
       {"status panel",
        [&](const Fortschritt* f) { SchuelerUndKlassenLesen(bremse, dir.ansi(), klassen, f); }},
+      {"student files",
+       [&](const Fortschritt* f) { SchuelerdateienZaehlen(bremse, dir.ansi(), f); }},
       {"class list",
        [&](const Fortschritt* f) { KlassenordnerLesen(bremse, dir.ansi(), klassen, f); }},
       {"scan of a folder",

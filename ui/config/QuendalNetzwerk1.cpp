@@ -132,12 +132,18 @@ void TQuenetz::PfadAenderung() {
   Nix_Label_Schueler2_->setEnabled(!brauchbar);
 
   if (!brauchbar) {
-    // The status panel is hidden: its count is not needed any more.
+    // The status panel is hidden: its count is not needed any more. The
+    // student files here are counted for the hint instead, on the worker
+    // as well (not at start-up, where the hint waits for the first change).
     ZaehlungAnhalten();
-    const int n = SchuelerdateienZaehlen(platform_, d);
-    if (n > 0) Nix_Label_Schueler1_->setText(VonAnsi(SchuelerHinweis(d, n)));
-    Nix_Label_Schueler1_->setVisible(n > 0);
-    Nix_Label_Schueler2_->setVisible(n > 0);
+    Nix_Label_Schueler1_->hide();
+    Nix_Label_Schueler2_->hide();
+    if (!imStart_)
+      zaehlung_.Starten(
+          [this, &platform = platform_, d](const Fortschritt& halt) -> Hintergrundauftrag::Anzeige {
+            const int n = SchuelerdateienZaehlen(platform, d, &halt);
+            return [this, d, n] { SchuelerhinweisZeigen(d, n); };
+          });
     Anordnen();
     return;
   }
@@ -292,6 +298,13 @@ bool TQuenetz::OhneOrdnerHier() {
 
 void TQuenetz::SchuelerTextZeigen(int anzahl) {
   Pan_LZK_->Schuelerzeile(SchuelerZeile(anzahl));
+  Anordnen();
+}
+
+void TQuenetz::SchuelerhinweisZeigen(const AnsiString& verzeichnis, int anzahl) {
+  if (anzahl > 0) Nix_Label_Schueler1_->setText(VonAnsi(SchuelerHinweis(verzeichnis, anzahl)));
+  Nix_Label_Schueler1_->setVisible(anzahl > 0);
+  Nix_Label_Schueler2_->setVisible(anzahl > 0);
   Anordnen();
 }
 

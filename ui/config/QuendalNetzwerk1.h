@@ -102,6 +102,9 @@ class TQuenetz : public QWidget {
   // Stops the count running (if any) and waits for its worker.
   void ZaehlungAnhalten();
   void SchuelerTextZeigen(int anzahl);
+  // The hint of a directory without netzwerk.ini that holds `anzahl`
+  // student files (none: no hint).
+  void SchuelerhinweisZeigen(const AnsiString& verzeichnis, int anzahl);
   // The class line from Klassenordnerliste; `leeren`: the effective
   // directory leads to no folder here (a workstations' path without a
   // mapping, or a folder that does not answer), so it has no class folders.

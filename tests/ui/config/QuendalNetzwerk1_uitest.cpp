@@ -972,6 +972,26 @@ TEST_F(QuenetzFenster, OwnFilesModeShowsTheApplicationDataFolderAndHidesTheClass
   EXPECT_EQ(Text("RedLabel"), QString(QChar(kTrenner)) + "Quendal");
 }
 
+// The hint of a folder without netzwerk.ini counts its student files off
+// the window's thread as well: hidden until the number is known.
+TEST_F(QuenetzFenster, HintWithoutIniCountsOffTheWindowsThread) {
+  const std::string zwei = Verz("Zwei");
+  tmp.Schreibe("Zwei/Anna.LZK", "x");
+  tmp.Schreibe("Zwei/Bert.lzk", "x");
+  Start();
+  platform.proEintrag = std::chrono::milliseconds(100);
+  quenetz->SetzeVerzeichnis(zwei);
+  platform.proEintrag = std::chrono::microseconds(0);
+  EXPECT_TRUE(quenetz->ZaehltNoch());
+  EXPECT_TRUE(Sichtbar("Label_Nixda"));
+  EXPECT_FALSE(Sichtbar("Nix_Label_Schueler1"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !quenetz->ZaehltNoch(); }, 20000));
+  EXPECT_TRUE(Sichtbar("Nix_Label_Schueler1"));
+  EXPECT_EQ(Text("Nix_Label_Schueler1"), "Im Verzeichnis " + QString::fromStdString(zwei) +
+                                             " befinden sich aber 2 Schülerdateien!");
+  EXPECT_TRUE(Sichtbar("Nix_Label_Schueler2"));
+}
+
 TEST_F(QuenetzFenster, HintWithoutIniForNoneOneAndTwoStudentFiles) {
   const std::string leer = Verz("Leer");
   const std::string eins = Verz("Eins");
