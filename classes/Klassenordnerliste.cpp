@@ -40,11 +40,15 @@ void Klassenordnerliste::Setzen(std::vector<AnsiString> namen) {
   namen_ = std::move(sortiert);
 }
 
-void KlassenordnerLesen(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste) {
+void KlassenordnerLesen(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste,
+                        const Fortschritt* fortschritt) {
   if (pfad.empty()) return;
   std::vector<AnsiString> namen;
-  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
-    if (e.verzeichnis && !e.versteckt) namen.push_back(e.name);
-  });
-  liste.Setzen(std::move(namen));
+  AuflistenBisHalt(
+      platform, MitTrenner(pfad),
+      [&](const Verzeichniseintrag& e) {
+        if (e.verzeichnis && !e.versteckt) namen.push_back(e.name);
+      },
+      fortschritt);
+  if (!SollAufhoeren(fortschritt)) liste.Setzen(std::move(namen));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/Fortschritt.h"
 #include "platform/Platform.h"
 
 class Klassenordnerliste {
@@ -24,5 +25,7 @@ class Klassenordnerliste {
 };
 
 // KlassenordnerLesen: fills the list with the directories in `pfad` that are not hidden;
-// an empty `pfad` leaves the list as it is.
-void KlassenordnerLesen(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste);
+// an empty `pfad` leaves the list as it is. Stops between entries when
+// `fortschritt` asks, leaving the list as it is.
+void KlassenordnerLesen(Platform& platform, const AnsiString& pfad, Klassenordnerliste& liste,
+                        const Fortschritt* fortschritt = nullptr);

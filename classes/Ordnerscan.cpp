@@ -36,27 +36,32 @@ AnsiString Statuszeile(int n, T einzahl, T mehrzahl) {
 
 }  // namespace
 
-int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis) {
+int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis,
+                  const Fortschritt* fortschritt) {
   ergebnis = Scanergebnis{};
-  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
-    switch (ArtVon(e)) {
-      case Art::Verzeichnis:
-        ++ergebnis.ordner;
-        break;
-      case Art::Schuelerdatei:
-        ++ergebnis.schuelerdateien;
-        break;
-      case Art::IniDatei:
-        ++ergebnis.iniDateien;
-        break;
-      case Art::UsrDatei:
-        ++ergebnis.usrDateien;
-        break;
-      case Art::Fremd:
-        ++ergebnis.sonstige;
-        break;
-    }
-  });
+  AuflistenBisHalt(
+      platform, MitTrenner(pfad),
+      [&](const Verzeichniseintrag& e) {
+        switch (ArtVon(e)) {
+          case Art::Verzeichnis:
+            ++ergebnis.ordner;
+            break;
+          case Art::Schuelerdatei:
+            ++ergebnis.schuelerdateien;
+            break;
+          case Art::IniDatei:
+            ++ergebnis.iniDateien;
+            break;
+          case Art::UsrDatei:
+            ++ergebnis.usrDateien;
+            break;
+          case Art::Fremd:
+            ++ergebnis.sonstige;
+            break;
+        }
+      },
+      fortschritt);
+  if (SollAufhoeren(fortschritt)) return ergebnis.schuelerdateien;
 
   if (ergebnis.schuelerdateien == 0 && ergebnis.iniDateien == 0 && ergebnis.usrDateien == 0 &&
       ergebnis.sonstige == 0 && ergebnis.ordner == 0) {
@@ -115,24 +120,31 @@ AnsiString LoeschMeldung(const Loeschzaehler& zaehler) {
          abgebrochen;
 }
 
-int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad) {
+int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad,
+                           const Fortschritt* fortschritt) {
   int anzahl = 0;
-  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
-    if (ArtVon(e) == Art::Schuelerdatei) ++anzahl;
-  });
+  AuflistenBisHalt(
+      platform, MitTrenner(pfad),
+      [&](const Verzeichniseintrag& e) {
+        if (ArtVon(e) == Art::Schuelerdatei) ++anzahl;
+      },
+      fortschritt);
   return anzahl;
 }
 
-int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad,
-                            Klassenordnerliste& klassen) {
+int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad, Klassenordnerliste& klassen,
+                            const Fortschritt* fortschritt) {
   if (pfad.empty()) return SchuelerdateienZaehlen(platform, pfad);
   int anzahl = 0;
   std::vector<AnsiString> ordner;
-  platform.Auflisten(MitTrenner(pfad), [&](const Verzeichniseintrag& e) {
-    const Art art = ArtVon(e);
-    if (art == Art::Schuelerdatei) ++anzahl;
-    if (art == Art::Verzeichnis && !e.versteckt) ordner.push_back(e.name);
-  });
-  klassen.Setzen(std::move(ordner));
+  AuflistenBisHalt(
+      platform, MitTrenner(pfad),
+      [&](const Verzeichniseintrag& e) {
+        const Art art = ArtVon(e);
+        if (art == Art::Schuelerdatei) ++anzahl;
+        if (art == Art::Verzeichnis && !e.versteckt) ordner.push_back(e.name);
+      },
+      fortschritt);
+  if (!SollAufhoeren(fortschritt)) klassen.Setzen(std::move(ordner));
   return anzahl;
 }

@@ -18,7 +18,10 @@ struct Scanergebnis {
 
 // Scans `pfad` (with or without a final separator) into `ergebnis`; returns
 // schuelerdateien. A directory that cannot be listed counts as empty.
-int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis);
+// Stops between entries when `fortschritt` asks; then `ergebnis` holds
+// only what was seen so far and no status text.
+int OrdnerScannen(Platform& platform, const AnsiString& pfad, Scanergebnis& ergebnis,
+                  const Fortschritt* fortschritt = nullptr);
 struct Loeschzaehler {
   int gefunden = 0;    // program files found
   int geloescht = 0;   // of those, deleted
@@ -41,10 +44,14 @@ Loeschzaehler ProgrammdateienLoeschen(Platform& platform, const AnsiString& pfad
 // many were not reached.
 AnsiString LoeschMeldung(const Loeschzaehler& zaehler);
 // Number of student files directly in `pfad`; 0 when it cannot be listed.
-int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad);
+// Stops between entries when `fortschritt` asks (then the answer counts
+// only what was seen).
+int SchuelerdateienZaehlen(Platform& platform, const AnsiString& pfad,
+                           const Fortschritt* fortschritt = nullptr);
 // The status panel's two numbers from one listing of `pfad`: answers the
 // number of student files (as SchuelerdateienZaehlen) and fills `klassen` with the
 // class folders (as KlassenordnerLesen). An empty `pfad` lists nothing and leaves
-// `klassen` as it is.
-int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad,
-                            Klassenordnerliste& klassen);
+// `klassen` as it is. Stops between entries when `fortschritt` asks; then
+// `klassen` stays as it is and the answer counts only what was seen.
+int SchuelerUndKlassenLesen(Platform& platform, const AnsiString& pfad, Klassenordnerliste& klassen,
+                            const Fortschritt* fortschritt = nullptr);

@@ -10,9 +10,11 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 
 #include "platform/AnsiString.h"
+#include "platform/Platform.h"
 
 struct Fortschrittsstand {
   std::size_t erledigt = 0;
@@ -47,4 +49,22 @@ inline void FortschrittMelden(Fortschritt* fortschritt, std::size_t erledigt, st
 
 inline bool SollAufhoeren(const Fortschritt* fortschritt) {
   return fortschritt && fortschritt->Abgebrochen();
+}
+
+// Platform::Auflisten that ends between two entries once `fortschritt` asks
+// to stop (the caller tells by SollAufhoeren): a large directory on a file
+// server is not read to its end for a count nobody waits for any more.
+inline Ergebnis AuflistenBisHalt(Platform& platform, const AnsiString& pfad,
+                                 const std::function<void(const Verzeichniseintrag&)>& besuch,
+                                 const Fortschritt* fortschritt) {
+  if (!fortschritt) return platform.Auflisten(pfad, besuch);
+  struct Halt {};
+  try {
+    return platform.Auflisten(pfad, [&](const Verzeichniseintrag& eintrag) {
+      if (fortschritt->Abgebrochen()) throw Halt{};
+      besuch(eintrag);
+    });
+  } catch (const Halt&) {
+    return {};
+  }
 }

@@ -383,6 +383,7 @@ enum class T : int {
   // being counted at start-up.
   SchuelerdateienWerdenGezaehlt,
   KlassenordnerWerdenGezaehlt,
+  OrdnerWirdGelesen,  // "#": the folder (the class-folder manager's status while it is read)
   // After Abbrechen of long work: what stayed untouched ("#": a count).
   VerschiebenAbgebrochen,
   AnlegenAbgebrochen,

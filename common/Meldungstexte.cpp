@@ -382,6 +382,7 @@ constexpr Text kTexte[] = {
      "Schülerdateien im Lernzielkontrollverzeichnis: wird gezählt …"},
     {T::KlassenordnerWerdenGezaehlt,
      "Klassenordner im Lernzielkontrollverzeichnis: wird gezählt …"},
+    {T::OrdnerWirdGelesen, "Der Ordner # wird gelesen …"},
     {T::VerschiebenAbgebrochen, "Abgebrochen! Diese Schülerdateien blieben unberührt:"},
     {T::AnlegenAbgebrochen, "Abgebrochen! # Namen der Liste wurden nicht mehr angelegt."},
     {T::LoeschenAbgebrochen, "Abgebrochen! # Quendal-Dateien blieben unberührt."},

@@ -246,7 +246,9 @@ class Platform {
   // ---- Directories -------------------------------------------------------
   // Calls `besuch` for each entry; "." and ".." are not delivered. The entry
   // object is reused between calls. Fails when the listing cannot start; an
-  // error later ends the listing with what was delivered so far.
+  // error later ends the listing with what was delivered so far. An
+  // exception thrown by `besuch` ends the listing and passes on, the
+  // directory closed (so a caller can stop between two entries).
   virtual Ergebnis Auflisten(const AnsiString& pfad,
                              const std::function<void(const Verzeichniseintrag&)>& besuch) = 0;
   // Creates the directory with every missing parent. Succeeds when it exists.

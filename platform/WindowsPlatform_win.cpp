@@ -745,6 +745,8 @@ Ergebnis WindowsPlatform::Auflisten(const AnsiString& pfad,
     // An empty drive root has not even "." and "..".
     return e.fehler == ERROR_FILE_NOT_FOUND ? Ergebnis{} : e;
   }
+  // Closed however the listing ends, also when `besuch` throws to stop it.
+  const std::unique_ptr<void, decltype(&FindClose)> suche(h, &FindClose);
   Verzeichniseintrag eintrag;
   do {
     const wchar_t* n = f.cFileName;
@@ -762,7 +764,6 @@ Ergebnis WindowsPlatform::Auflisten(const AnsiString& pfad,
     eintrag.name = Schmal(n, wcslen(n));
     besuch(eintrag);
   } while (FindNextFileW(h, &f));
-  FindClose(h);
   return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "common/Meldungen.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
+#include "support/Eintragsbremse.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 
@@ -209,6 +211,53 @@ TEST_F(OrdnerscanTest, DeletingNothing) {
   EXPECT_EQ(meldungen, (Namen{Utf8ZuAnsi("0 von 0 Quendal-Dateien gelöscht!"),
                               Utf8ZuAnsi("0 von 0 Quendal-Dateien gelöscht!")}));
   EXPECT_EQ(dir.Eintraege(), Namen{"fremd.txt"});
+}
+
+// The readers behind the status panel, the class list and the scan of a
+// folder stop between two entries once asked (a large directory on a file
+// server is not read to its end for an answer nobody waits for) and leave
+// what they fill as it was; not asked, the same listing runs to its end.
+TEST_F(OrdnerscanTest, ReadersStopBetweenEntriesAndLeaveWhatTheyFillAsItWas) {
+  for (int i = 0; i < 10; ++i) dir.Schreibe("Kind" + std::to_string(i) + ".LZK", "x");
+  Ordner("5a");
+  Ordner("5b");
+  Ordner("6a");
+  Eintragsbremse bremse;
+  Klassenordnerliste klassen;
+  Scanergebnis scan;
+  const struct {
+    const char* was;
+    std::function<void(const Fortschritt*)> lesen;
+  } faelle[] = {
+      {"status panel",
+       [&](const Fortschritt* f) { SchuelerUndKlassenLesen(bremse, dir.ansi(), klassen, f); }},
+      {"student files",
+       [&](const Fortschritt* f) { SchuelerdateienZaehlen(bremse, dir.ansi(), f); }},
+      {"class list",
+       [&](const Fortschritt* f) { KlassenordnerLesen(bremse, dir.ansi(), klassen, f); }},
+      {"scan of a folder",
+       [&](const Fortschritt* f) { OrdnerScannen(bremse, dir.ansi(), scan, f); }},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    klassen.Setzen({"alt"});
+    Fortschritt halt;
+    bremse.geliefert = 0;
+    bremse.nachEintrag = [&halt](int n) {
+      if (n == 3) halt.Abbrechen();
+    };
+    fall.lesen(&halt);
+    EXPECT_EQ(bremse.geliefert.load(), 3);
+    EXPECT_EQ(klassen.Namen(), Namen{"alt"});
+    EXPECT_TRUE(scan.status.empty());
+
+    bremse.geliefert = 0;
+    bremse.nachEintrag = nullptr;
+    Fortschritt ungestoert;
+    fall.lesen(&ungestoert);
+    EXPECT_EQ(bremse.geliefert.load(), 13);
+    scan = Scanergebnis{};
+  }
 }
 
 }  // namespace

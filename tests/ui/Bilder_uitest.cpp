@@ -105,6 +105,7 @@ TEST(Bilder, MainWindowPasswordAndHelp) {
 
   platform.SetzeWindows(6, programme);
   quenetz->SetzeVerzeichnis(programme + "Quendal Deutsch 6");
+  quenetz->HintergrundarbeitAbwarten();
   DokumentbildSpeichern(*quenetz, bilder, "hauptfenster_programme");
   quenetz->hide();
 
@@ -285,6 +286,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   TKlassenmanager manager(platform, dienste, andere);
   manager.BasisSetzen(daten);
   manager.show();
+  manager.HintergrundarbeitAbwarten();
   Kind<QLineEdit>(manager, "Suche")->setText(QStringLiteral("mül"));
   DokumentbildSpeichern(manager, bilder, "klassen_suche");
 }

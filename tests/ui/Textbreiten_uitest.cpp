@@ -39,6 +39,7 @@
 #include "support/qt/Testfenster.h"
 #include "support/qt/Textausgabe.h"
 #include "ui/Fenstersatz.h"
+#include "ui/classes/Klassen.h"
 #include "ui/common/Schriften.h"
 #include "ui/common/UmbruchLabel.h"
 #include "ui/config/Lernprogramme.h"
@@ -288,6 +289,10 @@ TEST_F(Textbreiten, EveryCaptionFitsItsControl) {
   for (const Zustand& z : zustaende) {
     QWidget& fenster = z.zeigen();
     fenster.show();
+    // The texts as they stand once the counts and scans have arrived.
+    if (auto* haupt = qobject_cast<TQuenetz*>(&fenster)) haupt->HintergrundarbeitAbwarten();
+    if (auto* klassen = qobject_cast<TKlassenmanager*>(&fenster))
+      klassen->HintergrundarbeitAbwarten();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     PruefeTexte(fenster, z.name);
     fenster.hide();

@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "classes/Klassenordner.h"
 #include "common/Meldungen.h"
@@ -32,19 +34,33 @@ void Melden(Dialoge& dialoge, const AnsiString& meldung) {
 
 }  // namespace
 
-void TKlassenmanager::BasisSetzen(const AnsiString& s) {
+bool TKlassenmanager::BasisSetzen(const AnsiString& s) {
   basis_ = MitTrenner(s);
-  KlassenordnerLesen();
+  if (KlassenordnerLesen()) return true;
+  // Not the folders of another directory.
+  klassenordner_.Leeren();
+  return false;
 }
 
-void TKlassenmanager::KlassenordnerLesen() {
-  klassenordner_.Leeren();
-  ::KlassenordnerLesen(platform_, basis_, klassenordner_);
+bool TKlassenmanager::KlassenordnerLesen() {
+  const std::optional<Klassenordnerliste> gelesen =
+      ImHintergrund(this, QStringLiteral("Klassenordner lesen"),
+                    [&](Fortschritt& fortschritt) -> std::optional<Klassenordnerliste> {
+                      Klassenordnerliste liste;
+                      ::KlassenordnerLesen(platform_, basis_, liste, &fortschritt);
+                      if (fortschritt.Abgebrochen()) return std::nullopt;
+                      return liste;
+                    });
+  if (!gelesen) return false;
+  klassenordner_ = *gelesen;
+  return true;
 }
 
 void TKlassenmanager::Zeigen(const AnsiString& basis) {
   if (!DatenordnerAntwortet(platform_, dienste_, basis)) return;
-  BasisSetzen(basis);
+  // Stopped while its folders were read, the window does not open on a
+  // list that is not the directory's.
+  if (!BasisSetzen(basis)) return;
   dienste_.ZeigeModal(*this);
 }
 
@@ -60,6 +76,12 @@ void TKlassenmanager::showEvent(QShowEvent* event) {
   }
 }
 
+void TKlassenmanager::hideEvent(QHideEvent* event) {
+  // Nobody waits for the scan of a closed window.
+  scannen_.Anhalten();
+  QDialog::hideEvent(event);
+}
+
 void TKlassenmanager::AnzeigeAuffrischen() {
   LbL_NochNicht_->setText(MitZeilenumbruechen(VonUtf8(Meldung(M::NochKeinKlassenordner))));
   // A path wider than its line is shortened in the middle, as Windows
@@ -72,15 +94,28 @@ void TKlassenmanager::AnzeigeAuffrischen() {
   ListeZeigen();
 }
 
-Scanergebnis TKlassenmanager::Scannen(const AnsiString& pfad) {
-  Scanergebnis ergebnis;
-  OrdnerScannen(platform_, pfad, ergebnis);
+void TKlassenmanager::Scannen(const AnsiString& pfad) {
+  const bool gezeigt = scannen_.Starten(
+      [this, &platform = platform_, pfad](const Fortschritt& halt) -> Hintergrundauftrag::Anzeige {
+        auto ergebnis = std::make_shared<Scanergebnis>();
+        OrdnerScannen(platform, pfad, *ergebnis, &halt);
+        return [this, ergebnis] { ScanZeigen(*ergebnis); };
+      });
+  if (gezeigt) return;
+  Status_->setText(VonAnsi(MeldungAnsi(T::OrdnerWirdGelesen, {pfad})));
+  // What they act on is not known yet.
+  Btn_LZK_->setEnabled(false);
+  Btn_Verschieben_->setEnabled(false);
+}
+
+void TKlassenmanager::ScanZeigen(const Scanergebnis& ergebnis) {
   scan_ = ergebnis;
   Status_->setText(MitZeilenumbruechen(VonAnsi(ergebnis.status)));
   Btn_LZK_->setVisible(scan_.schuelerdateien > 0);
   // Moving needs student files and a folder of the list to move out of.
   Btn_Verschieben_->setVisible(scan_.schuelerdateien > 0 && !ausgewaehlt_.empty());
-  return ergebnis;
+  Btn_LZK_->setEnabled(true);
+  Btn_Verschieben_->setEnabled(true);
 }
 
 void TKlassenmanager::ListeZeigen() {
@@ -157,7 +192,23 @@ void TKlassenmanager::AusgewaehltenUmbenennen() {
 void TKlassenmanager::AusgewaehltenLoeschen() {
   const AnsiString name = ausgewaehlt_;
   const AnsiString ordner = AusgewaehlterOrdner();
-  const Scanergebnis scan = Scannen(ordner);
+  // What is deleted follows what the folder holds now: a worker reads it,
+  // with the progress dialog on a slow server; stopped, nothing is deleted.
+  scannen_.Anhalten();
+  const std::optional<Scanergebnis> gescannt =
+      ImHintergrund(this, QStringLiteral("Klassenordner löschen"),
+                    [&](Fortschritt& fortschritt) -> std::optional<Scanergebnis> {
+                      Scanergebnis ergebnis;
+                      OrdnerScannen(platform_, ordner, ergebnis, &fortschritt);
+                      if (fortschritt.Abgebrochen()) return std::nullopt;
+                      return ergebnis;
+                    });
+  if (!gescannt) {
+    Scannen(ordner);
+    return;
+  }
+  const Scanergebnis scan = *gescannt;
+  ScanZeigen(scan);
   const Loeschfall fall = LoeschfallVon(scan);
   if (fall == Loeschfall::nurFremdes) {
     dienste_.Info(LoeschText(fall, name));
@@ -197,7 +248,9 @@ void TKlassenmanager::SchuelerdateienVerwalten() {
 void TKlassenmanager::AlleSchuelerVerschieben() {
   if (ausgewaehlt_.empty()) return;
   const AnsiString von = ausgewaehlt_;
-  const std::vector<AnsiString> namen = SchuelerNamenLesen(platform_, AusgewaehlterOrdner());
+  const std::vector<AnsiString> namen = ImHintergrund(
+      this, QStringLiteral("Schülerdateien verschieben"),
+      [&](Fortschritt&) { return SchuelerNamenLesen(platform_, AusgewaehlterOrdner()); });
   if (namen.empty()) return;
   std::vector<AnsiString> ziele;
   for (const AnsiString& klasse : klassenordner_.Namen())
@@ -235,8 +288,7 @@ void TKlassenmanager::WiederherstellenOeffnen() {
   dienste_.ZeigeModal(fenster);
   if (!fenster.EtwasWiederhergestellt()) return;
   // A class folder deleted with its files may be back.
-  KlassenordnerLesen();
-  ListeZeigen();
+  if (KlassenordnerLesen()) ListeZeigen();
 }
 
 void TKlassenmanager::FensterSchliessen() { reject(); }

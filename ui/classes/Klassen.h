@@ -10,6 +10,7 @@
 #include "classes/Ordnerscan.h"
 #include "platform/Platform.h"
 #include "students/Schuelersuche.h"
+#include "ui/common/Hintergrundarbeit.h"
 
 class Fensterdienste;
 class Programmfenster;
@@ -30,11 +31,14 @@ class TKlassenmanager : public QDialog {
   TKlassenmanager(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
                   QWidget* parent = nullptr);
   // The student-data directory whose class folders are managed; reads its
-  // class folders.
-  void BasisSetzen(const AnsiString& s);
+  // class folders (see KlassenordnerLesen; stopped, the list is empty and
+  // the answer false).
+  bool BasisSetzen(const AnsiString& s);
   // Reads the class folders of the managed directory anew (none while it is
-  // empty).
-  void KlassenordnerLesen();
+  // empty). On a file server a worker reads them, with the progress dialog
+  // and Abbrechen after a moment; stopped, the list stays as it was and the
+  // answer is false.
+  bool KlassenordnerLesen();
   const Klassenordnerliste& Klassenordner() const { return klassenordner_; }
   // Manages the class folders of `basis`: shows the window modally.
   void Zeigen(const AnsiString& basis);
@@ -44,6 +48,11 @@ class TKlassenmanager : public QDialog {
   // The counts of the last scan (of the selected folder, or of the managed
   // directory while no class folder exists).
   const Scanergebnis& LetzterScan() const { return scan_; }
+  // True while the status waits for the scan of the selected folder.
+  bool ScanntNoch() const { return scannen_.Laeuft(); }
+  // Waits for that scan and shows it (for tests and measurements: the
+  // window's own flow never waits).
+  void HintergrundarbeitAbwarten() { scannen_.Abwarten(); }
 
   // Shows the list, the selection and the scan of the selected folder.
   // The selection follows the grid's current row number (kept across
@@ -80,6 +89,7 @@ class TKlassenmanager : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // The tallest the drop-down of matches gets.
@@ -93,9 +103,14 @@ class TKlassenmanager : public QDialog {
   void BearbeitungAnlegen();
   void Verbinden();
   void ZugangEinrichten();
-  // Scans `pfad` into the counters, the status label and Btn_LZK_ (shown
-  // while there are student files to open); answers the scan.
-  Scanergebnis Scannen(const AnsiString& pfad);
+  // Scans `pfad` on a worker thread into the counters, the status label and
+  // Btn_LZK_ (shown while there are student files to open): the window
+  // answers meanwhile, the status says that the folder is read and the
+  // buttons that act on what it holds wait disabled. A scan over within a
+  // moment is shown at once; a newer one (another selection) or hiding the
+  // window stops the one running and drops its answer.
+  void Scannen(const AnsiString& pfad);
+  void ScanZeigen(const Scanergebnis& ergebnis);
   // The scan of all classes for the search is made again when next needed.
   void SucheVergessen();
   bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -135,4 +150,8 @@ class TKlassenmanager : public QDialog {
   QPushButton* Btn_Jahreswechsel_;
   QLineEdit* Suche_;
   QListWidget* Trefferliste_;
+
+  // Declared last, so destroyed first: its worker has ended before anything
+  // else of the window goes.
+  Hintergrundauftrag scannen_{this};
 };

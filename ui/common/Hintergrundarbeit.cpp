@@ -127,6 +127,8 @@ std::chrono::milliseconds FortschrittAnzeigenNach(std::chrono::milliseconds nach
   return std::exchange(anzeigenNach, nach);
 }
 
+std::chrono::milliseconds StillWarten() { return std::min(kStillWarten, anzeigenNach); }
+
 void HintergrundAusfuehren(QWidget* fenster, const QString& titel,
                            const std::function<void(Fortschritt&)>& arbeit) {
   Fortschritt fortschritt;
@@ -150,7 +152,7 @@ void HintergrundAusfuehren(QWidget* fenster, const QString& titel,
     QMetaObject::invokeMethod(&schleife, "quit", Qt::QueuedConnection);
   });
 
-  const auto still = std::min(kStillWarten, anzeigenNach);
+  const auto still = StillWarten();
   bool schonFertig;
   {
     std::unique_lock<std::mutex> sperre(mutex);
@@ -172,4 +174,58 @@ void HintergrundAusfuehren(QWidget* fenster, const QString& titel,
   }
   arbeiter.join();
   if (fehler) std::rethrow_exception(fehler);
+}
+
+struct Hintergrundauftrag::Lauf {
+  Fortschritt halt;
+  std::mutex mutex;
+  std::condition_variable fertigSignal;
+  bool fertig = false;
+  Anzeige anzeige;
+};
+
+bool Hintergrundauftrag::Starten(std::function<Anzeige(const Fortschritt&)> arbeit, bool warten) {
+  Anhalten();
+  auto lauf = std::make_shared<Lauf>();
+  lauf_ = lauf;
+  arbeiter_ = std::thread([this, lauf, arbeit = std::move(arbeit)] {
+    Anzeige anzeige = arbeit(lauf->halt);
+    {
+      std::lock_guard<std::mutex> sperre(lauf->mutex);
+      lauf->anzeige = std::move(anzeige);
+      lauf->fertig = true;
+    }
+    lauf->fertigSignal.notify_all();
+    // To the window's thread, which drops it when it was shown already, or
+    // stopped, or a newer start came first (Zeigen).
+    QMetaObject::invokeMethod(
+        fenster_, [this, lauf] { Zeigen(lauf); }, Qt::QueuedConnection);
+  });
+  if (!warten) return false;
+  {
+    std::unique_lock<std::mutex> sperre(lauf->mutex);
+    if (!lauf->fertigSignal.wait_for(sperre, StillWarten(), [&] { return lauf->fertig; }))
+      return false;
+  }
+  Zeigen(lauf);
+  return true;
+}
+
+void Hintergrundauftrag::Zeigen(const std::shared_ptr<Lauf>& lauf) {
+  // Shown already, or a newer start came first.
+  if (lauf != lauf_) return;
+  lauf_.reset();
+  if (lauf->anzeige) lauf->anzeige();
+}
+
+void Hintergrundauftrag::Anhalten() {
+  if (lauf_) lauf_->halt.Abbrechen();
+  if (arbeiter_.joinable()) arbeiter_.join();
+  lauf_.reset();
+}
+
+void Hintergrundauftrag::Abwarten() {
+  if (arbeiter_.joinable()) arbeiter_.join();
+  // The answer posted meanwhile finds itself shown already.
+  if (lauf_) Zeigen(std::shared_ptr<Lauf>(lauf_));
 }

@@ -14,6 +14,7 @@
 #include "platform/Erreichbarkeit.h"
 #include "ui/classes/Klassen.h"
 #include "ui/common/Fensterdienste.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/common/LinkLabel.h"
 #include "ui/common/Passwort.h"
 #include "ui/common/Programmfenster.h"
@@ -53,9 +54,7 @@ void TQuenetz::StartzustandHerstellen() {
   Nix_Label_Schueler2_->hide();
 }
 
-TQuenetz::~TQuenetz() {
-  if (zaehlung_.joinable()) zaehlung_.join();
-}
+TQuenetz::~TQuenetz() { ZaehlungAnhalten(); }
 
 void TQuenetz::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
@@ -83,6 +82,9 @@ void TQuenetz::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  // Nobody waits for the numbers any more: a large directory on a file
+  // server is not listed to its end before the program can quit.
+  ZaehlungAnhalten();
   e->accept();
 }
 
@@ -130,10 +132,18 @@ void TQuenetz::PfadAenderung() {
   Nix_Label_Schueler2_->setEnabled(!brauchbar);
 
   if (!brauchbar) {
-    const int n = SchuelerdateienZaehlen(platform_, d);
-    if (n > 0) Nix_Label_Schueler1_->setText(VonAnsi(SchuelerHinweis(d, n)));
-    Nix_Label_Schueler1_->setVisible(n > 0);
-    Nix_Label_Schueler2_->setVisible(n > 0);
+    // The status panel is hidden: its count is not needed any more. The
+    // student files here are counted for the hint instead, on the worker
+    // as well (not at start-up, where the hint waits for the first change).
+    ZaehlungAnhalten();
+    Nix_Label_Schueler1_->hide();
+    Nix_Label_Schueler2_->hide();
+    if (!imStart_)
+      zaehlung_.Starten(
+          [this, &platform = platform_, d](const Fortschritt& halt) -> Hintergrundauftrag::Anzeige {
+            const int n = SchuelerdateienZaehlen(platform, d, &halt);
+            return [this, d, n] { SchuelerhinweisZeigen(d, n); };
+          });
     Anordnen();
     return;
   }
@@ -286,83 +296,88 @@ bool TQuenetz::OhneOrdnerHier() {
   return true;
 }
 
-void TQuenetz::SchuelerzeileAuffrischen() {
-  const AnsiString ordner = Datenordner();
-  SchuelerTextZeigen(ordner.empty() ? 0 : SchuelerdateienZaehlen(platform_, ordner));
-}
-
 void TQuenetz::SchuelerTextZeigen(int anzahl) {
   Pan_LZK_->Schuelerzeile(SchuelerZeile(anzahl));
   Anordnen();
 }
 
-void TQuenetz::StatuszeilenZeigen() {
-  ++zaehlstand_;
-  const AnsiString ordner = Datenordner();
-  if (einstellungen_.EigeneDateien() || ordner.empty()) {
-    SchuelerzeileAuffrischen();
-    KlassenzeileAuffrischen();
-    return;
-  }
-  if (imStart_) {
-    ImHintergrundZaehlen(ordner);
-    return;
-  }
-  // A large student-data directory is listed once for both lines.
-  SchuelerTextZeigen(SchuelerUndKlassenLesen(platform_, ordner, klassenordner_));
-  KlassenTextZeigen(false);
-}
-
-void TQuenetz::ImHintergrundZaehlen(const AnsiString& ordner) {
-  if (zaehlung_.joinable()) zaehlung_.join();
-  klassenordner_.Leeren();
-  KlassenTextZeigen(false);
-  Pan_LZK_->Klassenzeile(true, MeldungAnsi(T::KlassenordnerWerdenGezaehlt));
-  Pan_LZK_->Schuelerzeile(MeldungAnsi(T::SchuelerdateienWerdenGezaehlt));
+void TQuenetz::SchuelerhinweisZeigen(const AnsiString& verzeichnis, int anzahl) {
+  if (anzahl > 0) Nix_Label_Schueler1_->setText(VonAnsi(SchuelerHinweis(verzeichnis, anzahl)));
+  Nix_Label_Schueler1_->setVisible(anzahl > 0);
+  Nix_Label_Schueler2_->setVisible(anzahl > 0);
   Anordnen();
-  zaehltNoch_ = true;
-  // The worker lists and touches nothing of the window: its answer goes to
-  // the window's thread as an event.
-  zaehlung_ = std::thread([this, ordner, stand = zaehlstand_] {
-    auto klassen = std::make_shared<Klassenordnerliste>();
-    const int schueler = SchuelerUndKlassenLesen(platform_, ordner, *klassen);
-    QMetaObject::invokeMethod(
-        this,
-        [this, klassen, schueler, stand] {
-          zaehltNoch_ = false;
-          if (stand != zaehlstand_) return;
-          klassenordner_ = std::move(*klassen);
-          SchuelerTextZeigen(schueler);
-          KlassenTextZeigen(false);
-        },
-        Qt::QueuedConnection);
-  });
 }
 
-void TQuenetz::KlassenzeileAuffrischen() { KlassenTextZeigen(true); }
+void TQuenetz::StatuszeilenZeigen() { Zaehlen(true); }
 
-void TQuenetz::KlassenTextZeigen(bool lesen) {
+void TQuenetz::KlassenzeileAuffrischen() { Zaehlen(false); }
+
+void TQuenetz::Zaehlen(bool schueler) {
+  // A count stopped here still owes its student line.
+  schueler = schueler || schuelerOffen_;
+  ZaehlungAnhalten();
+  schuelerOffen_ = klassenOffen_ = false;
+  const AnsiString ordner = Datenordner();
+  const bool klassen = !einstellungen_.EigeneDateien();
+  // In own-files mode the class line is hidden and nothing is read for it.
+  if (!klassen) KlassenTextZeigen(false);
+  if (ordner.empty()) {
+    // A workstations' path that leads nowhere here, or a folder that does
+    // not answer, has no class folders and no student files.
+    if (schueler) SchuelerTextZeigen(0);
+    if (klassen) KlassenTextZeigen(!einstellungen_.Datenverzeichnis().empty());
+    return;
+  }
+  if (schueler || klassen) ImHintergrundZaehlen(ordner, schueler, klassen);
+}
+
+void TQuenetz::ImHintergrundZaehlen(const AnsiString& ordner, bool schueler, bool klassen) {
+  schuelerOffen_ = schueler;
+  klassenOffen_ = klassen;
+  // A local disk answers before anyone could see that it counts; at
+  // start-up the window appears first.
+  const bool gezeigt = zaehlung_.Starten(
+      [this, &platform = platform_,
+       ordner](const Fortschritt& halt) -> Hintergrundauftrag::Anzeige {
+        auto klassen = std::make_shared<Klassenordnerliste>();
+        const int anzahl = SchuelerUndKlassenLesen(platform, ordner, *klassen, &halt);
+        return [this, anzahl, klassen] { ZaehlungZeigen(anzahl, *klassen); };
+      },
+      !imStart_);
+  if (gezeigt) return;
+  if (klassen) {
+    klassenordner_.Leeren();
+    KlassenTextZeigen(false);
+    Pan_LZK_->Klassenzeile(true, MeldungAnsi(T::KlassenordnerWerdenGezaehlt));
+  }
+  if (schueler) Pan_LZK_->Schuelerzeile(MeldungAnsi(T::SchuelerdateienWerdenGezaehlt));
+  Anordnen();
+}
+
+void TQuenetz::ZaehlungZeigen(int schueler, Klassenordnerliste& klassen) {
+  if (klassenOffen_) {
+    klassenordner_ = std::move(klassen);
+    KlassenTextZeigen(false);
+  }
+  if (schuelerOffen_) SchuelerTextZeigen(schueler);
+  schuelerOffen_ = klassenOffen_ = false;
+}
+
+void TQuenetz::ZaehlungAnhalten() { zaehlung_.Anhalten(); }
+
+void TQuenetz::HintergrundarbeitAbwarten() { zaehlung_.Abwarten(); }
+
+void TQuenetz::KlassenTextZeigen(bool leeren) {
   const bool zeigen = !einstellungen_.EigeneDateien();
   if (zeigen) {
     netzwerk_ini_panel_->Kopf(VonAnsi(MeldungAnsi(M::NetzwerkIniEinsehen, {Verzeichnis()})));
-    if (lesen) {
-      // A workstations' path that leads nowhere here, or a folder that does
-      // not answer, has no class folders.
-      if (Datenordner().empty() && !einstellungen_.Datenverzeichnis().empty())
-        klassenordner_.Leeren();
-      KlassenordnerLesen(Datenordner());
-    }
+    if (leeren) klassenordner_.Leeren();
   } else {
     // In own-files mode the heading must not name a directory shown before.
     netzwerk_ini_panel_->Kopf(QString::fromUtf8(Einstellungsfeld::kKopfSchritt2));
   }
   Pan_LZK_->Klassenzeile(zeigen, zeigen ? KlassenZeile(klassenordner_) : AnsiString());
   Anordnen();
-}
-
-void TQuenetz::KlassenordnerLesen(const AnsiString& pfad) {
-  if (pfad.empty()) return;
-  ::KlassenordnerLesen(platform_, pfad, klassenordner_);
 }
 
 void TQuenetz::KlassenVerwalten() {

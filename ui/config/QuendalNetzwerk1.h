@@ -5,12 +5,12 @@
 // the state of a run and the handlers behind the panels' actions.
 
 #include <QWidget>
-#include <thread>
 
 #include "classes/Klassenordnerliste.h"
 #include "config/Einstellungen.h"
 #include "platform/Platform.h"
 #include "students/Verschieben.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/config/Speicherfragen.h"
 
 class Einstellungsfeld;
@@ -30,7 +30,8 @@ class TQuenetz : public QWidget {
   // showing, so they may be created after this one.
   TQuenetz(Platform& platform, Fensterdienste& dienste, Programmfenster& fenster,
            QWidget* parent = nullptr);
-  // Waits for the count of the start-up (see StatuszeilenZeigen).
+  // Stops a count of the status panel still running and waits for its
+  // worker, which ends between two entries.
   ~TQuenetz() override;
   // The class folders the status panel last listed.
   const Klassenordnerliste& Klassenordner() const { return klassenordner_; }
@@ -44,8 +45,11 @@ class TQuenetz : public QWidget {
   AnsiString Verzeichnis() const;
   // Makes `pfad` the tree's directory (which runs PfadAenderung on a change).
   void SetzeVerzeichnis(const AnsiString& pfad);
-  // True while the status panel's count of the start-up is still running.
-  bool ZaehltNoch() const { return zaehltNoch_; }
+  // True while the status panel waits for a count (see StatuszeilenZeigen).
+  bool ZaehltNoch() const { return zaehlung_.Laeuft(); }
+  // Waits until the count running has ended and shows its numbers (for
+  // tests and measurements: the window's own flow never waits).
+  void HintergrundarbeitAbwarten();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -80,16 +84,31 @@ class TQuenetz : public QWidget {
   void LzkVerzeichnisUebernehmen();
   // Computes the effective student-data directory and shows it.
   void DatenverzeichnisBestimmen();
-  // Both lay the window out anew: callers that end with one need not.
-  void SchuelerzeileAuffrischen();
-  void KlassenzeileAuffrischen();
-  // The two of them from one listing of the effective directory.
+  // Both lines of the status panel from one listing of the effective
+  // directory (the class line only, or nothing else, in own-files mode);
+  // both lay the window out anew, callers that end with one need not.
   void StatuszeilenZeigen();
+  void KlassenzeileAuffrischen();
+  // The listing runs on a worker thread, so the window answers while a
+  // large student-data directory (on a file server) is listed; the lines
+  // say meanwhile that they count. A count over within a moment is shown at
+  // once (none at start-up: the window appears first). A newer count or
+  // closing stops the one running between two entries; a result that
+  // arrives after a newer request is dropped.
+  void Zaehlen(bool schueler);
+  void ImHintergrundZaehlen(const AnsiString& ordner, bool schueler, bool klassen);
+  // Shows the numbers of the count that just ended.
+  void ZaehlungZeigen(int schueler, Klassenordnerliste& klassen);
+  // Stops the count running (if any) and waits for its worker.
+  void ZaehlungAnhalten();
   void SchuelerTextZeigen(int anzahl);
-  // `lesen`: list the class folders first (else Klassenordnerliste is current).
-  void KlassenTextZeigen(bool lesen);
-  // Fills Klassenordnerliste with the class folders of `pfad`; "" changes nothing.
-  void KlassenordnerLesen(const AnsiString& pfad);
+  // The hint of a directory without netzwerk.ini that holds `anzahl`
+  // student files (none: no hint).
+  void SchuelerhinweisZeigen(const AnsiString& verzeichnis, int anzahl);
+  // The class line from Klassenordnerliste; `leeren`: the effective
+  // directory leads to no folder here (a workstations' path without a
+  // mapping, or a folder that does not answer), so it has no class folders.
+  void KlassenTextZeigen(bool leeren);
   // Places the panels below each other by the heights they need, the
   // program-files notice between them and the hint without netzwerk.ini.
   void Anordnen();
@@ -140,15 +159,11 @@ class TQuenetz : public QWidget {
   Klassenordnerliste klassenordner_;
   Programmfenster& fenster_;
   bool aktiviert_ = false;
-  // At start-up the student files and class folders are counted on a
-  // worker thread, so the window appears before a large student-data
-  // directory (on a file server) is listed; the panel says meanwhile that
-  // it counts. A later display drops a count still running (zaehlstand_).
+  // The count of the status panel (see Zaehlen) and which lines wait for it.
   bool imStart_ = false;
-  bool zaehltNoch_ = false;
-  unsigned zaehlstand_ = 0;
-  std::thread zaehlung_;
-  void ImHintergrundZaehlen(const AnsiString& ordner);
+  bool schuelerOffen_ = false;
+  bool klassenOffen_ = false;
+  Hintergrundauftrag zaehlung_{this};
   // The student-data folder did not answer the last look within the bound.
   bool stumm_ = false;
   // The directory the last PfadAenderung went to: where a cancelled change

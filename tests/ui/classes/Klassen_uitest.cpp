@@ -21,6 +21,7 @@
 #include "classes/Klassenordnerliste.h"
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
+#include "support/Eintragsbremse.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Bildschirmfoto.h"
@@ -46,6 +47,7 @@ class KlassenFenster : public ::testing::Test {
     fenster.BasisSetzen(basis);
     fenster.show();
     QApplication::processEvents();
+    fenster.HintergrundarbeitAbwarten();
   }
   void Oeffne() { Oeffne(tmp.ansi()); }
 
@@ -62,12 +64,21 @@ class KlassenFenster : public ::testing::Test {
   }
   QString Text(const char* name) { return Control<QLabel>(name)->text(); }
   bool Sichtbar(const char* name) { return Control(name)->isVisible(); }
-  void Klick(const char* name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
+  // Each action of the user, then the scan it started has arrived.
+  void Klick(const char* name) {
+    QTest::mouseClick(Control(name), Qt::LeftButton);
+    fenster.HintergrundarbeitAbwarten();
+  }
   QTableWidget* Grid() { return Control<QTableWidget>("StringGrid1"); }
-  void Waehle(int zeile) {
+  // A click on the row, without waiting for the scan it starts.
+  void KlickeZeile(int zeile) {
     QTableWidget* grid = Grid();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualItemRect(grid->item(zeile, 0)).center());
+  }
+  void Waehle(int zeile) {
+    KlickeZeile(zeile);
+    fenster.HintergrundarbeitAbwarten();
   }
   std::vector<QString> GridZeilen() {
     std::vector<QString> zeilen;
@@ -78,7 +89,8 @@ class KlassenFenster : public ::testing::Test {
   QString LetzteBox() const { return VonAnsi(dienste.Boxen().back().text); }
 
   TempDir tmp;
-  TestPlatform platform;
+  // A TestPlatform that can list at a slow server's pace.
+  Eintragsbremse platform;
   ScriptedFensterdienste dienste;
   // The windows the manager opens.
   Testfenster andere{platform, dienste};
@@ -150,6 +162,55 @@ TEST_F(KlassenFenster, EmptyBaseWithoutStudentFilesHidesTheStudentButton) {
   EXPECT_EQ(Text("Status"), EintragMit(M::VerzeichnisLeer, tmp.ansi()));
 }
 
+// On a slow server the scan of the selected folder runs off the window's
+// thread: the window answers, the status says what it reads, the buttons
+// that act on what the folder holds wait disabled, and a newer selection
+// (or closing the window) stops the scan and drops its answer.
+TEST_F(KlassenFenster, SelectionScanRunsOffTheWindowsThreadAndANewerOneWins) {
+  Ordner("5a");
+  Schueler("5a", 1);
+  Ordner("5b");
+  Schueler("5b", 20);
+  Oeffne();
+  EXPECT_EQ(Text("Ausgewaehlt"), "5a");
+  platform.proEintrag = std::chrono::milliseconds(50);
+  KlickeZeile(1);
+  EXPECT_EQ(Text("Ausgewaehlt"), "5b");
+  EXPECT_TRUE(fenster.ScanntNoch());
+  EXPECT_EQ(Text("Status"), VonAnsi(MeldungAnsi(T::OrdnerWirdGelesen, {tmp.ansi() + "5b"})));
+  EXPECT_FALSE(Control("Btn_LZK")->isEnabled());
+  EXPECT_FALSE(Control("Btn_Verschieben")->isEnabled());
+  bool getaktet = false;
+  bool scannteBeimTakt = false;
+  QTimer::singleShot(0, &fenster, [&] {
+    getaktet = true;
+    scannteBeimTakt = fenster.ScanntNoch();
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return getaktet; }));
+  EXPECT_TRUE(scannteBeimTakt);
+
+  // Back to 5a before 5b is read: 5a's scan is shown, 5b's never.
+  platform.proEintrag = std::chrono::microseconds(0);
+  const int vorher = platform.geliefert;
+  Waehle(0);
+  QApplication::processEvents();
+  EXPECT_LT(platform.geliefert - vorher, 20 + 1);
+  EXPECT_FALSE(fenster.ScanntNoch());
+  EXPECT_EQ(Text("Ausgewaehlt"), "5a");
+  EXPECT_EQ(fenster.LetzterScan().schuelerdateien, 1);
+  EXPECT_TRUE(Text("Status").contains("1 Schülerdatendatei")) << Text("Status").toStdString();
+  EXPECT_TRUE(Control("Btn_LZK")->isEnabled());
+  EXPECT_TRUE(Sichtbar("Btn_LZK"));
+
+  // Closed while a scan runs, the window stops it.
+  platform.proEintrag = std::chrono::milliseconds(50);
+  KlickeZeile(1);
+  EXPECT_TRUE(fenster.ScanntNoch());
+  fenster.reject();
+  EXPECT_FALSE(fenster.ScanntNoch());
+  platform.proEintrag = std::chrono::microseconds(0);
+}
+
 TEST_F(KlassenFenster, ListShowsNamesAndSelectsTheFirstRow) {
   for (const char* k : {"2a", "1b", "1a"}) Ordner(k);
   Schueler("1a", 1);
@@ -195,6 +256,7 @@ TEST_F(KlassenFenster, SelectionByMouseAndArrowKeys) {
   EXPECT_TRUE(Sichtbar("Btn_LZK"));
   Grid()->setFocus();
   QTest::keyClick(Grid(), Qt::Key_Up);
+  fenster.HintergrundarbeitAbwarten();
   EXPECT_EQ(Text("Ausgewaehlt"), "1b");
   EXPECT_EQ(fenster.LetzterScan().schuelerdateien, 0);
   EXPECT_FALSE(Sichtbar("Btn_LZK"));
@@ -397,6 +459,31 @@ TEST_F(KlassenFenster, DeletingOnASlowServerShowsProgressAndAbbrechenStopsBetwee
   EXPECT_EQ(Namen(), std::vector<AnsiString>{"1a"});
 }
 
+// On a slow file server the class list is read by a worker with the
+// progress dialog; Abbrechen there stops the reading between two entries,
+// and the window does not open on a list that is not the directory's.
+TEST_F(KlassenFenster, AbbrechenWhileTheClassListIsReadKeepsTheWindowClosed) {
+  for (const char* k : {"5a", "5b", "6a", "6b", "7a", "7b"}) Ordner(k);
+  const auto vorher = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
+  platform.proEintrag = std::chrono::milliseconds(100);
+  QTimer wache;
+  QObject::connect(&wache, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QProgressDialog*>(w);
+          d && d->objectName() == kFortschrittsdialog && d->isVisible())
+        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  wache.start(5);
+  fenster.Zeigen(tmp.ansi());
+  wache.stop();
+  platform.proEintrag = std::chrono::microseconds(0);
+  FortschrittAnzeigenNach(vorher);
+  EXPECT_TRUE(dienste.GezeigteFenster().empty());
+  EXPECT_FALSE(fenster.isVisible());
+  EXPECT_TRUE(Namen().empty());
+  EXPECT_LT(platform.geliefert.load(), 6);
+}
+
 TEST_F(KlassenFenster, DeleteWithASubfolderRemovesOnlyStudentFiles) {
   Ordner("1a/alt");
   Schueler("1a", 2);
@@ -486,6 +573,7 @@ TEST_F(KlassenFenster, StudentDataOpensTheStudentManager) {
   Schueler("1a", 1);
   fenster.KlassenordnerLesen();
   fenster.ListeZeigen();
+  fenster.HintergrundarbeitAbwarten();
   const QString vorher = Text("Status");
   dienste.BeimNaechstenFenster([&](QDialog&) {
     Schueler("1a", 4);

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <future>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ui/common/Hintergrundarbeit.h"
 
@@ -95,3 +97,59 @@ TEST_F(Hintergrundarbeit, SlowWorkShowsProgressHoldsInputAndStopsBetweenEntries)
 }
 
 }  // namespace
+
+// Work whose answer a window shows when it arrives: quick work is shown
+// at once and only once; slow work leaves the window's thread free, and an
+// answer that comes after a newer start is dropped.
+TEST_F(Hintergrundarbeit, OrderedWorkShowsQuickAnswersAtOnceAndDropsStaleOnes) {
+  QObject fenster;
+  std::vector<std::string> gezeigt;
+  Hintergrundauftrag auftrag(&fenster);
+  const auto antwort = [&](std::string was) {
+    return [&gezeigt, was](const Fortschritt&) -> Hintergrundauftrag::Anzeige {
+      return [&gezeigt, was] { gezeigt.push_back(was); };
+    };
+  };
+
+  // Over within the moment, it is shown before Starten returns (a machine
+  // too busy for the moment shows it from Abwarten); the answer the worker
+  // posted as well finds it shown.
+  if (!auftrag.Starten(antwort("schnell"))) auftrag.Abwarten();
+  EXPECT_FALSE(auftrag.Laeuft());
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"schnell"}));
+  auftrag.Anhalten();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"schnell"}));
+
+  // Not waited for: "alt" ends and posts its answer; the newer start "neu"
+  // waits on the worker until the test lets it go, and the window's thread
+  // meanwhile delivers the answer of "alt", which must not show.
+  EXPECT_FALSE(auftrag.Starten(antwort("alt"), false));
+  std::promise<void> weiter;
+  std::shared_future<void> freigabe = weiter.get_future().share();
+  EXPECT_FALSE(auftrag.Starten(
+      [&gezeigt, freigabe](const Fortschritt&) -> Hintergrundauftrag::Anzeige {
+        freigabe.wait();
+        return [&gezeigt] { gezeigt.push_back("neu"); };
+      },
+      false));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(auftrag.Laeuft());
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"schnell"}));
+  weiter.set_value();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !auftrag.Laeuft(); }));
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"schnell", "neu"}));
+
+  // Stopped, the work sees it between entries and its answer never shows.
+  EXPECT_FALSE(auftrag.Starten(
+      [&gezeigt](const Fortschritt& halt) -> Hintergrundauftrag::Anzeige {
+        while (!halt.Abgebrochen()) std::this_thread::yield();
+        return [&gezeigt] { gezeigt.push_back("angehalten"); };
+      },
+      false));
+  auftrag.Anhalten();
+  QCoreApplication::processEvents();
+  auftrag.Abwarten();
+  EXPECT_FALSE(auftrag.Laeuft());
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"schnell", "neu"}));
+}

@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -24,6 +26,7 @@
 #include "config/Pfadzuordnungen.h"
 #include "config/Statuszeilen.h"
 #include "platform/Erreichbarkeit.h"
+#include "support/Eintragsbremse.h"
 #include "support/Netzorte.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -110,7 +113,11 @@ class QuenetzFenster : public ::testing::Test {
   QString Text(const char* name) { return C<QLabel>(name)->text(); }
   bool Sichtbar(const char* name) { return C(name)->isVisible(); }
   bool Aktiv(const char* name) { return C(name)->isEnabled(); }
-  void Klick(const char* name) { QTest::mouseClick(C(name), Qt::LeftButton); }
+  // Each action of the user, then the count it started has arrived.
+  void Klick(const char* name) {
+    QTest::mouseClick(C(name), Qt::LeftButton);
+    quenetz->HintergrundarbeitAbwarten();
+  }
   Verzeichnisliste* Baum() { return C<Verzeichnisliste>("DirectoryListBox1"); }
   // A single click on the tree's entry for `pfad`.
   void KlickImBaum(const std::string& pfad) {
@@ -119,9 +126,13 @@ class QuenetzFenster : public ::testing::Test {
     Baum()->scrollToItem(eintrag);
     QTest::mouseClick(Baum()->viewport(), Qt::LeftButton, {},
                       Baum()->visualItemRect(eintrag).center());
+    quenetz->HintergrundarbeitAbwarten();
   }
   // Assigns the tree's directory (a change like any other).
-  void Gehe(const std::string& pfad) { quenetz->SetzeVerzeichnis(pfad); }
+  void Gehe(const std::string& pfad) {
+    quenetz->SetzeVerzeichnis(pfad);
+    quenetz->HintergrundarbeitAbwarten();
+  }
   std::vector<QString> BaumTexte() {
     std::vector<QString> texte;
     for (QTreeWidgetItemIterator it(Baum()); *it; ++it) texte.push_back((*it)->text(0));
@@ -147,7 +158,8 @@ class QuenetzFenster : public ::testing::Test {
   QLineEdit* PasswortFeld() { return Kind<QLineEdit>(satz->Passwort(), "Edit1"); }
 
   TempDir tmp;
-  TestPlatform platform;
+  // A TestPlatform that can list at a slow server's pace.
+  Eintragsbremse platform;
   ScriptedFensterdienste dienste;
   // The program's windows, created by Start as at start-up.
   std::unique_ptr<Fenstersatz> satz;
@@ -813,6 +825,110 @@ TEST_F(QuenetzFenster, StartUpShowsTheWindowBeforeTheCountAndFillsItInAfter) {
   EXPECT_EQ(quenetz->Klassenordner().Namen(), (std::vector<AnsiString>{"5a"}));
 }
 
+// After start-up as well the window answers while a slow server lists the
+// student data: a directory change, the return from the class-folder
+// manager and the path mappings each show that they count, the window's
+// timers run meanwhile, and the numbers (of now) follow.
+TEST_F(QuenetzFenster, LaterCountsRunOffTheWindowsThreadWhileTheWindowAnswers) {
+  const std::string daten = Verz("Daten");
+  Verz("Daten/5a");
+  tmp.Schreibe("Daten/Anna.LZK", "x");
+  const std::string prog = Installation("P", Ini(daten));
+  Start(prog);
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
+  const std::function<void()> anlaesse[] = {
+      [&] {
+        quenetz->SetzeVerzeichnis(tmp.path().string());
+        quenetz->SetzeVerzeichnis(prog);
+      },
+      [&] {
+        dienste.BeimNaechstenFenster([](QDialog&) { return QDialog::Rejected; });
+        QTest::mouseClick(C("KlassenordnerLabel"), Qt::LeftButton);
+      },
+      [&] {
+        dienste.BeimNaechstenFenster([](QDialog&) { return QDialog::Rejected; });
+        QTest::mouseClick(C("Button_Zuordnungen"), Qt::LeftButton);
+      }};
+  int schueler = 1;
+  for (const auto& anlass : anlaesse) {
+    // One more student and class each time, listed at a server's pace: far
+    // longer than the moment the window waits for a local disk.
+    ++schueler;
+    tmp.Schreibe("Daten/Kind" + std::to_string(schueler) + ".LZK", "x");
+    Verz("Daten/Klasse" + std::to_string(schueler));
+    platform.proEintrag = std::chrono::milliseconds(60);
+    anlass();
+    platform.proEintrag = std::chrono::microseconds(0);
+    EXPECT_TRUE(quenetz->ZaehltNoch());
+    EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungAnsi(T::SchuelerdateienWerdenGezaehlt)));
+    EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(T::KlassenordnerWerdenGezaehlt)));
+    bool getaktet = false;
+    bool zaehlteBeimTakt = false;
+    QTimer::singleShot(0, quenetz, [&] {
+      getaktet = true;
+      zaehlteBeimTakt = quenetz->ZaehltNoch();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return getaktet; }));
+    EXPECT_TRUE(zaehlteBeimTakt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !quenetz->ZaehltNoch(); }, 20000));
+    EXPECT_EQ(Text("SchuelerText"),
+              VonAnsi(MeldungAnsi(M::AnzahlSchuelerdateien, {Dezimal(schueler)})));
+    EXPECT_EQ(quenetz->Klassenordner().Anzahl(), schueler);
+  }
+  EXPECT_TRUE(dienste.AllesVerbraucht());
+}
+
+// Closing the window does not wait for a large directory on a slow server
+// to be listed to its end: the count stops between two entries.
+TEST_F(QuenetzFenster, ClosingStopsTheCountBetweenEntries) {
+  const std::string daten = Verz("Daten");
+  constexpr int kDateien = 400;
+  for (int i = 0; i < kDateien; ++i) tmp.Schreibe("Daten/K" + std::to_string(i) + ".LZK", "x");
+  const std::string prog = Installation("P", Ini(daten));
+  platform.proEintrag = std::chrono::milliseconds(10);
+  fs::current_path(prog);
+  satz = std::make_unique<Fenstersatz>(platform, dienste);
+  quenetz = &satz->Hauptfenster();
+  quenetz->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return platform.geliefert > 0; }));
+  EXPECT_TRUE(quenetz->ZaehltNoch());
+  EXPECT_TRUE(quenetz->close());
+  EXPECT_FALSE(quenetz->ZaehltNoch());
+  const int geliefert = platform.geliefert;
+  EXPECT_LT(geliefert, kDateien);
+  // Nothing is listed or shown after.
+  QApplication::processEvents();
+  EXPECT_EQ(platform.geliefert.load(), geliefert);
+  EXPECT_EQ(Text("SchuelerText"), VonAnsi(MeldungAnsi(T::SchuelerdateienWerdenGezaehlt)));
+  platform.proEintrag = std::chrono::microseconds(0);
+  // The help window opened at the first showing.
+  dienste.Zuruecksetzen();
+}
+
+// A newer request wins: the count of the directory left stops, and its
+// answer never replaces the numbers of the directory shown.
+TEST_F(QuenetzFenster, ANewerCountDropsTheOneStillRunning) {
+  const std::string langsam = Verz("Langsam");
+  for (int i = 0; i < 50; ++i) tmp.Schreibe("Langsam/K" + std::to_string(i) + ".LZK", "x");
+  const std::string schnell = Verz("Schnell");
+  Verz("Schnell/7c");
+  tmp.Schreibe("Schnell/Anna.LZK", "x");
+  const std::string p1 = Installation("P1", Ini(langsam));
+  const std::string p2 = Installation("P2", Ini(schnell));
+  Start(p2);
+  platform.proEintrag = std::chrono::milliseconds(50);
+  quenetz->SetzeVerzeichnis(p1);
+  EXPECT_TRUE(quenetz->ZaehltNoch());
+  platform.proEintrag = std::chrono::microseconds(0);
+  Gehe(p2);
+  quenetz->HintergrundarbeitAbwarten();
+  QApplication::processEvents();
+  EXPECT_FALSE(quenetz->ZaehltNoch());
+  EXPECT_EQ(Text("SchuelerText"), Eintrag(M::EineSchuelerdatei));
+  EXPECT_EQ(Text("Kls_label"), VonAnsi(MeldungAnsi(M::EinKlassenordner, {"7c"})));
+  EXPECT_EQ(quenetz->Klassenordner().Namen(), (std::vector<AnsiString>{"7c"}));
+}
+
 TEST_F(QuenetzFenster, StudentLineCountsOnlyTheFilesDirectlyInTheDirectory) {
   const std::string daten = Verz("Daten");
   const std::string prog = Installation("P", Ini(daten));
@@ -854,6 +970,26 @@ TEST_F(QuenetzFenster, OwnFilesModeShowsTheApplicationDataFolderAndHidesTheClass
   Gehe(tmp.path().string());
   Gehe(prog);
   EXPECT_EQ(Text("RedLabel"), QString(QChar(kTrenner)) + "Quendal");
+}
+
+// The hint of a folder without netzwerk.ini counts its student files off
+// the window's thread as well: hidden until the number is known.
+TEST_F(QuenetzFenster, HintWithoutIniCountsOffTheWindowsThread) {
+  const std::string zwei = Verz("Zwei");
+  tmp.Schreibe("Zwei/Anna.LZK", "x");
+  tmp.Schreibe("Zwei/Bert.lzk", "x");
+  Start();
+  platform.proEintrag = std::chrono::milliseconds(100);
+  quenetz->SetzeVerzeichnis(zwei);
+  platform.proEintrag = std::chrono::microseconds(0);
+  EXPECT_TRUE(quenetz->ZaehltNoch());
+  EXPECT_TRUE(Sichtbar("Label_Nixda"));
+  EXPECT_FALSE(Sichtbar("Nix_Label_Schueler1"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !quenetz->ZaehltNoch(); }, 20000));
+  EXPECT_TRUE(Sichtbar("Nix_Label_Schueler1"));
+  EXPECT_EQ(Text("Nix_Label_Schueler1"), "Im Verzeichnis " + QString::fromStdString(zwei) +
+                                             " befinden sich aber 2 Schülerdateien!");
+  EXPECT_TRUE(Sichtbar("Nix_Label_Schueler2"));
 }
 
 TEST_F(QuenetzFenster, HintWithoutIniForNoneOneAndTwoStudentFiles) {
