@@ -127,6 +127,10 @@ std::chrono::milliseconds FortschrittAnzeigenNach(std::chrono::milliseconds nach
   return std::exchange(anzeigenNach, nach);
 }
 
+std::chrono::milliseconds FortschrittAnzeigenNach() { return anzeigenNach; }
+
+std::chrono::milliseconds StillWarten() { return std::min(kStillWarten, anzeigenNach); }
+
 void HintergrundAusfuehren(QWidget* fenster, const QString& titel,
                            const std::function<void(Fortschritt&)>& arbeit) {
   Fortschritt fortschritt;
@@ -150,7 +154,7 @@ void HintergrundAusfuehren(QWidget* fenster, const QString& titel,
     QMetaObject::invokeMethod(&schleife, "quit", Qt::QueuedConnection);
   });
 
-  const auto still = std::min(kStillWarten, anzeigenNach);
+  const auto still = StillWarten();
   bool schonFertig;
   {
     std::unique_lock<std::mutex> sperre(mutex);

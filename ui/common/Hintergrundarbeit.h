@@ -45,6 +45,13 @@ auto ImHintergrund(QWidget* fenster, const QString& titel, Arbeit&& arbeit) {
 // How long work runs before the progress dialog shows (half a second unless
 // a test sets another); the old value.
 std::chrono::milliseconds FortschrittAnzeigenNach(std::chrono::milliseconds nach);
+// The value in force.
+std::chrono::milliseconds FortschrittAnzeigenNach();
+
+// How long the window's thread waits for the worker before it goes on
+// answering the user: a moment no one notices (or no time at all when a test
+// lets the progress show at once).
+std::chrono::milliseconds StillWarten();
 
 // The object name of the progress dialog, for tests that press its button.
 inline constexpr const char* kFortschrittsdialog = "Fortschrittsdialog";
