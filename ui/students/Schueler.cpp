@@ -172,10 +172,10 @@ void TFSchueler::Verbinden() {
   connect(Button1_, &QPushButton::clicked, this, &QDialog::reject);
   connect(Label14_, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
   connect(Label_Wiederherstellen_, &LinkLabel::clicked, this, &TFSchueler::WiederherstellenOeffnen);
-  connect(SListe_, &QTableWidget::currentCellChanged, this, [this] { ZusammenfassungZeigen(); });
+  connect(SListe_, &QTableWidget::currentCellChanged, this, [this] { AuswahlZeigen(); });
   // Ctrl+click changes the selection without moving to another row, and a
   // click moves the current row before it selects.
-  connect(SListe_, &QTableWidget::itemSelectionChanged, this, [this] { ZusammenfassungZeigen(); });
+  connect(SListe_, &QTableWidget::itemSelectionChanged, this, [this] { AuswahlZeigen(); });
   Label14_->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Schülerdateien")));
   Label_Wiederherstellen_->setAccessibleDescription(
       QStringLiteral("Zeigt die gelöschten Dateien und legt sie an ihren Ort zurück"));
@@ -220,6 +220,7 @@ void TFSchueler::SchuelerLaden(const AnsiString& pfad) {
 }
 
 void TFSchueler::ListeFuellen(std::vector<AnsiString> namen) {
+  zusammenfassungZeile_ = -1;
   namen_ = std::move(namen);
   if (namen_.empty()) namen_.emplace_back();
 
@@ -234,6 +235,7 @@ void TFSchueler::ListeFuellen(std::vector<AnsiString> namen) {
 }
 
 void TFSchueler::ListeWartet(const QString& text) {
+  zusammenfassungZeile_ = -1;
   namen_ = {AnsiString()};
   const QSignalBlocker sperre(SListe_);
   SListe_->clearContents();
@@ -327,7 +329,17 @@ std::vector<AnsiString> TFSchueler::GewaehlteNamen() const {
   return namen;
 }
 
+void TFSchueler::AuswahlZeigen() {
+  // One choice moves the current row and the selection, one signal each: the
+  // summary in hand is not read again.
+  if (SchuelerGewaehlt() && SListe_->selectionModel()->selectedRows().size() <= 1 &&
+      GewaehlteZeile() == zusammenfassungZeile_)
+    return;
+  ZusammenfassungZeigen();
+}
+
 void TFSchueler::ZusammenfassungZeigen() {
+  zusammenfassungZeile_ = -1;
   const bool gewaehlt = SchuelerGewaehlt();
   S_Umbenennen_->setEnabled(gewaehlt);
   S_Loeschen_->setEnabled(gewaehlt);
@@ -355,7 +367,8 @@ void TFSchueler::ZusammenfassungZeigen() {
     SchuelerInfo_->setPlainText(info);
     return;
   }
-  const AnsiString& name = namen_[GewaehlteZeile()];
+  zusammenfassungZeile_ = GewaehlteZeile();
+  const AnsiString& name = namen_[zusammenfassungZeile_];
   const QString angezeigt = OhneKuerzel(VonAnsi(name));
   S_Umbenennen_->setText(QStringLiteral("Umbenennen: ") + angezeigt);
   S_Loeschen_->setText(QStringLiteral("Löschen: ") + angezeigt);

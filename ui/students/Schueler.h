@@ -87,6 +87,9 @@ class TFSchueler : public QDialog {
   void AuskunftAnlegen();
   void Anordnen(QWidget* leiste, QWidget* band);
   void Verbinden();
+  // After a change of the current row or the selection: the summary, unless
+  // it is the one of the row already shown.
+  void AuswahlZeigen();
   bool SchuelerGewaehlt() const;
   int GewaehlteZeile() const;
   // The names of the selected rows in list order; with no row or one row
@@ -118,6 +121,8 @@ class TFSchueler : public QDialog {
   Nachlesen zusammenfassung_{this};
   // The student to select when a late list comes.
   AnsiString gewuenscht_;
+  // The row whose summary is shown or being read (-1: none).
+  int zusammenfassungZeile_ = -1;
   bool listeWartet_ = false;
   bool listeAbgebrochen_ = false;
   QPointer<QProgressDialog> fortschritt_;

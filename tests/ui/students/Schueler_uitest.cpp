@@ -157,6 +157,22 @@ TEST_F(SchuelerFenster, SelectionByKeyboardAndMouseShowsTheSummary) {
   PruefeAusgewaehlt("Carl");
 }
 
+// One choice moves the current row and the selection: on a file server each
+// read is a round trip, so the file is read once.
+TEST_F(SchuelerFenster, EachChoiceReadsTheChosenFileOnce) {
+  for (const char* n : {"Anna", "Ben", "Carl"}) Schueler(n);
+  Oeffnen();
+  int vorher = platform.Aufrufe(Op::DateiLesen);
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  PruefeAusgewaehlt("Ben");
+  EXPECT_EQ(platform.Aufrufe(Op::DateiLesen), vorher + 1);
+  vorher = platform.Aufrufe(Op::DateiLesen);
+  const QRect zeile = Liste()->visualItemRect(Liste()->item(2, 0));
+  QTest::mouseClick(Liste()->viewport(), Qt::LeftButton, {}, zeile.center());
+  PruefeAusgewaehlt("Carl");
+  EXPECT_EQ(platform.Aufrufe(Op::DateiLesen), vorher + 1);
+}
+
 TEST_F(SchuelerFenster, EveryShowingReadsTheFileAgain) {
   Schueler("Anna");
   Oeffnen();
