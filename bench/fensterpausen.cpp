@@ -2,13 +2,14 @@
 // on a slow file server. The real windows run (offscreen) on the real
 // platform behind a Messplattform that waits a fixed delay before every
 // file-system call (2 ms stands for a school's server), over a student-data
-// directory of KLASSEN class folders of JE student files each, made in a
-// temporary directory. A timer asks for a turn of the event loop every
+// directory of K class folders of N student files each (--groessen KxN,...),
+// made in a temporary directory. A timer asks for a turn of the event loop every
 // 5 ms; the longest time between two turns while an operation runs is the
 // longest the window does not answer (repaint, move, take a click on
 // Abbrechen). The questions are answered "Ja", every modal window the
-// operations open is answered at once (the class chooser with the next
-// class).
+// operations open is answered at once (the class chooser with the third
+// class). "calls" counts the file-system calls the operation made (on any
+// thread).
 //
 //   QT_QPA_PLATFORM=offscreen quendal_fensterpausen [--verzoegerung MS] [--groessen 100x30,1000x30]
 #include <unistd.h>
@@ -78,11 +79,14 @@ class Antworten : public Fensterdienste {
 struct Messung {
   double pauseMs = 0;
   double gesamtMs = 0;
+  unsigned long long aufrufe = 0;
 };
 
 // Runs `starten` from the event loop and turns the loop until `fertig`;
 // meanwhile a 5 ms timer notes the longest time between two turns.
-Messung Messen(const std::function<void()>& starten, const std::function<bool()>& fertig) {
+Messung Messen(Messplattform& mess, const std::function<void()>& starten,
+               const std::function<bool()>& fertig) {
+  mess.Nullen();
   QElapsedTimer uhr;
   qint64 letzte = 0, laengste = 0;
   QTimer takt;
@@ -111,7 +115,7 @@ Messung Messen(const std::function<void()>& starten, const std::function<bool()>
   schleife.exec();
   const qint64 ende = uhr.nsecsElapsed();
   laengste = std::max(laengste, ende - letzte);
-  return {laengste / 1e6, ende / 1e6};
+  return {laengste / 1e6, ende / 1e6, static_cast<unsigned long long>(mess.Aufrufe())};
 }
 
 AnsiString Klasse(int k) { return "Klasse " + std::to_string(k + 1); }
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::printf("%d ms per file-system call; longest pause of the event loop while each runs\n",
               verzoegerungMs);
-  std::printf("%-44s %8s %12s %10s\n", "operation", "files", "longest ms", "total ms");
+  std::printf("%-44s %8s %12s %10s %8s\n", "operation", "files", "longest ms", "total ms", "calls");
 
   for (const auto& [klassen, je] : groessen) {
     if (klassen < 4 || je < 1) return 2;
@@ -183,13 +187,15 @@ int main(int argc, char** argv) {
     Messplattform mess(echt, std::chrono::milliseconds(verzoegerungMs));
     Antworten dienste;
     const auto zeile = [&](const char* name, const Messung& m) {
-      std::printf("%-44s %8d %12.1f %10.0f\n", name, dateien, m.pauseMs, m.gesamtMs);
+      std::printf("%-44s %8d %12.1f %10.0f %8llu\n", name, dateien, m.pauseMs, m.gesamtMs,
+                  m.aufrufe);
       std::fflush(stdout);
     };
 
     std::unique_ptr<Fenstersatz> satz;
     chdir((wurzel + "/Lernprogramm").c_str());
     zeile("status panel: start-up", Messen(
+                                        mess,
                                         [&] {
                                           satz = std::make_unique<Fenstersatz>(mess, dienste);
                                           satz->Hauptfenster().show();
@@ -197,19 +203,23 @@ int main(int argc, char** argv) {
                                         [&] { return !satz->Hauptfenster().ZaehltNoch(); }));
     TQuenetz& haupt = satz->Hauptfenster();
     zeile("status panel: change of directory",
-          Messen([&] { haupt.SetzeVerzeichnis(root + "Lernprogramm 2"); },
-                 [&] { return !haupt.ZaehltNoch(); }));
+          Messen(
+              mess, [&] { haupt.SetzeVerzeichnis(root + "Lernprogramm 2"); },
+              [&] { return !haupt.ZaehltNoch(); }));
 
     TKlassenmanager& manager = satz->Klassenmanager();
     manager.show();
     zeile("class folders: list and scan of one",
-          Messen([&] { manager.BasisSetzen(daten); }, [] { return true; }));
+          Messen(
+              mess, [&] { manager.BasisSetzen(daten); }, [] { return true; }));
     auto* gitter = manager.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
     zeile("class folders: scan of another",
-          Messen([&] { gitter->setCurrentCell(1, 0); }, [] { return true; }));
+          Messen(
+              mess, [&] { gitter->setCurrentCell(1, 0); }, [] { return true; }));
     auto* suche = manager.findChild<QLineEdit*>(QStringLiteral("Suche"));
     zeile("search over all classes",
-          Messen([&] { suche->setText(QStringLiteral("Anna")); }, [] { return true; }));
+          Messen(
+              mess, [&] { suche->setText(QStringLiteral("Anna")); }, [] { return true; }));
     suche->clear();
 
     // The list, then each row chosen in turn as the arrow keys would.
@@ -218,6 +228,7 @@ int main(int argc, char** argv) {
     auto* liste = schueler.findChild<QTableWidget*>(QStringLiteral("SListe"));
     int gewaehlt = 0;
     zeile("student list and every summary", Messen(
+                                                mess,
                                                 [&] {
                                                   gewaehlt = 0;
                                                   schueler.SchuelerLaden(daten + Klasse(0));
@@ -233,6 +244,7 @@ int main(int argc, char** argv) {
     TFNeueSchueler& neue = satz->NeueSchueler();
     zeile("create a list of students",
           Messen(
+              mess,
               [&] {
                 neue.ZielordnerSetzen(neu);
                 QStringList namen;
@@ -254,6 +266,7 @@ int main(int argc, char** argv) {
     schueler.SchuelerLaden(daten + Klasse(1));
     while (schueler.LiestNoch()) QApplication::processEvents();
     zeile("move every student of a class", Messen(
+                                               mess,
                                                [&] {
                                                  liste->selectAll();
                                                  schueler.AusgewaehlteVerschieben();
@@ -266,11 +279,13 @@ int main(int argc, char** argv) {
     manager.ListeZeigen();
     gitter->setCurrentCell(Zeile(manager.Klassenordner(), "Neue Klasse"), 0);
     zeile("delete a class folder with its files",
-          Messen([&] { manager.AusgewaehltenLoeschen(); }, [] { return true; }));
+          Messen(
+              mess, [&] { manager.AusgewaehltenLoeschen(); }, [] { return true; }));
 
     std::unique_ptr<TWiederherstellen> zurueck;
     zeile("restore the deleted class",
           Messen(
+              mess,
               [&] {
                 zurueck = std::make_unique<TWiederherstellen>(mess, dienste, &manager);
                 zurueck->findChild<QTableWidget*>("Liste")->selectAll();
@@ -283,7 +298,9 @@ int main(int argc, char** argv) {
     TLernprogramme& programme = satz->Lernprogramme();
     programme.findChild<QLineEdit*>(QStringLiteral("Ordner_Edit"))->setText(VonAnsi(root));
     programme.show();
-    zeile("search for learning programs", Messen([&] { programme.Suchen(); }, [] { return true; }));
+    zeile("search for learning programs",
+          Messen(
+              mess, [&] { programme.Suchen(); }, [] { return true; }));
     programme.hide();
 
     satz.reset();
