@@ -388,6 +388,11 @@ enum class T : int {
   VerschiebenAbgebrochen,
   AnlegenAbgebrochen,
   LoeschenAbgebrochen,
+  // The student manager while its list or a summary is still read from a
+  // slow server, and after its reading of the list was stopped.
+  SchuelerlisteWirdGelesen,
+  ZusammenfassungWirdGelesen,
+  SchuelerlisteAbgebrochen,
   // The window "Alle Lernprogramme" and the search behind it.
   LernprogrammeKnopf,
   LernprogrammeTitel,

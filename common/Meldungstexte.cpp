@@ -386,6 +386,9 @@ constexpr Text kTexte[] = {
     {T::VerschiebenAbgebrochen, "Abgebrochen! Diese Schülerdateien blieben unberührt:"},
     {T::AnlegenAbgebrochen, "Abgebrochen! # Namen der Liste wurden nicht mehr angelegt."},
     {T::LoeschenAbgebrochen, "Abgebrochen! # Quendal-Dateien blieben unberührt."},
+    {T::SchuelerlisteWirdGelesen, "Schülerdateien werden gelesen …"},
+    {T::ZusammenfassungWirdGelesen, "< wird gelesen … >"},
+    {T::SchuelerlisteAbgebrochen, "< Lesen der Schülerliste abgebrochen >"},
     // The window "Alle Lernprogramme" and the search behind it.
     {T::LernprogrammeKnopf, "Lernprogramme ..."},
     {T::LernprogrammeTitel, "Alle Lernprogramme"},

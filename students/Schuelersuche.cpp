@@ -67,16 +67,25 @@ AnsiString Suchform(std::string_view text) {
   return form;
 }
 
-Schuelerindex Schuelerindex::Lesen(Platform& platform, const AnsiString& basis) {
+Schuelerindex Schuelerindex::Lesen(Platform& platform, const AnsiString& basis,
+                                   Fortschritt* fortschritt) {
   Schuelerindex index;
   Klassenordnerliste klassen;
   KlassenordnerLesen(platform, basis, klassen);
   const AnsiString ordner = MitTrenner(basis);
-  for (const AnsiString& klasse : klassen.Namen())
+  const std::vector<AnsiString>& namen = klassen.Namen();
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    if (SollAufhoeren(fortschritt)) {
+      index.vollstaendig_ = false;
+      break;
+    }
+    const AnsiString& klasse = namen[i];
+    FortschrittMelden(fortschritt, i, namen.size(), klasse);
     for (AnsiString& name : SchuelerNamenLesen(platform, ordner + klasse)) {
       AnsiString form = Suchform(name);
       index.eintraege_.push_back({{klasse, std::move(name)}, std::move(form)});
     }
+  }
   return index;
 }
 

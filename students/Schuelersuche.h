@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Fortschritt.h"
 #include "platform/Platform.h"
 
 // `text` (Windows-1252) folded for searching: letters in lower case, the
@@ -22,8 +23,11 @@ struct Suchtreffer {
 class Schuelerindex {
  public:
   // Lists the student-data directory `basis` and each of its non-hidden
-  // class folders once. Folders that cannot be listed hold no one.
-  static Schuelerindex Lesen(Platform& platform, const AnsiString& basis);
+  // class folders once. Folders that cannot be listed hold no one. Reports
+  // each class folder to `fortschritt` and stops between folders when asked:
+  // then the index holds the classes read so far and is not Vollstaendig.
+  static Schuelerindex Lesen(Platform& platform, const AnsiString& basis,
+                             Fortschritt* fortschritt = nullptr);
   // The students whose name holds every blank-separated word of `anfrage`
   // (compared in Suchform), sorted by class, then name; at most `hoechstens`
   // of them. An empty query finds no one.
@@ -31,6 +35,8 @@ class Schuelerindex {
   // How many students Suchen would find without the limit.
   std::size_t Zaehlen(std::string_view anfrage) const;
   std::size_t Anzahl() const { return eintraege_.size(); }
+  // False when the reading was stopped before every class folder was read.
+  bool Vollstaendig() const { return vollstaendig_; }
 
  private:
   struct Eintrag {
@@ -41,4 +47,5 @@ class Schuelerindex {
   void Durchsuchen(std::string_view anfrage, Besuch&& besuch) const;
 
   std::vector<Eintrag> eintraege_;
+  bool vollstaendig_ = true;
 };

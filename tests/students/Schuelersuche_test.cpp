@@ -75,4 +75,25 @@ TEST_F(SchuelersucheTest, TheIndexIsOneScanAndStaysUntilReadAgain) {
   EXPECT_EQ(Suche("anna"), (std::vector<Suchtreffer>{{"6b", "Anna Bauer"}, {"6b", "Anna Neu"}}));
 }
 
+// Stopped after the first class folder (asked while it is read): the index
+// holds that class, says it is not whole, and no further folder is listed.
+TEST_F(SchuelersucheTest, StopsBetweenClassFoldersAndSaysItIsNotWhole) {
+  Fortschritt fortschritt;
+  std::vector<std::string> gemeldet;
+  platform.VorAufruf(Op::Auflisten, 2, [&] {
+    gemeldet.push_back(fortschritt.Stand().was);
+    fortschritt.Abbrechen();
+  });
+  index = Schuelerindex::Lesen(platform, dir.ansi(), &fortschritt);
+  EXPECT_FALSE(index.Vollstaendig());
+  EXPECT_EQ(platform.Aufrufe(Op::Auflisten), 2);
+  EXPECT_EQ(gemeldet, std::vector<std::string>{"5a"});
+  EXPECT_EQ(fortschritt.Stand().gesamt, 3u);
+  EXPECT_EQ(Suche("anna"), (std::vector<Suchtreffer>{{"5a", Utf8ZuAnsi("Anna Müller")}}));
+
+  index = Schuelerindex::Lesen(platform, dir.ansi());
+  EXPECT_TRUE(index.Vollstaendig());
+  EXPECT_EQ(Suche("anna").size(), 2u);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -148,6 +149,9 @@ TEST(Bilder, StudentWindowsWithOneClass) {
   TFNeueSchueler& neue = andere.NeueSchueler();
   TFSchueler fenster(platform, dienste, andere);
   fenster.SchuelerLaden(klasse);
+  // A busy machine may read the list and the summary after a moment.
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.LiestNoch(); }));
   DokumentbildSpeichern(fenster, bilder, "schueler", "schueler");
 
   neue.ZielordnerSetzen(klasse);
@@ -252,6 +256,7 @@ TEST(Bilder, SeveralStudentsMovingPreviewImportAndSearch) {
   TFSchueler schueler(platform, dienste, andere);
   schueler.SchuelerLaden(daten + "Klasse 5a");
   schueler.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !schueler.LiestNoch(); }));
   auto* tabelle = Kind<QTableWidget>(schueler, "SListe");
   for (const int zeile : {0, 2, 4})
     tabelle->selectionModel()->select(tabelle->model()->index(zeile, 0),

@@ -34,8 +34,9 @@ void TKlassenmanager::SucheAktualisieren() {
   }
   // Every class folder is listed once: on a file server, a worker does it.
   if (!index_)
-    index_ = ImHintergrund(this, QStringLiteral("Schüler suchen"),
-                           [&](Fortschritt&) { return Schuelerindex::Lesen(platform_, basis_); });
+    index_ = ImHintergrund(this, QStringLiteral("Schüler suchen"), [&](Fortschritt& f) {
+      return Schuelerindex::Lesen(platform_, basis_, &f);
+    });
   treffer_ = index_->Suchen(anfrage, kHoechstensTreffer);
   for (const Suchtreffer& t : treffer_)
     Trefferliste_->addItem(VonAnsi(MeldungAnsi(T::SucheTreffer, {t.klasse, t.name})));
@@ -49,6 +50,8 @@ void TKlassenmanager::SucheAktualisieren() {
     if (alle > treffer_.size())
       hinweis = VonAnsi(MeldungAnsi(T::SucheWeitere, {Dezimal(alle - treffer_.size())}));
   }
+  // A reading stopped with Abbrechen serves this search only.
+  if (!index_->Vollstaendig()) index_.reset();
   if (!hinweis.isEmpty()) {
     auto* zeile = new QListWidgetItem(hinweis, Trefferliste_);
     zeile->setFlags(Qt::ItemIsEnabled);

@@ -127,6 +127,8 @@ std::chrono::milliseconds FortschrittAnzeigenNach(std::chrono::milliseconds nach
   return std::exchange(anzeigenNach, nach);
 }
 
+std::chrono::milliseconds FortschrittAnzeigenNach() { return anzeigenNach; }
+
 std::chrono::milliseconds StillWarten() { return std::min(kStillWarten, anzeigenNach); }
 
 void HintergrundAusfuehren(QWidget* fenster, const QString& titel,

@@ -48,6 +48,8 @@ auto ImHintergrund(QWidget* fenster, const QString& titel, Arbeit&& arbeit) {
 // How long work runs before the progress dialog shows (half a second unless
 // a test sets another); the old value.
 std::chrono::milliseconds FortschrittAnzeigenNach(std::chrono::milliseconds nach);
+// The value in force.
+std::chrono::milliseconds FortschrittAnzeigenNach();
 
 // How long the window's thread may simply wait for work it started on a
 // worker of its own before it shows that the work goes on: work over by then

@@ -84,7 +84,9 @@ TWiederherstellen::TWiederherstellen(Platform& platform, Fensterdienste& dienste
 }
 
 void TWiederherstellen::Auffrischen() {
-  sicherungen_ = SicherungenLesen(platform_);
+  // One read per entry: on a file server a worker does it.
+  sicherungen_ = ImHintergrund(this, VonUtf8(Meldung(T::WiederherstellenTitel)),
+                               [&](Fortschritt&) { return SicherungenLesen(platform_); });
   Liste_->clearContents();
   Liste_->setRowCount(static_cast<int>(sicherungen_.size()));
   for (std::size_t i = 0; i < sicherungen_.size(); ++i) {

@@ -2,14 +2,18 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "common/Meldungen.h"
 #include "common/Protokoll.h"
@@ -168,10 +172,10 @@ void TFSchueler::Verbinden() {
   connect(Button1_, &QPushButton::clicked, this, &QDialog::reject);
   connect(Label14_, &LinkLabel::clicked, this, &TFSchueler::SchuelerdateienHilfeZeigen);
   connect(Label_Wiederherstellen_, &LinkLabel::clicked, this, &TFSchueler::WiederherstellenOeffnen);
-  connect(SListe_, &QTableWidget::currentCellChanged, this, [this] { ZusammenfassungZeigen(); });
+  connect(SListe_, &QTableWidget::currentCellChanged, this, [this] { AuswahlZeigen(); });
   // Ctrl+click changes the selection without moving to another row, and a
   // click moves the current row before it selects.
-  connect(SListe_, &QTableWidget::itemSelectionChanged, this, [this] { ZusammenfassungZeigen(); });
+  connect(SListe_, &QTableWidget::itemSelectionChanged, this, [this] { AuswahlZeigen(); });
   Label14_->setAccessibleDescription(HilfeBeschreibung(QStringLiteral("Schülerdateien")));
   Label_Wiederherstellen_->setAccessibleDescription(
       QStringLiteral("Zeigt die gelöschten Dateien und legt sie an ihren Ort zurück"));
@@ -185,7 +189,39 @@ void TFSchueler::Verbinden() {
 void TFSchueler::SchuelerLaden(const AnsiString& pfad) {
   Label1_->setText(UmbrechbarerPfad(VonAnsi(MeldungAnsi(M::SchuelerdateienImVerzeichnis, {pfad}))));
   pfad_ = MitTrenner(pfad);
-  namen_ = SchuelerNamenLesen(platform_, pfad_);
+  gewuenscht_.clear();
+  listeWartet_ = false;
+  listeAbgebrochen_ = false;
+  FortschrittSchliessen();
+  zusammenfassung_.Verwerfen();
+  // A local disk answers at once, and the rows are there when this returns.
+  const bool sofort = liste_.Fragen(
+      [&platform = platform_, pfad = pfad_] { return SchuelerNamenLesen(platform, pfad); },
+      [this](std::vector<AnsiString> namen) { ListeNachgereicht(std::move(namen)); });
+  if (sofort) return;
+  listeWartet_ = true;
+  ListeWartet(VonUtf8(Meldung(T::SchuelerlisteWirdGelesen)));
+  QTimer::singleShot(FortschrittAnzeigenNach(), this, [this] {
+    if (!liste_.Offen() || fortschritt_ || !isVisible()) return;
+    fortschritt_ = new QProgressDialog(this);
+    fortschritt_->setObjectName(kFortschrittsdialog);
+    fortschritt_->setWindowTitle(QStringLiteral("Schülerliste lesen"));
+    fortschritt_->setLabelText(QStringLiteral("Schülerliste lesen\n") + VonAnsi(pfad_));
+    fortschritt_->setCancelButtonText(VonUtf8(Meldung(T::Abbrechen)));
+    fortschritt_->setAutoClose(false);
+    fortschritt_->setAutoReset(false);
+    fortschritt_->setMinimumDuration(0);
+    fortschritt_->setMinimumWidth(420);
+    // A listing is one call: the bar only shows that it goes on.
+    fortschritt_->setRange(0, 0);
+    connect(fortschritt_, &QProgressDialog::canceled, this, &TFSchueler::ListeAbbrechen);
+    fortschritt_->show();
+  });
+}
+
+void TFSchueler::ListeFuellen(std::vector<AnsiString> namen) {
+  zusammenfassungZeile_ = -1;
+  namen_ = std::move(namen);
   if (namen_.empty()) namen_.emplace_back();
 
   // Filling the grid moves the current cell; the callers refresh the summary once.
@@ -196,6 +232,58 @@ void TFSchueler::SchuelerLaden(const AnsiString& pfad) {
     SListe_->setItem(static_cast<int>(i), 0, new QTableWidgetItem(VonAnsi(namen_[i])));
   SListe_->setCurrentCell(0, 0);
   SListe_->scrollToTop();
+}
+
+void TFSchueler::ListeWartet(const QString& text) {
+  zusammenfassungZeile_ = -1;
+  namen_ = {AnsiString()};
+  const QSignalBlocker sperre(SListe_);
+  SListe_->clearContents();
+  SListe_->setRowCount(1);
+  // Shown, but nothing to choose.
+  auto* zeile = new QTableWidgetItem(text);
+  zeile->setFlags(Qt::ItemIsEnabled);
+  zeile->setForeground(SListe_->palette().brush(QPalette::Disabled, QPalette::Text));
+  SListe_->setItem(0, 0, zeile);
+  SListe_->setCurrentCell(0, 0);
+  ZusammenfassungZeigen();
+}
+
+void TFSchueler::ListeNachgereicht(std::vector<AnsiString> namen) {
+  ListeFuellen(std::move(namen));
+  if (!std::exchange(listeWartet_, false)) return;
+  // Late: the window refreshes what the callers refreshed without it.
+  FortschrittSchliessen();
+  if (!gewuenscht_.empty()) NameWaehlen(std::exchange(gewuenscht_, AnsiString()));
+  ZusammenfassungZeigen();
+}
+
+void TFSchueler::ListeAbbrechen() {
+  if (!liste_.Offen()) return;
+  liste_.Verwerfen();
+  listeWartet_ = false;
+  listeAbgebrochen_ = true;
+  gewuenscht_.clear();
+  FortschrittSchliessen();
+  ListeWartet(QString());
+}
+
+void TFSchueler::FortschrittSchliessen() {
+  if (!fortschritt_) return;
+  fortschritt_->hide();
+  fortschritt_->deleteLater();
+  fortschritt_ = nullptr;
+}
+
+void TFSchueler::NameWaehlen(const AnsiString& name) {
+  auto zeile = std::find(namen_.begin(), namen_.end(), name);
+  if (zeile == namen_.end())
+    zeile = std::find_if(namen_.begin(), namen_.end(),
+                         [&](const AnsiString& n) { return GleichOhneFall(n, name); });
+  if (zeile == namen_.end()) return;
+  const QSignalBlocker sperre(SListe_);
+  SListe_->setCurrentCell(static_cast<int>(zeile - namen_.begin()), 0);
+  SListe_->scrollToItem(SListe_->currentItem());
 }
 
 void TFSchueler::SchuelerLaden(const AnsiString& pfad, Ordnerart art) {
@@ -212,16 +300,10 @@ void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art) {
 void TFSchueler::Zeigen(const AnsiString& pfad, Ordnerart art, const AnsiString& name) {
   if (!DatenordnerAntwortet(platform_, dienste_, pfad)) return;
   SchuelerLaden(pfad, art);
-  // The exact name first, as the platform looks names up.
-  auto zeile = std::find(namen_.begin(), namen_.end(), name);
-  if (zeile == namen_.end())
-    zeile = std::find_if(namen_.begin(), namen_.end(),
-                         [&](const AnsiString& n) { return GleichOhneFall(n, name); });
-  if (zeile != namen_.end()) {
-    const QSignalBlocker sperre(SListe_);
-    SListe_->setCurrentCell(static_cast<int>(zeile - namen_.begin()), 0);
-    SListe_->scrollToItem(SListe_->currentItem());
-  }
+  if (liste_.Offen())
+    gewuenscht_ = name;
+  else
+    NameWaehlen(name);
   dienste_.ZeigeModal(*this);
 }
 
@@ -247,20 +329,34 @@ std::vector<AnsiString> TFSchueler::GewaehlteNamen() const {
   return namen;
 }
 
+void TFSchueler::AuswahlZeigen() {
+  // One choice moves the current row and the selection, one signal each: the
+  // summary in hand is not read again.
+  if (SchuelerGewaehlt() && SListe_->selectionModel()->selectedRows().size() <= 1 &&
+      GewaehlteZeile() == zusammenfassungZeile_)
+    return;
+  ZusammenfassungZeigen();
+}
+
 void TFSchueler::ZusammenfassungZeigen() {
+  zusammenfassungZeile_ = -1;
   const bool gewaehlt = SchuelerGewaehlt();
   S_Umbenennen_->setEnabled(gewaehlt);
   S_Loeschen_->setEnabled(gewaehlt);
   S_Verschieben_->setEnabled(gewaehlt);
   S_Neu_->setText(VonUtf8(Meldung(M::NeueSchuelerdateienAnlegen)));
   if (!gewaehlt) {
-    SchuelerInfo_->setPlainText(QStringLiteral("\n") +
-                                VonUtf8(Meldung(M::KeinSchuelerAusgewaehlt)));
+    zusammenfassung_.Verwerfen();
+    const std::string_view grund = liste_.Offen()      ? Meldung(T::ZusammenfassungWirdGelesen)
+                                   : listeAbgebrochen_ ? Meldung(T::SchuelerlisteAbgebrochen)
+                                                       : Meldung(M::KeinSchuelerAusgewaehlt);
+    SchuelerInfo_->setPlainText(QStringLiteral("\n") + VonUtf8(grund));
     S_Umbenennen_->setText(QStringLiteral("Umbenennen"));
     S_Loeschen_->setText(QStringLiteral("Löschen"));
     return;
   }
   if (const std::vector<AnsiString> namen = GewaehlteNamen(); namen.size() > 1) {
+    zusammenfassung_.Verwerfen();
     const AnsiString anzahl = Dezimal(namen.size());
     S_Umbenennen_->setEnabled(false);
     S_Umbenennen_->setText(QStringLiteral("Umbenennen"));
@@ -271,16 +367,31 @@ void TFSchueler::ZusammenfassungZeigen() {
     SchuelerInfo_->setPlainText(info);
     return;
   }
-  const AnsiString& name = namen_[GewaehlteZeile()];
+  zusammenfassungZeile_ = GewaehlteZeile();
+  const AnsiString& name = namen_[zusammenfassungZeile_];
   const QString angezeigt = OhneKuerzel(VonAnsi(name));
   S_Umbenennen_->setText(QStringLiteral("Umbenennen: ") + angezeigt);
   S_Loeschen_->setText(QStringLiteral("Löschen: ") + angezeigt);
-  SchuelerInfo_->setPlainText(ZeilenText(SchuelerInfoLesen(platform_, pfad_, name)));
+  // A summary that comes after another row was chosen is dropped.
+  const bool sofort =
+      zusammenfassung_.Fragen([&platform = platform_, pfad = pfad_,
+                               name] { return SchuelerInfoLesen(platform, pfad, name); },
+                              [this](const std::vector<AnsiString>& zeilen) {
+                                SchuelerInfo_->setPlainText(ZeilenText(zeilen));
+                              });
+  if (!sofort)
+    SchuelerInfo_->setPlainText(QStringLiteral("\n") +
+                                VonUtf8(Meldung(T::ZusammenfassungWirdGelesen)));
 }
 
 void TFSchueler::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) ZusammenfassungZeigen();
+}
+
+void TFSchueler::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (!event->spontaneous()) ListeAbbrechen();
 }
 
 void TFSchueler::AusgewaehltenLoeschen() {
@@ -294,7 +405,10 @@ void TFSchueler::AusgewaehltenLoeschen() {
   // The file goes into the recovery area first; without a copy it stays,
   // and the message says why.
   AnsiString meldung;
-  if (!SchuelerdateiLoeschen(platform_, pfad_, name, &meldung)) dienste_.Info(meldung);
+  const bool geloescht = ImHintergrund(
+      this, QStringLiteral("Schülerdatei löschen"),
+      [&](Fortschritt&) { return SchuelerdateiLoeschen(platform_, pfad_, name, &meldung); });
+  if (!geloescht) dienste_.Info(meldung);
   ProtokollfehlerMelden(dienste_);
   SchuelerLaden(pfad_);
   ZusammenfassungZeigen();
@@ -356,7 +470,10 @@ void TFSchueler::AusgewaehltenUmbenennen() {
         "Umbenennen", MeldungAnsi(M::SchuelerdateiUmbenennen, {aktuell}), vorschlag);
     if (!antwort) return;
     const AnsiString neu = UmbenennEingabeBereinigen(*antwort);
-    switch (SchuelerdateiUmbenennen(platform_, pfad_, aktuell, neu)) {
+    const Umbenennergebnis ergebnis = ImHintergrund(
+        this, QStringLiteral("Schülerdatei umbenennen"),
+        [&](Fortschritt&) { return SchuelerdateiUmbenennen(platform_, pfad_, aktuell, neu); });
+    switch (ergebnis) {
       case Umbenennergebnis::unveraendert:
         return;
       case Umbenennergebnis::zuLang:

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cerrno>
 #include <filesystem>
+#include <thread>
 
 #include "classes/Klassenordnerliste.h"
 #include "common/Meldungen.h"
@@ -116,6 +117,19 @@ TEST_F(WiederherstellenFenster, DeletedStudentIsListedAndComesBackWithoutReplaci
   // The manager lists its directory again.
   EXPECT_EQ(Spalte(Kind<QTableWidget>(manager, "SListe"), 0),
             (std::vector<std::string>{"ANNA", "Anna 2"}));
+}
+
+// The recovery area takes a read per entry, seconds on a file server: a
+// worker reads it.
+TEST_F(WiederherstellenFenster, TheAreaIsReadOnAWorker) {
+  Schueler("1a", "Anna");
+  ImManagerLoeschen(andere.Schueler(), "1a", "Anna");
+  std::thread::id leser;
+  platform.VorAufruf(Op::DateiLesen, 1, [&] { leser = std::this_thread::get_id(); });
+  TWiederherstellen fenster(platform, dienste);
+  EXPECT_EQ(Kind<QTableWidget>(fenster, "Liste")->rowCount(), 1);
+  EXPECT_NE(leser, std::thread::id());
+  EXPECT_NE(leser, std::this_thread::get_id());
 }
 
 TEST_F(WiederherstellenFenster, CancelSkipsAFileAndADeleteWithoutCopyKeepsTheFile) {

@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
+#include <thread>
 
 #include "common/Meldungen.h"
 #include "platform/Codec.h"
@@ -23,6 +26,7 @@
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
+#include "ui/common/Hintergrundarbeit.h"
 #include "ui/common/Readme.h"
 #include "ui/common/Texte.h"
 #include "ui/students/NeueSchueler.h"
@@ -153,6 +157,22 @@ TEST_F(SchuelerFenster, SelectionByKeyboardAndMouseShowsTheSummary) {
   PruefeAusgewaehlt("Carl");
 }
 
+// One choice moves the current row and the selection: on a file server each
+// read is a round trip, so the file is read once.
+TEST_F(SchuelerFenster, EachChoiceReadsTheChosenFileOnce) {
+  for (const char* n : {"Anna", "Ben", "Carl"}) Schueler(n);
+  Oeffnen();
+  int vorher = platform.Aufrufe(Op::DateiLesen);
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  PruefeAusgewaehlt("Ben");
+  EXPECT_EQ(platform.Aufrufe(Op::DateiLesen), vorher + 1);
+  vorher = platform.Aufrufe(Op::DateiLesen);
+  const QRect zeile = Liste()->visualItemRect(Liste()->item(2, 0));
+  QTest::mouseClick(Liste()->viewport(), Qt::LeftButton, {}, zeile.center());
+  PruefeAusgewaehlt("Carl");
+  EXPECT_EQ(platform.Aufrufe(Op::DateiLesen), vorher + 1);
+}
+
 TEST_F(SchuelerFenster, EveryShowingReadsTheFileAgain) {
   Schueler("Anna");
   Oeffnen();
@@ -170,6 +190,169 @@ TEST_F(SchuelerFenster, EveryShowingReadsTheFileAgain) {
   fenster.show();
   QApplication::processEvents();
   EXPECT_EQ(Info(), QStringLiteral("\n< Ungültiges Datenformat >"));
+}
+
+// ---- On a slow server ------------------------------------------------------
+
+// Every reading goes to a worker and the progress shows at once, so nothing
+// here depends on how fast the machine is.
+class SchuelerLangsam : public SchuelerFenster {
+ protected:
+  void TearDown() override {
+    platform.Freigeben();
+    FortschrittAnzeigenNach(vorher_);
+  }
+  static QProgressDialog* Dialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == kFortschrittsdialog && w->isVisible())
+        return qobject_cast<QProgressDialog*>(w);
+    return nullptr;
+  }
+  bool Zusammenfassung(const char* name) {
+    return Info().contains(QStringLiteral("Aktueller Name:  ") + QString::fromUtf8(name));
+  }
+  std::chrono::milliseconds vorher_ = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
+};
+
+// The server holds the listing: the window's thread never waits for it, its
+// timers go on, the list says that it is read and offers nothing to change,
+// a progress dialog names the folder; then the names and the first summary
+// fill in and the dialog goes.
+TEST_F(SchuelerLangsam, TheListFillsInWhileTheWindowAnswers) {
+  for (const char* n : {"Anna", "Ben"}) Schueler(n);
+  fenster.show();
+  platform.Anhalten(dir.ansi());
+  int takte = 0;
+  QTimer takt;
+  QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
+  takt.start(5);
+  fenster.SchuelerLaden(dir.ansi());
+  EXPECT_EQ(Zeilen(), std::vector<std::string>{"Schülerdateien werden gelesen …"});
+  EXPECT_EQ(Info(), QStringLiteral("\n< wird gelesen … >"));
+  EXPECT_FALSE(Knopf("S_Loeschen")->isEnabled());
+  EXPECT_FALSE(Knopf("S_Umbenennen")->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog() && takte >= 3; }));
+  EXPECT_EQ(Dialog()->labelText(), QStringLiteral("Schülerliste lesen\n") + VonAnsi(dir.ansi()));
+  EXPECT_TRUE(fenster.LiestNoch());
+  EXPECT_EQ(platform.AngehaltenImAufrufer(), 0);
+
+  platform.Freigeben();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Anna"); }));
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Anna", "Ben"}));
+  PruefeAusgewaehlt("Anna");
+  EXPECT_EQ(Dialog(), nullptr);
+}
+
+// Abbrechen leaves the list empty and says so; the names the server sends
+// after it never show. Listing again reads what is there.
+TEST_F(SchuelerLangsam, AbbrechenLeavesTheListEmptyAndDropsTheLateNames) {
+  Schueler("Anna");
+  fenster.show();
+  platform.Anhalten(dir.ansi());
+  fenster.SchuelerLaden(dir.ansi());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog() != nullptr; }));
+  Dialog()->findChild<QPushButton*>()->click();
+  const auto abgebrochen = [&] {
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(Zeilen(), std::vector<std::string>{""});
+    EXPECT_EQ(Info(), QStringLiteral("\n< Lesen der Schülerliste abgebrochen >"));
+    EXPECT_FALSE(Knopf("S_Loeschen")->isEnabled());
+  };
+  abgebrochen();
+
+  platform.Freigeben();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.LiestNoch(); }));
+  QApplication::processEvents();
+  abgebrochen();
+
+  // As every caller does: the summary after the listing.
+  fenster.SchuelerLaden(dir.ansi());
+  fenster.ZusammenfassungZeigen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Anna"); }));
+  PruefeAusgewaehlt("Anna");
+}
+
+// Closing the window while the list is read drops it as well; so does a
+// newer listing of another folder.
+TEST_F(SchuelerLangsam, ClosingOrAnotherFolderDropsTheListStillRead) {
+  Schueler("Anna");
+  dir.Schreibe("5a/Zora.lzk", "");
+  fenster.show();
+  platform.Anhalten(dir.ansi() + "5a");
+  fenster.SchuelerLaden(dir.ansi() + "5a");
+  fenster.hide();
+  fenster.SchuelerLaden(dir.ansi());
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Anna"); }));
+  platform.Freigeben();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.LiestNoch(); }));
+  QApplication::processEvents();
+  EXPECT_EQ(Zeilen(), std::vector<std::string>{"Anna"});
+  PruefeAusgewaehlt("Anna");
+  EXPECT_EQ(fenster.Pfad(), dir.ansi());
+}
+
+// A summary the server sends after another student was chosen never
+// replaces that student's.
+TEST_F(SchuelerLangsam, ALateSummaryNeverReplacesTheChosenStudents) {
+  for (const char* n : {"Anna", "Ben", "Carl"}) Schueler(n);
+  fenster.SchuelerLaden(dir.ansi());
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Anna"); }));
+  platform.Anhalten(dir.ansi() + "Ben.lzk");
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  EXPECT_EQ(Knopf("S_Loeschen")->text(), QStringLiteral("Löschen: Ben"));
+  EXPECT_EQ(Info(), QStringLiteral("\n< wird gelesen … >"));
+  QTest::keyClick(Liste(), Qt::Key_Down);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Carl"); }));
+
+  platform.Freigeben();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.LiestNoch(); }));
+  QApplication::processEvents();
+  PruefeAusgewaehlt("Carl");
+  EXPECT_EQ(platform.AngehaltenImAufrufer(), 0);
+}
+
+// Opened on a student whose list comes late: that student is selected when
+// it comes.
+TEST_F(SchuelerLangsam, OpenedOnAStudentSelectsItWhenTheListComes) {
+  for (const char* n : {"Anna", "Ben", "Carl"}) Schueler(n);
+  bool geprueft = false;
+  dienste.BeimNaechstenFenster([&](QDialog&) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Ben"); }));
+    PruefeAusgewaehlt("Ben");
+    geprueft = true;
+    return QDialog::Rejected;
+  });
+  fenster.Zeigen(dir.ansi(), Ordnerart::Klassenordner, "ben");
+  EXPECT_TRUE(geprueft);
+}
+
+// Deleting and renaming one student run on a worker as deleting several does.
+TEST_F(SchuelerLangsam, OneStudentIsDeletedAndRenamedOnAWorker) {
+  for (const char* n : {"Anna", "Ben"}) Schueler(n);
+  fenster.SchuelerLaden(dir.ansi());
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Anna"); }));
+  std::thread::id loescher, umbenenner;
+  platform.VorAufruf(Op::Loeschen, 1, [&] { loescher = std::this_thread::get_id(); });
+  platform.VorAufruf(Op::Umbenennen, 1, [&] { umbenenner = std::this_thread::get_id(); });
+
+  dienste.GibEin("Berta");
+  QTest::mouseClick(Knopf("S_Umbenennen"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Berta"); }));
+  EXPECT_EQ(dir.Eintraege(), (std::vector<std::string>{"Ben.lzk", "Berta.LZK"}));
+  EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Berta", "Ben"}));
+
+  dienste.AntworteJa();
+  QTest::mouseClick(Knopf("S_Loeschen"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Zusammenfassung("Ben"); }));
+  EXPECT_EQ(dir.Eintraege(), std::vector<std::string>{"Ben.lzk"});
+  EXPECT_EQ(Zeilen(), std::vector<std::string>{"Ben"});
+  EXPECT_NE(loescher, std::thread::id());
+  EXPECT_NE(loescher, std::this_thread::get_id());
+  EXPECT_NE(umbenenner, std::thread::id());
+  EXPECT_NE(umbenenner, std::this_thread::get_id());
 }
 
 // ---- Deleting ---------------------------------------------------------------
