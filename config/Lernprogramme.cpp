@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
@@ -149,7 +150,7 @@ class Suche {
  private:
   bool Datenverzeichnis(const AnsiString& pfad) const {
     const AnsiString form = Vergleichsform(pfad);
-    return std::find(datenwurzeln_.begin(), datenwurzeln_.end(), form) != datenwurzeln_.end();
+    return datenwurzeln_.count(form) != 0;
   }
 
   void Auflisten(const Ordner& ordner, std::deque<Ordner>& offen) {
@@ -200,13 +201,12 @@ class Suche {
     if (e) {
       // The same file reached through another path (a bind mount, a second
       // name) is one installation.
-      for (const Lernprogramm& q : ergebnis_.programme)
-        if (q.lesbar && q.kennung == merkmale.kennung) return;
+      if (!gelesen_.insert({merkmale.kennung.geraet, merkmale.kennung.nummer}).second) return;
       p.kennung = merkmale.kennung;
       p.lesbar = true;
       Auswerten(platform_, p, inhalt, zuordnungen_, ordnerbestand_);
       if (const AnsiString wurzel = Datenwurzel(p, zuordnungen_); !wurzel.empty())
-        datenwurzeln_.push_back(wurzel);
+        datenwurzeln_.insert(wurzel);
     } else {
       p.lesefehler = e.Grund();
       p.probleme.push_back(Lernprogrammproblem::NichtLesbar);
@@ -225,7 +225,11 @@ class Suche {
   int tiefe_;
   Fortschritt* fortschritt_;
   Ordnerbestand ordnerbestand_;
-  std::vector<AnsiString> datenwurzeln_;
+  // Most installations name the same one: each is kept once, as every
+  // folder listed is looked up here.
+  std::set<AnsiString> datenwurzeln_;
+  // The identities of the files read so far.
+  std::set<std::pair<std::uint64_t, std::uint64_t>> gelesen_;
   Lernprogrammsuche ergebnis_;
 };
 

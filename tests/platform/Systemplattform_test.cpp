@@ -91,6 +91,10 @@ TEST_F(PlatformTest, LookupIgnoresCaseInEveryComponent) {
   EXPECT_TRUE(platform.VerzeichnisExistiert(P("sub/")));
   EXPECT_FALSE(platform.VerzeichnisExistiert(P("sub/anna.lzk")));
   EXPECT_FALSE(platform.DateiExistiert(P("sub/bert.lzk")));
+  Namen gelistet;
+  ASSERT_TRUE(platform.Auflisten(P("SUB"),
+                                 [&](const Verzeichniseintrag& e) { gelistet.push_back(e.name); }));
+  EXPECT_EQ(gelistet, Namen{"Anna.lzk"});
 
   ASSERT_TRUE(platform.Loeschen(P("sub/ANNA.lzk")));
   EXPECT_EQ(dir.Eintraege("Sub"), Namen{});
@@ -716,6 +720,14 @@ TEST(PlatformUmgebung, VariablesUserAndApplicationData) {
   {
     Umgebungswert u("USERNAME", nullptr);
     EXPECT_FALSE(platform.Benutzername().empty());
+#ifndef _WIN32
+    // The account's name is remembered per effective user: the same
+    // platform object asked again after a change of user names the new one.
+    if (geteuid() == 0) {
+      EXPECT_EQ(platform.Benutzername(), "root");
+      EXPECT_EQ(AlsNobody([&] { return std::string(platform.Benutzername()); }), "nobody");
+    }
+#endif
   }
 
 #ifdef _WIN32
