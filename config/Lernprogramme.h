@@ -35,7 +35,9 @@ enum class Beschreibbarkeit {
   Ja,
   Programmordner,     // below a program-files folder: the main window blocks it
   Schreibgeschuetzt,  // the file is read-only
-  KeinZugriff         // the file's state cannot even be looked at
+  // This user may not write the file or make a new file in its folder (as
+  // the system answers, nothing is tried), or its state cannot be looked at.
+  KeinZugriff
 };
 
 struct Lernprogramm {
@@ -47,7 +49,6 @@ struct Lernprogramm {
   bool eigeneDateien = false;    // BENUTZE_EIGENE_DATEIEN
   AnsiString lzkVerzeichnis;     // LZKVERZEICHNIS as written
   Aufloesung ort;                // where the student-data directory lies here
-  AnsiString datenverzeichnis;   // the effective student-data directory
   bool passwortGesetzt = false;  // never the password itself
   Beschreibbarkeit beschreibbar = Beschreibbarkeit::Ja;
   std::vector<Lernprogrammproblem> probleme;

@@ -234,6 +234,13 @@ class Platform {
   // Read-only means nobody may write the file (Windows: the read-only
   // attribute). Fails when the entry is missing.
   virtual Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) = 0;
+  // Whether this user may save the file anew as a save does (a new file
+  // written beside it, then renamed over it): the system answers for the
+  // user's own rights, and nothing on disk changes. The entry itself must be
+  // writable (a link there is asked about as itself, never followed) and its
+  // folder must take new entries. Fails (ZugriffVerweigert, NurLesbar on a
+  // read-only volume) when either is refused, and when the entry is missing.
+  virtual Ergebnis SchreibrechtPruefen(const AnsiString& pfad) = 0;
   // Gives the owner write permission back (Windows: clears the read-only
   // attribute). Fails when the entry is missing.
   virtual Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) = 0;

@@ -771,6 +771,21 @@ Ergebnis PosixPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schre
   return {};
 }
 
+Ergebnis PosixPlatform::SchreibrechtPruefen(const AnsiString& pfad) {
+  // Asked with the effective ids, as the save will act; the entry itself is
+  // asked about, never what a link there points to.
+  std::string gefunden;
+  if (!ErstGenau(pfad, [&](const std::string& p) {
+        gefunden = p;
+        return faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+      }))
+    return Fehler(errno);
+  // The new file is made in its folder and renamed there.
+  const std::string ordner = Teilen(gefunden).first;
+  return AusRueckgabe(
+      faccessat(AT_FDCWD, ordner.empty() ? "." : ordner.c_str(), W_OK | X_OK, AT_EACCESS));
+}
+
 Ergebnis PosixPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
   const std::string p = Pfad(pfad);
   // Through a handle opened without following a link, so a link put in the
