@@ -35,8 +35,9 @@ enum class Beschreibbarkeit {
   Ja,
   Programmordner,     // below a program-files folder: the main window blocks it
   Schreibgeschuetzt,  // the file is read-only
-  // This user may not write the file or make a new file in its folder (as
-  // the system answers, nothing is tried), or its state cannot be looked at.
+  // The system refuses this user what a save needs (Platform::
+  // SchreibrechtPruefen; nothing is tried), or the file's state cannot be
+  // looked at.
   KeinZugriff
 };
 

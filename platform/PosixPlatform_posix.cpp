@@ -772,18 +772,15 @@ Ergebnis PosixPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schre
 }
 
 Ergebnis PosixPlatform::SchreibrechtPruefen(const AnsiString& pfad) {
-  // Asked with the effective ids, as the save will act; the entry itself is
-  // asked about, never what a link there points to.
-  std::string gefunden;
-  if (!ErstGenau(pfad, [&](const std::string& p) {
-        gefunden = p;
-        return faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+  // A save never writes into the file here: it makes a new one in the
+  // folder and renames it over the old one, so the folder decides (asked
+  // with the effective ids, as the save will act).
+  const AnsiString ordner = Verzeichnisteil(pfad);
+  if (ErstGenau(ordner.empty() ? AnsiString(".") : ordner, [](const std::string& p) {
+        return faccessat(AT_FDCWD, p.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
       }))
-    return Fehler(errno);
-  // The new file is made in its folder and renamed there.
-  const std::string ordner = Teilen(gefunden).first;
-  return AusRueckgabe(
-      faccessat(AT_FDCWD, ordner.empty() ? "." : ordner.c_str(), W_OK | X_OK, AT_EACCESS));
+    return {};
+  return Fehler(errno);
 }
 
 Ergebnis PosixPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {

@@ -241,8 +241,9 @@ TEST_F(Lernprogrammsuche_, BeschreibbarkeitNachProgrammordnerUndSchreibschutz) {
 }
 
 // The access the save needs is asked of the system as the search goes: a
-// user who may not make the new file beside netzwerk.ini, or may not write
-// it, sees "kein Zugriff"; nothing is tried on disk.
+// user who may not make the new file beside netzwerk.ini sees "kein
+// Zugriff", whether or not he may write the file itself (the save replaces
+// it); nothing is tried on disk.
 TEST_F(Lernprogrammsuche_, OhneSchreibrechtKeinZugriff) {
   tmp.Schreibe("frei/netzwerk.ini", Ini("", "#1#"));
   tmp.Schreibe("ordnerzu/netzwerk.ini", Ini("", "#1#"));
@@ -263,7 +264,7 @@ TEST_F(Lernprogrammsuche_, OhneSchreibrechtKeinZugriff) {
                "\n";
     return stand;
   };
-  const std::string soll = "frei: möglich\nfremd: kein Zugriff\nordnerzu: kein Zugriff\n";
+  const std::string soll = "frei: möglich\nfremd: möglich\nordnerzu: kein Zugriff\n";
   if (geteuid() == 0) {
     EXPECT_EQ(suchen(), "frei: möglich\nfremd: möglich\nordnerzu: möglich\n");
     EXPECT_EQ(AlsNobody(suchen), soll);

@@ -656,19 +656,20 @@ TEST_F(PlatformTest, SchreibrechtPruefenAsksAndChangesNothing) {
   EXPECT_TRUE(platform.SchreibrechtPruefen(P("offen/netzwerk.ini")));
   EXPECT_TRUE(platform.SchreibrechtPruefen(P("OFFEN/NETZWERK.INI")));
   EXPECT_TRUE(
-      IstFehler(platform.SchreibrechtPruefen(P("offen/fehlt.ini")), Fehlerart::NichtGefunden));
+      IstFehler(platform.SchreibrechtPruefen(P("fehlt/netzwerk.ini")), Fehlerart::NichtGefunden));
   EXPECT_EQ(dir.Eintraege("offen"), Namen{"netzwerk.ini"});
   EXPECT_EQ(dir.Lies("offen/netzwerk.ini"), "x");
 #ifndef _WIN32
-  // Refused to a user who may not write the file, or who may write it but
-  // not make the new file in its folder.
+  // Refused to a user who may not make the new file in the folder, even for
+  // a file he may write. A file he may not write, in a folder that is his
+  // to change, can be saved: the save replaces it.
   struct Fall {
     const char* name;
     mode_t datei, ordner;
     int erwartet;
   };
   const Fall faelle[] = {
-      {"frei", 0666, 0777, 0}, {"fremd", 0644, 0777, EACCES}, {"ordnerzu", 0666, 0755, EACCES}};
+      {"frei", 0666, 0777, 0}, {"fremd", 0644, 0777, 0}, {"ordnerzu", 0666, 0755, EACCES}};
   chmod(dir.path().c_str(), 0755);
   for (const Fall& f : faelle) {
     dir.Schreibe(std::string(f.name) + "/netzwerk.ini", "x");
