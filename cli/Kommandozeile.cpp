@@ -1121,7 +1121,8 @@ void Pruefen(Lauf& lauf) {
     if (p.lesbar)
       zeile += "\t" + EinAus(p.eigeneDateien) + "\t" + Anzeige(p.lzkVerzeichnis) + "\t" +
                Anzeige(MeldungAnsi(p.passwortGesetzt ? T::PasswortGesetzt : T::PasswortFehlt)) +
-               "\t" + KodierungName(p.kodierung);
+               "\t" + KodierungName(p.kodierung) + "\t" +
+               Anzeige(BeschreibbarkeitText(p.beschreibbar));
     for (const Lernprogrammproblem problem : p.probleme) {
       const std::string text = Anzeige(ProblemText(p, problem, suche));
       j.Objekt().Feld("art", ProblemKennwort(problem)).Feld("text", text).Ende();

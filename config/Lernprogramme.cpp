@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <numeric>
+#include <set>
 
 #include "common/Lesegrenzen.h"
 #include "common/Meldungen.h"
@@ -39,18 +41,6 @@ AnsiString Vergleichsform(AnsiString pfad) {
   return GrossAscii(pfad);
 }
 
-// The folder of the student data that a search must not enter: the local
-// folder of LZKVERZEICHNIS, or for a path per student the part before the
-// name with %USERNAME%. "" when it names none here (own files, not mapped).
-AnsiString Datenwurzel(const Lernprogramm& p, const Pfadzuordnungen& zuordnungen) {
-  if (p.eigeneDateien || p.lzkVerzeichnis.empty()) return {};
-  AnsiString wert = Trimmen(p.lzkVerzeichnis);
-  if (const std::size_t u = FindeOhneFall(wert, kUsername); u != AnsiString::npos)
-    wert = Verzeichnisteil(std::string_view(wert).substr(0, u));
-  const Aufloesung ort = zuordnungen.Aufloesen(wert);
-  return ort.pfad.empty() ? AnsiString() : Vergleichsform(ort.pfad);
-}
-
 // What an installation's student data is compared by: the folder here where
 // known, else the value as written; own files are their own kind.
 AnsiString Datenschluessel(const Lernprogramm& p) {
@@ -76,39 +66,51 @@ class Ordnerbestand {
   std::map<AnsiString, bool> bekannt_;
 };
 
-void Auswerten(Platform& platform, Lernprogramm& p, const std::string& inhalt,
-               const Pfadzuordnungen& zuordnungen, Ordnerbestand& ordner) {
+// Fills in what the file says and what is wrong with the place it names.
+// Gives the folder of the student data that the search must not enter: the
+// local folder of LZKVERZEICHNIS, or for a path per student the part before
+// the name with %USERNAME%; "" when it names none here (own files, blank,
+// not mapped).
+AnsiString Auswerten(Lernprogramm& p, const std::string& inhalt, const Pfadzuordnungen& zuordnungen,
+                     Ordnerbestand& ordner) {
   const IniZeilen zeilen = IniDekodieren(inhalt);
   const TNetziniRecord werte = NetziniAuswerten(zeilen);
   p.kodierung = zeilen.Kodierung();
   p.eigeneDateien = werte.benutzeEigeneDateien;
   p.lzkVerzeichnis = werte.lzkVerzeichnis;
   p.passwortGesetzt = PasswortStand(werte.passwort) != Passwortstand::Keins;
-  // As the main window computes it, without the user's name: a path per
+  // As the main window resolves it, without the user's name: a path per
   // student is checked up to the folder that holds the students' folders.
-  Einstellungen einstellungen;
-  einstellungen.Bearbeiten(werte);
-  einstellungen.ZuordnungenSetzen(zuordnungen);
-  einstellungen.DatenverzeichnisBestimmen(platform, p.verzeichnis);
-  p.datenverzeichnis = einstellungen.Datenverzeichnis();
   AnsiString ziel = Trimmen(werte.lzkVerzeichnis);
   if (const std::size_t u = FindeOhneFall(ziel, kUsername); u != AnsiString::npos)
     ziel = Verzeichnisteil(std::string_view(ziel).substr(0, u));
-  if (p.eigeneDateien) return;
+  if (p.eigeneDateien) return {};
   p.ort =
       ziel.empty() ? Aufloesung{Zuordnungsart::Lokal, p.verzeichnis} : zuordnungen.Aufloesen(ziel);
   if (p.ort.pfad.empty())
     p.probleme.push_back(Lernprogrammproblem::NichtErreichbar);
   else if (!ordner.Existiert(p.ort.pfad))
     p.probleme.push_back(Lernprogrammproblem::OrdnerFehlt);
+  return ziel.empty() || p.ort.pfad.empty() ? AnsiString() : Vergleichsform(p.ort.pfad);
 }
 
-Beschreibbarkeit BeschreibbarkeitPruefen(Platform& platform, const Lernprogramm& p) {
+// Whether the settings could be saved; `gelesen` is the state of the file as
+// read (its read-only state needs no second look), null for a file that
+// could not be read. Only asks, never writes: the save's own write test
+// makes a file in the folder.
+Beschreibbarkeit BeschreibbarkeitPruefen(Platform& platform, const Lernprogramm& p,
+                                         const Dateimerkmale* gelesen) {
   if (!Programmordnersperre(platform, p.verzeichnis).empty())
     return Beschreibbarkeit::Programmordner;
   bool geschuetzt = false;
-  if (!platform.IstSchreibgeschuetzt(p.iniPfad, geschuetzt)) return Beschreibbarkeit::KeinZugriff;
-  return geschuetzt ? Beschreibbarkeit::Schreibgeschuetzt : Beschreibbarkeit::Ja;
+  if (gelesen)
+    geschuetzt = (gelesen->rechte & 0222) == 0;
+  else if (!platform.IstSchreibgeschuetzt(p.iniPfad, geschuetzt))
+    return Beschreibbarkeit::KeinZugriff;
+  // A read-only file is one the save makes writable first, when it may.
+  if (geschuetzt) return Beschreibbarkeit::Schreibgeschuetzt;
+  return platform.SchreibrechtPruefen(p.iniPfad) ? Beschreibbarkeit::Ja
+                                                 : Beschreibbarkeit::KeinZugriff;
 }
 
 struct Ordner {
@@ -147,9 +149,15 @@ class Suche {
   Lernprogrammsuche Ergebnis() && { return std::move(ergebnis_); }
 
  private:
-  bool Datenverzeichnis(const AnsiString& pfad) const {
-    const AnsiString form = Vergleichsform(pfad);
-    return std::find(datenwurzeln_.begin(), datenwurzeln_.end(), form) != datenwurzeln_.end();
+  // Compared with the Vergleichsform of each without making one of `pfad`:
+  // it is asked for every folder.
+  bool Datenverzeichnis(std::string_view pfad) const {
+    while (pfad.size() > 1 && IstTrenner(pfad.back()) && !IstWurzel(pfad)) pfad.remove_suffix(1);
+    for (const AnsiString& wurzel : datenwurzeln_)
+      if (std::equal(pfad.begin(), pfad.end(), wurzel.begin(), wurzel.end(),
+                     [](char a, char b) { return GrossZeichen(a) == b; }))
+        return true;
+    return false;
   }
 
   void Auflisten(const Ordner& ordner, std::deque<Ordner>& offen) {
@@ -200,23 +208,17 @@ class Suche {
     if (e) {
       // The same file reached through another path (a bind mount, a second
       // name) is one installation.
-      for (const Lernprogramm& q : ergebnis_.programme)
-        if (q.lesbar && q.kennung == merkmale.kennung) return;
+      if (!gelesen_.insert({merkmale.kennung.geraet, merkmale.kennung.nummer}).second) return;
       p.kennung = merkmale.kennung;
       p.lesbar = true;
-      Auswerten(platform_, p, inhalt, zuordnungen_, ordnerbestand_);
-      if (const AnsiString wurzel = Datenwurzel(p, zuordnungen_); !wurzel.empty())
-        datenwurzeln_.push_back(wurzel);
+      if (const AnsiString wurzel = Auswerten(p, inhalt, zuordnungen_, ordnerbestand_);
+          !wurzel.empty())
+        datenwurzeln_.insert(wurzel);
     } else {
       p.lesefehler = e.Grund();
       p.probleme.push_back(Lernprogrammproblem::NichtLesbar);
     }
-    // The state of a file read is that of its open handle: no second look.
-    p.beschreibbar = !p.lesbar ? BeschreibbarkeitPruefen(platform_, p)
-                     : !Programmordnersperre(platform_, p.verzeichnis).empty()
-                         ? Beschreibbarkeit::Programmordner
-                     : (merkmale.rechte & 0222) == 0 ? Beschreibbarkeit::Schreibgeschuetzt
-                                                     : Beschreibbarkeit::Ja;
+    p.beschreibbar = BeschreibbarkeitPruefen(platform_, p, p.lesbar ? &merkmale : nullptr);
     ergebnis_.programme.push_back(std::move(p));
   }
 
@@ -225,7 +227,11 @@ class Suche {
   int tiefe_;
   Fortschritt* fortschritt_;
   Ordnerbestand ordnerbestand_;
-  std::vector<AnsiString> datenwurzeln_;
+  // The student-data directories found (Vergleichsform), each once: most
+  // installations name the same one, and every folder is compared with them.
+  std::set<AnsiString> datenwurzeln_;
+  // The identities of the files read so far.
+  std::set<std::pair<std::uint64_t, std::uint64_t>> gelesen_;
   Lernprogrammsuche ergebnis_;
 };
 
@@ -259,10 +265,17 @@ void Vergleichen(Lernprogrammsuche& suche) {
     if (!p.passwortGesetzt) p.probleme.push_back(Lernprogrammproblem::KeinPasswort);
     std::sort(p.probleme.begin(), p.probleme.end());
   }
-  std::stable_sort(suche.programme.begin(), suche.programme.end(),
-                   [](const Lernprogramm& a, const Lernprogramm& b) {
-                     return VergleichOhneFall(a.verzeichnis, b.verzeichnis) < 0;
-                   });
+  // The order is found on the places in the list, so each installation is
+  // moved once.
+  std::vector<std::size_t> folge(suche.programme.size());
+  std::iota(folge.begin(), folge.end(), std::size_t{0});
+  std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+    return VergleichOhneFall(suche.programme[a].verzeichnis, suche.programme[b].verzeichnis) < 0;
+  });
+  std::vector<Lernprogramm> sortiert;
+  sortiert.reserve(folge.size());
+  for (const std::size_t i : folge) sortiert.push_back(std::move(suche.programme[i]));
+  suche.programme = std::move(sortiert);
 }
 
 }  // namespace

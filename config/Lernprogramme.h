@@ -35,7 +35,10 @@ enum class Beschreibbarkeit {
   Ja,
   Programmordner,     // below a program-files folder: the main window blocks it
   Schreibgeschuetzt,  // the file is read-only
-  KeinZugriff         // the file's state cannot even be looked at
+  // The system refuses this user what a save needs (Platform::
+  // SchreibrechtPruefen; nothing is tried), or the file's state cannot be
+  // looked at.
+  KeinZugriff
 };
 
 struct Lernprogramm {
@@ -47,7 +50,6 @@ struct Lernprogramm {
   bool eigeneDateien = false;    // BENUTZE_EIGENE_DATEIEN
   AnsiString lzkVerzeichnis;     // LZKVERZEICHNIS as written
   Aufloesung ort;                // where the student-data directory lies here
-  AnsiString datenverzeichnis;   // the effective student-data directory
   bool passwortGesetzt = false;  // never the password itself
   Beschreibbarkeit beschreibbar = Beschreibbarkeit::Ja;
   std::vector<Lernprogrammproblem> probleme;

@@ -21,6 +21,7 @@ std::string_view Aufrufname(Dateiaufruf aufruf) {
       "DateiExistiert",
       "VerzeichnisExistiert",
       "IstSchreibgeschuetzt",
+      "SchreibrechtPruefen",
       "SchreibschutzEntfernen",
       "LetzteAenderung",
       "EintragAbfragen",
@@ -132,6 +133,11 @@ bool Messplattform::VerzeichnisExistiert(const AnsiString& pfad) {
 Ergebnis Messplattform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) {
   Aufruf(Dateiaufruf::IstSchreibgeschuetzt);
   return innen_.IstSchreibgeschuetzt(pfad, schreibgeschuetzt);
+}
+
+Ergebnis Messplattform::SchreibrechtPruefen(const AnsiString& pfad) {
+  Aufruf(Dateiaufruf::SchreibrechtPruefen);
+  return innen_.SchreibrechtPruefen(pfad);
 }
 
 Ergebnis Messplattform::SchreibschutzEntfernen(const AnsiString& pfad) {

@@ -36,6 +36,7 @@ enum class Dateiaufruf {
   DateiExistiert,
   VerzeichnisExistiert,
   IstSchreibgeschuetzt,
+  SchreibrechtPruefen,
   SchreibschutzEntfernen,
   LetzteAenderung,
   EintragAbfragen,
@@ -87,6 +88,7 @@ class Messplattform : public Platform {
   bool DateiExistiert(const AnsiString& pfad) override;
   bool VerzeichnisExistiert(const AnsiString& pfad) override;
   Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) override;
+  Ergebnis SchreibrechtPruefen(const AnsiString& pfad) override;
   Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) override;
   Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) override;
   Ergebnis EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) override;

@@ -234,6 +234,16 @@ class Platform {
   // Read-only means nobody may write the file (Windows: the read-only
   // attribute). Fails when the entry is missing.
   virtual Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) = 0;
+  // Whether this user may save the file anew as a save does (a new file
+  // written beside it, then renamed over it): the system answers for the
+  // user's own rights, and nothing on disk changes. POSIX: its folder must
+  // let the user make and rename entries; that alone decides, as the file
+  // is replaced, never written into (its read-only state is told by
+  // IstSchreibgeschuetzt). Windows: the file itself (a link there asked
+  // about as itself, never followed) may be written, and its folder takes
+  // new files. Fails (ZugriffVerweigert, NurLesbar on a read-only volume)
+  // when that is refused, and when the folder (Windows: the file) is missing.
+  virtual Ergebnis SchreibrechtPruefen(const AnsiString& pfad) = 0;
   // Gives the owner write permission back (Windows: clears the read-only
   // attribute). Fails when the entry is missing.
   virtual Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) = 0;

@@ -2,6 +2,7 @@
 // The real platform on Linux (and any POSIX system).
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,7 @@ class PosixPlatform : public Platform {
   bool DateiExistiert(const AnsiString& pfad) override;
   bool VerzeichnisExistiert(const AnsiString& pfad) override;
   Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) override;
+  Ergebnis SchreibrechtPruefen(const AnsiString& pfad) override;
   Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) override;
   Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) override;
   Ergebnis EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) override;
@@ -74,4 +76,8 @@ class PosixPlatform : public Platform {
   // and the generator's use for stand-in names are taken under this lock.
   std::mutex unbenanntSperre_;
   std::unordered_map<int, Unbenannt> unbenannt_;
+  // The login name of the effective user `anmeldenameFuer_` (-1: none yet).
+  std::mutex anmeldenameSperre_;
+  std::int64_t anmeldenameFuer_ = -1;
+  AnsiString anmeldename_;
 };

@@ -34,6 +34,7 @@ namespace {
 struct Verzeichnis {
   DIR* d;
   explicit Verzeichnis(const std::string& pfad) : d(opendir(pfad.c_str())) {}
+  explicit Verzeichnis(DIR* offen) : d(offen) {}
   ~Verzeichnis() {
     if (d) closedir(d);
   }
@@ -123,6 +124,25 @@ Aufgeloest Aufloesen(const AnsiString& ansi, bool anlegen = false) {
 }
 
 std::string Pfad(const AnsiString& ansi) { return Aufloesen(ansi).pfad; }
+
+// Runs `versuch` (true on success, errno set on failure) on the path as
+// given, and only when nothing is there on the path resolved ignoring case:
+// a name spelt as on disk, the usual case, costs one call instead of a
+// lookup first.
+template <typename F>
+bool ErstGenau(const AnsiString& ansi, F&& versuch) {
+  const std::string genau = NameZuNativ(ansi);
+  if (!genau.empty()) {
+    if (versuch(genau)) return true;
+    if (errno != ENOENT) return false;
+  }
+  const std::string aufgeloest = Pfad(ansi);
+  if (aufgeloest.empty() || aufgeloest == genau) {
+    errno = ENOENT;
+    return false;
+  }
+  return versuch(aufgeloest);
+}
 
 // The directory part of a path as given, with its separator ("" for none):
 // two paths with the same part name the same directory.
@@ -379,11 +399,13 @@ Ergebnis PosixPlatform::DateiLesen(const AnsiString& pfad, std::string& inhalt, 
   // Non-blocking, so a FIFO planted under the name never stalls the open;
   // the kind is then checked on the handle, where it cannot be swapped.
   const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (art.verknuepfungFolgen ? 0 : O_NOFOLLOW);
-  int fd;
-  const std::string p = Pfad(pfad);
-  do fd = open(p.c_str(), flags);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return Fehler(errno);
+  int fd = -1;
+  if (!ErstGenau(pfad, [&](const std::string& p) {
+        do fd = open(p.c_str(), flags);
+        while (fd < 0 && errno == EINTR);
+        return fd >= 0;
+      }))
+    return Fehler(errno);
   struct stat st;
   if (fstat(fd, &st) != 0) {
     const int e = errno;
@@ -749,6 +771,18 @@ Ergebnis PosixPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schre
   return {};
 }
 
+Ergebnis PosixPlatform::SchreibrechtPruefen(const AnsiString& pfad) {
+  // A save never writes into the file here: it makes a new one in the
+  // folder and renames it over the old one, so the folder decides (asked
+  // with the effective ids, as the save will act).
+  const AnsiString ordner = Verzeichnisteil(pfad);
+  if (ErstGenau(ordner.empty() ? AnsiString(".") : ordner, [](const std::string& p) {
+        return faccessat(AT_FDCWD, p.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+      }))
+    return {};
+  return Fehler(errno);
+}
+
 Ergebnis PosixPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
   const std::string p = Pfad(pfad);
   // Through a handle opened without following a link, so a link put in the
@@ -798,8 +832,10 @@ Ergebnis PosixPlatform::EintragAbfragen(const AnsiString& pfad, Eintragsdaten& d
 
 Ergebnis PosixPlatform::Auflisten(const AnsiString& pfad,
                                   const std::function<void(const Verzeichniseintrag&)>& besuch) {
-  Verzeichnis v(Pfad(pfad));
-  if (!v.d) return Fehler(errno);
+  DIR* d = nullptr;
+  if (!ErstGenau(pfad, [&](const std::string& p) { return (d = opendir(p.c_str())) != nullptr; }))
+    return Fehler(errno);
+  const Verzeichnis v(d);
   const int fd = dirfd(v.d);
   Verzeichniseintrag eintrag;
   while (dirent* e = readdir(v.d)) {
@@ -887,10 +923,18 @@ AnsiString PosixPlatform::Umgebung(const AnsiString& name) {
 AnsiString PosixPlatform::Benutzername() {
   AnsiString name = UmgebungRoh("USERNAME");
   if (!name.empty()) return name;
-  passwd pw;
-  std::string puffer;
-  if (const passwd* p = EigenerEintrag(pw, puffer); p && p->pw_name) return Utf8ZuAnsi(p->pw_name);
-  return {};
+  // The account's name is looked up once per effective user: the lookup
+  // reads the user database, and a search asks for it per installation.
+  const uid_t benutzer = geteuid();
+  const std::lock_guard<std::mutex> sperre(anmeldenameSperre_);
+  if (anmeldenameFuer_ != static_cast<std::int64_t>(benutzer)) {
+    passwd pw;
+    std::string puffer;
+    const passwd* p = EigenerEintrag(pw, puffer);
+    anmeldename_ = p && p->pw_name ? Utf8ZuAnsi(p->pw_name) : AnsiString();
+    anmeldenameFuer_ = static_cast<std::int64_t>(benutzer);
+  }
+  return anmeldename_;
 }
 
 namespace {

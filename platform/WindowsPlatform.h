@@ -40,6 +40,7 @@ class WindowsPlatform : public Platform {
   bool DateiExistiert(const AnsiString& pfad) override;
   bool VerzeichnisExistiert(const AnsiString& pfad) override;
   Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) override;
+  Ergebnis SchreibrechtPruefen(const AnsiString& pfad) override;
   Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) override;
   Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) override;
   Ergebnis EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) override;

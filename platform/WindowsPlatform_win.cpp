@@ -677,6 +677,30 @@ Ergebnis WindowsPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& sch
   return e;
 }
 
+Ergebnis WindowsPlatform::SchreibrechtPruefen(const AnsiString& pfad) {
+  // The entry itself (a link there is not followed) opened for writing its
+  // data, neither created nor truncated, and closed at once: the system
+  // checks the right as it opens. A file someone holds open without sharing
+  // it has the right all the same.
+  const HANDLE h = CreateFileW(Pfad(pfad).c_str(), FILE_WRITE_DATA,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h != INVALID_HANDLE_VALUE)
+    CloseHandle(h);
+  else if (GetLastError() != ERROR_SHARING_VIOLATION)
+    return Letzter();
+  // The new file is made in its folder: the folder opened with the right to
+  // add a file, which adds none.
+  const AnsiString ordner = Verzeichnisteil(pfad);
+  const HANDLE o =
+      CreateFileW(Pfad(ordner.empty() ? AnsiString(".") : ordner).c_str(), FILE_ADD_FILE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (o == INVALID_HANDLE_VALUE) return Letzter();
+  CloseHandle(o);
+  return {};
+}
+
 Ergebnis WindowsPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
   const std::wstring w = Pfad(pfad);
   WIN32_FILE_ATTRIBUTE_DATA d{};

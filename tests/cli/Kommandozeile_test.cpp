@@ -655,7 +655,7 @@ const Fall kFaelle[] = {
      {"pruefen", "{T}"},
      "",
      1,
-     {"inst\tOFF\t", "\tgesetzt\tANSI\n", "leer\tOFF\t", "\tkeins\tANSI\n",
+     {"inst\tOFF\t", "\tgesetzt\tANSI\tmöglich\n", "leer\tOFF\t", "\tkeins\tANSI\tmöglich\n",
       "2 Lernprogramme, 1 mit Abweichungen\n"},
      {"leer: Das Schülerdatenverzeichnis ", "leer/daten fehlt.\n",
       "leer: Es ist kein Passwort gesetzt.\n"}},

@@ -10,11 +10,13 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "common/Meldungen.h"
 #include "common/Wiederherstellung.h"
 #include "platform/Codec.h"
+#include "support/AlsNobody.h"
 #include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
@@ -237,7 +239,58 @@ TEST_F(Lernprogrammsuche_, BeschreibbarkeitNachProgrammordnerUndSchreibschutz) {
   EXPECT_EQ(Programm(suche, tmp, "programme/mathe").beschreibbar, Beschreibbarkeit::Programmordner);
   EXPECT_EQ(Programm(suche, tmp, "nurlesen").beschreibbar, Beschreibbarkeit::Schreibgeschuetzt);
 }
+
+// The access the save needs is asked of the system as the search goes: a
+// user who may not make the new file beside netzwerk.ini sees "kein
+// Zugriff", whether or not he may write the file itself (the save replaces
+// it); nothing is tried on disk.
+TEST_F(Lernprogrammsuche_, OhneSchreibrechtKeinZugriff) {
+  tmp.Schreibe("frei/netzwerk.ini", Ini("", "#1#"));
+  tmp.Schreibe("ordnerzu/netzwerk.ini", Ini("", "#1#"));
+  tmp.Schreibe("fremd/netzwerk.ini", Ini("", "#1#"));
+  chmod(tmp.path().c_str(), 0755);
+  chmod((tmp / "frei").c_str(), 0777);
+  chmod((tmp / "frei/netzwerk.ini").c_str(), 0666);
+  chmod((tmp / "ordnerzu").c_str(), 0755);
+  chmod((tmp / "ordnerzu/netzwerk.ini").c_str(), 0666);
+  chmod((tmp / "fremd").c_str(), 0777);
+  chmod((tmp / "fremd/netzwerk.ini").c_str(), 0644);
+  const auto suchen = [&] {
+    TestPlatform p;
+    std::string stand;
+    for (const Lernprogramm& l : LernprogrammeSuchen(p, tmp.ansi(), zuordnungen).programme)
+      stand += AnsiZuUtf8(l.verzeichnis.substr(tmp.ansi().size()) + ": " +
+                          BeschreibbarkeitText(l.beschreibbar)) +
+               "\n";
+    return stand;
+  };
+  const std::string soll = "frei: möglich\nfremd: möglich\nordnerzu: kein Zugriff\n";
+  if (geteuid() == 0) {
+    EXPECT_EQ(suchen(), "frei: möglich\nfremd: möglich\nordnerzu: möglich\n");
+    EXPECT_EQ(AlsNobody(suchen), soll);
+  } else {
+    EXPECT_EQ(suchen(), soll);
+  }
+  for (const char* ordner : {"frei", "fremd", "ordnerzu"})
+    EXPECT_EQ(tmp.Eintraege(ordner), std::vector<std::string>{"netzwerk.ini"}) << ordner;
+}
 #endif
+
+TEST_F(Lernprogrammsuche_, VerweigerterZugriffWirdJeInstallationGefragt) {
+  Baum();
+  // The second installation found ("englisch") is refused by the system.
+  platform.FehlerBei(Op::SchreibrechtPruefen, 2, kVerweigert);
+  const Lernprogrammsuche suche = Suchen();
+  EXPECT_EQ(platform.Aufrufe(Op::SchreibrechtPruefen), 4);
+  std::vector<Beschreibbarkeit> stand;
+  for (const Lernprogramm& p : suche.programme) stand.push_back(p.beschreibbar);
+  EXPECT_EQ(stand,
+            (std::vector<Beschreibbarkeit>{Beschreibbarkeit::Ja, Beschreibbarkeit::KeinZugriff,
+                                           Beschreibbarkeit::Ja, Beschreibbarkeit::Ja}));
+  EXPECT_EQ(AnsiZuUtf8(BeschreibbarkeitText(suche.programme[1].beschreibbar)), "kein Zugriff");
+  // No problem of the installation: the count line stays as it was.
+  EXPECT_EQ(AnsiZuUtf8(SuchzeileText(suche)), "4 Lernprogramme, 2 mit Abweichungen");
+}
 
 TEST_F(Lernprogrammsuche_, LaesstSichZwischenZweiOrdnernAnhalten) {
   Baum();

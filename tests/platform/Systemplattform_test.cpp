@@ -91,6 +91,10 @@ TEST_F(PlatformTest, LookupIgnoresCaseInEveryComponent) {
   EXPECT_TRUE(platform.VerzeichnisExistiert(P("sub/")));
   EXPECT_FALSE(platform.VerzeichnisExistiert(P("sub/anna.lzk")));
   EXPECT_FALSE(platform.DateiExistiert(P("sub/bert.lzk")));
+  Namen gelistet;
+  ASSERT_TRUE(platform.Auflisten(P("SUB"),
+                                 [&](const Verzeichniseintrag& e) { gelistet.push_back(e.name); }));
+  EXPECT_EQ(gelistet, Namen{"Anna.lzk"});
 
   ASSERT_TRUE(platform.Loeschen(P("sub/ANNA.lzk")));
   EXPECT_EQ(dir.Eintraege("Sub"), Namen{});
@@ -645,6 +649,60 @@ TEST_F(PlatformTest, OeffnenInADirectoryWithoutWriteRightGivesEacces) {
 #endif
 }
 
+// The system answers whether a save could replace the file; nothing on disk
+// changes, and the path is found in any case like every other.
+TEST_F(PlatformTest, SchreibrechtPruefenAsksAndChangesNothing) {
+  dir.Schreibe("offen/netzwerk.ini", "x");
+  EXPECT_TRUE(platform.SchreibrechtPruefen(P("offen/netzwerk.ini")));
+  EXPECT_TRUE(platform.SchreibrechtPruefen(P("OFFEN/NETZWERK.INI")));
+  EXPECT_TRUE(
+      IstFehler(platform.SchreibrechtPruefen(P("fehlt/netzwerk.ini")), Fehlerart::NichtGefunden));
+  EXPECT_EQ(dir.Eintraege("offen"), Namen{"netzwerk.ini"});
+  EXPECT_EQ(dir.Lies("offen/netzwerk.ini"), "x");
+#ifndef _WIN32
+  // Refused to a user who may not make the new file in the folder, even for
+  // a file he may write. A file he may not write, in a folder that is his
+  // to change, can be saved: the save replaces it.
+  struct Fall {
+    const char* name;
+    mode_t datei, ordner;
+    int erwartet;
+  };
+  const Fall faelle[] = {
+      {"frei", 0666, 0777, 0}, {"fremd", 0644, 0777, 0}, {"ordnerzu", 0666, 0755, EACCES}};
+  chmod(dir.path().c_str(), 0755);
+  for (const Fall& f : faelle) {
+    dir.Schreibe(std::string(f.name) + "/netzwerk.ini", "x");
+    chmod((dir / (std::string(f.name) + "/netzwerk.ini")).c_str(), f.datei);
+    chmod((dir / f.name).c_str(), f.ordner);
+  }
+  // A folder's time changes with every entry made or removed in it.
+  const auto vorher = fs::last_write_time(dir.path() / "frei");
+  auto versuch = [&] {
+    Systemplattform p;
+    std::string antworten;
+    for (const Fall& f : faelle)
+      antworten +=
+          std::to_string(p.SchreibrechtPruefen(P(std::string(f.name) + "/NETZWERK.ini")).fehler) +
+          " ";
+    return antworten;
+  };
+  std::string soll;
+  for (const Fall& f : faelle) soll += std::to_string(f.erwartet) + " ";
+  if (geteuid() == 0) {
+    EXPECT_EQ(versuch(), "0 0 0 ") << "root may replace every one";
+    EXPECT_EQ(AlsNobody(versuch), soll);
+  } else {
+    EXPECT_EQ(versuch(), soll);
+  }
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(dir.Eintraege(f.name), Namen{"netzwerk.ini"}) << f.name;
+    EXPECT_EQ(Modus(std::string(f.name) + "/netzwerk.ini"), f.datei) << f.name;
+  }
+  EXPECT_EQ(fs::last_write_time(dir.path() / "frei"), vorher);
+#endif
+}
+
 // Paths longer than the classic limit of 260 characters work throughout.
 TEST_F(PlatformTest, LongPathsWork) {
   AnsiString tief = dir.ansi();
@@ -716,6 +774,14 @@ TEST(PlatformUmgebung, VariablesUserAndApplicationData) {
   {
     Umgebungswert u("USERNAME", nullptr);
     EXPECT_FALSE(platform.Benutzername().empty());
+#ifndef _WIN32
+    // The account's name is remembered per effective user: the same
+    // platform object asked again after a change of user names the new one.
+    if (geteuid() == 0) {
+      EXPECT_EQ(platform.Benutzername(), "root");
+      EXPECT_EQ(AlsNobody([&] { return std::string(platform.Benutzername()); }), "nobody");
+    }
+#endif
   }
 
 #ifdef _WIN32

@@ -226,6 +226,11 @@ Ergebnis TestPlatform::IstSchreibgeschuetzt(const AnsiString& pfad, bool& schrei
   return echt_.IstSchreibgeschuetzt(pfad, schreibgeschuetzt);
 }
 
+Ergebnis TestPlatform::SchreibrechtPruefen(const AnsiString& pfad) {
+  if (int f = Pruefe(Op::SchreibrechtPruefen)) return Ergebnis{f};
+  return echt_.SchreibrechtPruefen(pfad);
+}
+
 Ergebnis TestPlatform::SchreibschutzEntfernen(const AnsiString& pfad) {
   if (int f = Pruefe(Op::SchreibschutzEntfernen)) return Ergebnis{f};
   return echt_.SchreibschutzEntfernen(pfad);

@@ -42,6 +42,7 @@ enum class Op {
   Ersetzen,
   RechteUebernehmen,
   IstSchreibgeschuetzt,
+  SchreibrechtPruefen,
   SchreibschutzEntfernen,
   LetzteAenderung,
   Auflisten,
@@ -128,6 +129,7 @@ class TestPlatform : public Platform {
   bool DateiExistiert(const AnsiString& pfad) override;
   bool VerzeichnisExistiert(const AnsiString& pfad) override;
   Ergebnis IstSchreibgeschuetzt(const AnsiString& pfad, bool& schreibgeschuetzt) override;
+  Ergebnis SchreibrechtPruefen(const AnsiString& pfad) override;
   Ergebnis SchreibschutzEntfernen(const AnsiString& pfad) override;
   Ergebnis LetzteAenderung(const AnsiString& pfad, Zeitpunkt& zeit) override;
   Ergebnis EintragAbfragen(const AnsiString& pfad, Eintragsdaten& daten) override;

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "common/Meldungen.h"
+#include "support/Fehlerpruefung.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Kind.h"
@@ -88,6 +89,7 @@ class LernprogrammeFenster : public ::testing::Test {
 };
 
 TEST_F(LernprogrammeFenster, ZeigtJedeInstallationMitIhrenProblemenUndDerZaehlzeile) {
+  platform.FehlerBei(Op::SchreibrechtPruefen, 2, Fehlernummer(Fehlerart::ZugriffVerweigert));
   Zeigen([&](TLernprogramme& f) {
     EXPECT_EQ(f.windowTitle(), "Alle Lernprogramme");
     EXPECT_EQ(Kind<QLineEdit>(f, "Ordner_Edit")->text(), QString::fromStdString(wurzel));
@@ -102,6 +104,8 @@ TEST_F(LernprogrammeFenster, ZeigtJedeInstallationMitIhrenProblemenUndDerZaehlze
     EXPECT_EQ(Tabelle(f)->item(0, 1)->text(), "–");
     EXPECT_EQ(Tabelle(f)->item(0, 6)->text(), "ANSI");
     EXPECT_EQ(Tabelle(f)->item(0, 7)->text(), "möglich");
+    // The system refused "mathe" the access a save needs.
+    EXPECT_EQ(Tabelle(f)->item(1, 7)->text(), "kein Zugriff");
     // The folder below the one searched; the tip names it whole.
     EXPECT_EQ(Tabelle(f)->item(0, 0)->toolTip(),
               QString::fromStdString(wurzel + kTrenner + "deutsch"));
