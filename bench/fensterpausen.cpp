@@ -14,6 +14,7 @@
 //   QT_QPA_PLATFORM=offscreen quendal_fensterpausen [--verzoegerung MS] [--groessen 100x30,1000x30]
 #include <unistd.h>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
               verzoegerungMs);
   std::printf("%-44s %8s %12s %10s %8s\n", "operation", "files", "longest ms", "total ms", "calls");
 
+  bool aufgewaermt = false;
   for (const auto& [klassen, je] : groessen) {
     if (klassen < 4 || je < 1) return 2;
     char vorlage[] = "/tmp/qn-pausen-XXXXXX";
@@ -194,6 +196,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Fenstersatz> satz;
     chdir((wurzel + "/Lernprogramm").c_str());
+    // Qt loads its fonts, style and plugins with the first window of a
+    // process, once, whatever the server: that is no file-server work, so
+    // it is done before the first start-up is measured, not charged to it.
+    if (!aufgewaermt) {
+      aufgewaermt = true;
+      Fenstersatz warm(echt, dienste);
+      warm.Hauptfenster().show();
+      while (warm.Hauptfenster().ZaehltNoch()) QCoreApplication::processEvents();
+    }
     zeile("status panel: start-up", Messen(
                                         mess,
                                         [&] {
