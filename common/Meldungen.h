@@ -393,6 +393,7 @@ enum class T : int {
   SchuelerlisteWirdGelesen,
   ZusammenfassungWirdGelesen,
   SchuelerlisteAbgebrochen,
+  SucheUnvollstaendig,  // the search's last row when Abbrechen stopped the reading of the classes
   // The window "Alle Lernprogramme" and the search behind it.
   LernprogrammeKnopf,
   LernprogrammeTitel,

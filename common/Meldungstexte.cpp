@@ -389,6 +389,7 @@ constexpr Text kTexte[] = {
     {T::SchuelerlisteWirdGelesen, "Schülerdateien werden gelesen …"},
     {T::ZusammenfassungWirdGelesen, "< wird gelesen … >"},
     {T::SchuelerlisteAbgebrochen, "< Lesen der Schülerliste abgebrochen >"},
+    {T::SucheUnvollstaendig, "Abgebrochen: nicht alle Klassen wurden durchsucht"},
     // The window "Alle Lernprogramme" and the search behind it.
     {T::LernprogrammeKnopf, "Lernprogramme ..."},
     {T::LernprogrammeTitel, "Alle Lernprogramme"},

@@ -50,8 +50,12 @@ void TKlassenmanager::SucheAktualisieren() {
     if (alle > treffer_.size())
       hinweis = VonAnsi(MeldungAnsi(T::SucheWeitere, {Dezimal(alle - treffer_.size())}));
   }
-  // A reading stopped with Abbrechen serves this search only.
-  if (!index_->Vollstaendig()) index_.reset();
+  // A reading stopped with Abbrechen serves this search only, and says so:
+  // a match missing from it may well be in a class not read.
+  if (!index_->Vollstaendig()) {
+    hinweis = VonUtf8(Meldung(T::SucheUnvollstaendig));
+    index_.reset();
+  }
   if (!hinweis.isEmpty()) {
     auto* zeile = new QListWidgetItem(hinweis, Trefferliste_);
     zeile->setFlags(Qt::ItemIsEnabled);

@@ -693,6 +693,35 @@ TEST_F(KlassenSuche, TypingListsMatchesOfEveryClass) {
   EXPECT_FALSE(Treffer()->isVisible());
 }
 
+// Abbrechen while the search reads the classes from a slow server: what
+// was found so far, and a last row that says not every class was searched;
+// the next change of the text reads them all again.
+TEST_F(KlassenSuche, AbbrechenKeepsTheMatchesSoFarAndSaysTheSearchIsNotWhole) {
+  const auto vorher = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
+  platform.Verzoegern(std::chrono::milliseconds(50));
+  QTimer wache;
+  QObject::connect(&wache, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QProgressDialog*>(w);
+          d && d->objectName() == kFortschrittsdialog && d->isVisible())
+        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  wache.start(5);
+  Suchfeld()->setText(QStringLiteral("anna"));
+  wache.stop();
+  platform.Verzoegern(std::chrono::microseconds(0));
+  FortschrittAnzeigenNach(vorher);
+  const QStringList abgebrochen = TrefferZeilen();
+  ASSERT_FALSE(abgebrochen.isEmpty());
+  EXPECT_EQ(abgebrochen.back(),
+            QStringLiteral("Abgebrochen: nicht alle Klassen wurden durchsucht"));
+  EXPECT_FALSE(Treffer()->item(Treffer()->count() - 1)->flags() & Qt::ItemIsSelectable);
+  EXPECT_LT(abgebrochen.size(), 3);
+  Suchfeld()->setText(QStringLiteral("ann"));
+  EXPECT_EQ(TrefferZeilen(),
+            (QStringList{QStringLiteral("5a / Anna Müller"), QStringLiteral("6b / Anna Bauer")}));
+}
+
 TEST_F(KlassenSuche, AMatchOpensTheStudentManagerOnItsClassWithTheStudentSelected) {
   TFSchueler& schueler = andere.Schueler();
   QTest::keyClicks(Suchfeld(), QStringLiteral("bauer"));
