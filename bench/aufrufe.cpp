@@ -23,7 +23,9 @@
 // below a folder of its own beside the student data (subject folders of
 // installations, each with its netzwerk.ini naming the student-data
 // directory, program files and a media folder): one listing per folder, one
-// read per netzwerk.ini. Checks made for safety (is the original still what
+// read per netzwerk.ini, and one question per installation whether this user
+// may save it (what the search shows; neither a listing nor a read can tell
+// an access right). Checks made for safety (is the original still what
 // was copied, is the record still the one listed, is anything of the name
 // there) are above the least and show in the ratio.
 #include <cstdio>
@@ -225,7 +227,7 @@ int main(int argc, char** argv) {
          Wiederherstellungslauf lauf(p, alle);
          for (const Sicherung& s : liste) lauf.Wiederherstellen(s, s.Dateiname());
        }},
-      {"search for installations of learning programs", suchordner + kSuche * kSuche,
+      {"search for installations of learning programs", suchordner + 2 * kSuche * kSuche,
        [&](Platform& p) {
          if (LernprogrammeSuchen(p, programme, Pfadzuordnungen()).programme.size() !=
              static_cast<std::size_t>(kSuche * kSuche))
