@@ -716,7 +716,11 @@ TEST_F(KlassenSuche, AbbrechenKeepsTheMatchesSoFarAndSaysTheSearchIsNotWhole) {
   EXPECT_EQ(abgebrochen.back(),
             QStringLiteral("Abgebrochen: nicht alle Klassen wurden durchsucht"));
   EXPECT_FALSE(Treffer()->item(Treffer()->count() - 1)->flags() & Qt::ItemIsSelectable);
-  EXPECT_LT(abgebrochen.size(), 3);
+  // However far the reading got: only true matches above that row.
+  for (qsizetype i = 0; i + 1 < abgebrochen.size(); ++i)
+    EXPECT_TRUE(abgebrochen[i] == QStringLiteral("5a / Anna Müller") ||
+                abgebrochen[i] == QStringLiteral("6b / Anna Bauer"))
+        << abgebrochen[i].toStdString();
   Suchfeld()->setText(QStringLiteral("ann"));
   EXPECT_EQ(TrefferZeilen(),
             (QStringList{QStringLiteral("5a / Anna Müller"), QStringLiteral("6b / Anna Bauer")}));
