@@ -698,7 +698,7 @@ TEST_F(KlassenSuche, TypingListsMatchesOfEveryClass) {
 // the next change of the text reads them all again.
 TEST_F(KlassenSuche, AbbrechenKeepsTheMatchesSoFarAndSaysTheSearchIsNotWhole) {
   const auto vorher = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
-  platform.Verzoegern(std::chrono::milliseconds(50));
+  platform.Verzoegern(std::chrono::milliseconds(150));
   QTimer wache;
   QObject::connect(&wache, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
