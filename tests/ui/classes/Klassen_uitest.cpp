@@ -25,6 +25,7 @@
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/qt/Bildschirmfoto.h"
+#include "support/qt/Fortschrittsdialog.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
@@ -431,17 +432,11 @@ TEST_F(KlassenFenster, DeletingOnASlowServerShowsProgressAndAbbrechenStopsBetwee
   const auto vorher = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
   dienste.AntworteJa();
   int takte = 0;
-  QTimer wache;
-  QObject::connect(&wache, &QTimer::timeout, [&] {
-    ++takte;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<QProgressDialog*>(w);
-          d && d->objectName() == kFortschrittsdialog && d->isVisible() && d->value() >= 3)
-        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
-  });
-  wache.start(5);
-  Klick("Btn_Loeschen");
-  wache.stop();
+  {
+    AbbrechenSobald wache([](QProgressDialog& d) { return d.value() >= 3; });
+    Klick("Btn_Loeschen");
+    takte = wache.Takte();
+  }
   FortschrittAnzeigenNach(vorher);
   platform.Verzoegern(std::chrono::microseconds(0));
   EXPECT_GT(takte, 3) << "the window's event loop ran while the files went";
@@ -466,16 +461,10 @@ TEST_F(KlassenFenster, AbbrechenWhileTheClassListIsReadKeepsTheWindowClosed) {
   for (const char* k : {"5a", "5b", "6a", "6b", "7a", "7b"}) Ordner(k);
   const auto vorher = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
   platform.proEintrag = std::chrono::milliseconds(100);
-  QTimer wache;
-  QObject::connect(&wache, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<QProgressDialog*>(w);
-          d && d->objectName() == kFortschrittsdialog && d->isVisible())
-        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
-  });
-  wache.start(5);
-  fenster.Zeigen(tmp.ansi());
-  wache.stop();
+  {
+    AbbrechenSobald wache;
+    fenster.Zeigen(tmp.ansi());
+  }
   platform.proEintrag = std::chrono::microseconds(0);
   FortschrittAnzeigenNach(vorher);
   EXPECT_TRUE(dienste.GezeigteFenster().empty());
@@ -699,16 +688,10 @@ TEST_F(KlassenSuche, TypingListsMatchesOfEveryClass) {
 TEST_F(KlassenSuche, AbbrechenKeepsTheMatchesSoFarAndSaysTheSearchIsNotWhole) {
   const auto vorher = FortschrittAnzeigenNach(std::chrono::milliseconds(0));
   platform.Verzoegern(std::chrono::milliseconds(150));
-  QTimer wache;
-  QObject::connect(&wache, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<QProgressDialog*>(w);
-          d && d->objectName() == kFortschrittsdialog && d->isVisible())
-        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
-  });
-  wache.start(5);
-  Suchfeld()->setText(QStringLiteral("anna"));
-  wache.stop();
+  {
+    AbbrechenSobald wache;
+    Suchfeld()->setText(QStringLiteral("anna"));
+  }
   platform.Verzoegern(std::chrono::microseconds(0));
   FortschrittAnzeigenNach(vorher);
   const QStringList abgebrochen = TrefferZeilen();

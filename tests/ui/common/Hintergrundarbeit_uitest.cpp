@@ -15,18 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "support/qt/Fortschrittsdialog.h"
 #include "ui/common/Hintergrundarbeit.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-QProgressDialog* Dialog() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == kFortschrittsdialog && w->isVisible())
-      return qobject_cast<QProgressDialog*>(w);
-  return nullptr;
-}
+QProgressDialog* Dialog() { return SichtbarerFortschrittsdialog(); }
 
 class Hintergrundarbeit : public ::testing::Test {
  protected:

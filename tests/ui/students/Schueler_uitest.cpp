@@ -23,6 +23,7 @@
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"
 #include "support/Wine.h"
+#include "support/qt/Fortschrittsdialog.h"
 #include "support/qt/Kind.h"
 #include "support/qt/ScriptedFensterdienste.h"
 #include "support/qt/Testfenster.h"
@@ -202,12 +203,7 @@ class SchuelerLangsam : public SchuelerFenster {
     platform.Freigeben();
     FortschrittAnzeigenNach(vorher_);
   }
-  static QProgressDialog* Dialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == kFortschrittsdialog && w->isVisible())
-        return qobject_cast<QProgressDialog*>(w);
-    return nullptr;
-  }
+  static QProgressDialog* Dialog() { return SichtbarerFortschrittsdialog(); }
   bool Zusammenfassung(const char* name) {
     return Info().contains(QStringLiteral("Aktueller Name:  ") + QString::fromUtf8(name));
   }
