@@ -190,10 +190,12 @@ TEST_F(KlassenFenster, SelectionScanRunsOffTheWindowsThreadAndANewerOneWins) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return getaktet; }));
   EXPECT_TRUE(scannteBeimTakt);
 
-  // Back to 5a before 5b is read: 5a's scan is shown, 5b's never.
-  platform.proEintrag = std::chrono::microseconds(0);
+  // Back to 5a before 5b is read: 5a's scan is shown, 5b's never. The
+  // server stays slow until the newer selection has stopped 5b's scan, so
+  // how far that got does not depend on how fast this machine is.
   const int vorher = platform.geliefert;
   Waehle(0);
+  platform.proEintrag = std::chrono::microseconds(0);
   QApplication::processEvents();
   EXPECT_LT(platform.geliefert - vorher, 20 + 1);
   EXPECT_FALSE(fenster.ScanntNoch());
